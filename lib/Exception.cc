@@ -1,0 +1,198 @@
+// Bodies of the exception family: message building and the printed forms.
+#include "Exception.h"
+
+#include <locale>
+#include <sstream>
+
+namespace ribozen
+{
+  namespace
+  {
+    // A fresh stream with default settings, so no other stream's state leaks in.
+    template <typename T>
+    std::string format (T value)
+    {
+      std::ostringstream oss;
+      oss.imbue (std::locale::classic ());
+      oss << value;
+      return oss.str ();
+    }
+  }
+
+  Exception::Exception () noexcept {}
+  Exception::Exception (const std::string &message) noexcept : mMessage (message) {}
+  Exception::Exception (const Exception &other) noexcept : std::exception (other), mMessage (other.mMessage) {}
+  Exception::~Exception () noexcept {}
+
+  Exception& Exception::operator= (const Exception &right) noexcept
+  {
+    if (this != &right)
+      mMessage = right.mMessage;
+    return *this;
+  }
+
+  const char* Exception::what () const noexcept { return mMessage.c_str (); }
+  const char* Exception::GetMessage () const noexcept { return mMessage.c_str (); }
+  std::ostream& Exception::output (std::ostream &os) const { return os << mMessage; }
+
+  Exception& Exception::operator<< (const char *message) { mMessage += message; return *this; }
+  Exception& Exception::operator<< (const std::string &message) { mMessage += message; return *this; }
+  Exception& Exception::operator<< (char theChar) { mMessage += format (theChar); return *this; }
+  Exception& Exception::operator<< (int integer) { mMessage += format (integer); return *this; }
+  Exception& Exception::operator<< (unsigned int integer) { mMessage += format (integer); return *this; }
+  Exception& Exception::operator<< (long integer) { mMessage += format (integer); return *this; }
+  Exception& Exception::operator<< (unsigned long integer) { mMessage += format (integer); return *this; }
+  Exception& Exception::operator<< (long long integer) { mMessage += format (integer); return *this; }
+  Exception& Exception::operator<< (unsigned long long integer) { mMessage += format (integer); return *this; }
+  Exception& Exception::operator<< (float float_val) { mMessage += format (float_val); return *this; }
+
+  InterruptException::InterruptException () noexcept {}
+  InterruptException::InterruptException (const InterruptException &other) noexcept : Exception (other) {}
+  InterruptException::~InterruptException () noexcept {}
+  InterruptException& InterruptException::operator= (const InterruptException &right) noexcept
+  { Exception::operator= (right); return *this; }
+
+  LibException::LibException () noexcept {}
+  LibException::LibException (const std::string &message) noexcept : Exception (message) {}
+  LibException::LibException (const LibException &other) noexcept : Exception (other) {}
+  LibException::~LibException () noexcept {}
+  LibException& LibException::operator= (const LibException &right) noexcept
+  { Exception::operator= (right); return *this; }
+
+  FatalLibException::FatalLibException () noexcept {}
+  FatalLibException::FatalLibException (const std::string &message) noexcept : LibException (message) {}
+  FatalLibException::FatalLibException (const FatalLibException &other) noexcept : LibException (other) {}
+  FatalLibException::~FatalLibException () noexcept {}
+  FatalLibException& FatalLibException::operator= (const FatalLibException &right) noexcept
+  { LibException::operator= (right); return *this; }
+
+  IntLibException::IntLibException () noexcept : mLine (-1) {}
+  IntLibException::IntLibException (const std::string &message, const std::string &file, int line) noexcept
+    : Exception (message), mFile (file), mLine (line) {}
+  IntLibException::IntLibException (const IntLibException &other) noexcept
+    : Exception (other), mFile (other.mFile), mLine (other.mLine) {}
+  IntLibException::~IntLibException () noexcept {}
+
+  IntLibException& IntLibException::operator= (const IntLibException &right) noexcept
+  {
+    if (this != &right)
+      {
+        Exception::operator= (right);
+        mFile = right.mFile;
+        mLine = right.mLine;
+      }
+    return *this;
+  }
+
+  std::ostream& IntLibException::output (std::ostream &os) const
+  {
+    if (!mFile.empty ())
+      os << mFile << ":" << mLine << ": ";
+    return os << what ();
+  }
+
+#define RIBOZEN_INTLIB_SUBCLASS_BODIES(Name, prefix)                                        \
+  Name::Name () noexcept : IntLibException (prefix, "", -1) {}                               \
+  Name::Name (const std::string &message, const std::string &file, int line) noexcept        \
+    : IntLibException (std::string (prefix) + message, file, line) {}                        \
+  Name::Name (const Name &other) noexcept : IntLibException (other) {}                       \
+  Name::~Name () noexcept {}                                                                 \
+  Name& Name::operator= (const Name &right) noexcept                                         \
+  { IntLibException::operator= (right); return *this; }
+
+  RIBOZEN_INTLIB_SUBCLASS_BODIES (NoSuchAtomException, "NoSuchAtomException: ")
+  RIBOZEN_INTLIB_SUBCLASS_BODIES (NoSuchElementException, "NoSuchElementException: ")
+  RIBOZEN_INTLIB_SUBCLASS_BODIES (NullPointerException, "")
+  RIBOZEN_INTLIB_SUBCLASS_BODIES (ArrayIndexOutOfBoundsException, "ArrayIndexOutOfBoundsException: ")
+  RIBOZEN_INTLIB_SUBCLASS_BODIES (TypeException, "TypeException: ")
+  RIBOZEN_INTLIB_SUBCLASS_BODIES (FatalIntLibException, "")
+
+#undef RIBOZEN_INTLIB_SUBCLASS_BODIES
+
+  NoSuchAtomException::NoSuchAtomException (const std::string &message) noexcept
+    : IntLibException ("NoSuchAtomException: " + message, "", -1) {}
+  NoSuchElementException::NoSuchElementException (const std::string &message) noexcept
+    : IntLibException ("NoSuchElementException: " + message, "", -1) {}
+  TypeException::TypeException (const std::string &message) noexcept
+    : IntLibException ("TypeException: " + message, "", -1) {}
+  FatalIntLibException::FatalIntLibException (const IntLibException &other) noexcept
+    : IntLibException (other) {}
+
+  FileNotFoundException::FileNotFoundException () noexcept {}
+  FileNotFoundException::FileNotFoundException (const std::string &message) noexcept
+    : IntLibException ("FileNotFoundException: " + message, "", -1) {}
+  FileNotFoundException::FileNotFoundException (const std::string &message, const std::string &file,
+                                                int line, const std::string &syserr) noexcept
+    : IntLibException ("FileNotFoundException: " + message, file, line), syserr_msg (syserr) {}
+  FileNotFoundException::FileNotFoundException (const FileNotFoundException &other) noexcept
+    : IntLibException (other), syserr_msg (other.syserr_msg) {}
+  FileNotFoundException::~FileNotFoundException () noexcept {}
+
+  FileNotFoundException& FileNotFoundException::operator= (const FileNotFoundException &right) noexcept
+  {
+    if (this != &right)
+      {
+        IntLibException::operator= (right);
+        syserr_msg = right.syserr_msg;
+      }
+    return *this;
+  }
+
+  std::ostream& FileNotFoundException::output (std::ostream &os) const
+  {
+    IntLibException::output (os) << std::endl;
+    return os << "\t-> [" << syserr_msg << "]";
+  }
+
+  SocketException::SocketException () noexcept {}
+  SocketException::SocketException (const std::string &message) noexcept : Exception (message) {}
+  SocketException::SocketException (const SocketException &other) noexcept : Exception (other) {}
+  SocketException::~SocketException () noexcept {}
+  SocketException& SocketException::operator= (const SocketException &right) noexcept
+  { Exception::operator= (right); return *this; }
+
+  ConnectionException::ConnectionException () noexcept {}
+  ConnectionException::ConnectionException (const std::string &message) noexcept : SocketException (message) {}
+  ConnectionException::ConnectionException (const ConnectionException &other) noexcept : SocketException (other) {}
+  ConnectionException::~ConnectionException () noexcept {}
+  ConnectionException& ConnectionException::operator= (const ConnectionException &right) noexcept
+  { SocketException::operator= (right); return *this; }
+
+  FatalSocketException::FatalSocketException () noexcept : mLine (-1) {}
+  FatalSocketException::FatalSocketException (const std::string &message, const std::string &file, int line) noexcept
+    : Exception (message), mFile (file), mLine (line) {}
+  FatalSocketException::FatalSocketException (const FatalSocketException &other) noexcept
+    : Exception (other), mFile (other.mFile), mLine (other.mLine) {}
+  FatalSocketException::~FatalSocketException () noexcept {}
+
+  FatalSocketException& FatalSocketException::operator= (const FatalSocketException &right) noexcept
+  {
+    if (this != &right)
+      {
+        Exception::operator= (right);
+        mFile = right.mFile;
+        mLine = right.mLine;
+      }
+    return *this;
+  }
+
+  std::ostream& FatalSocketException::output (std::ostream &os) const
+  {
+    return os << mFile << ":" << mLine << ": " << what ();
+  }
+
+  Exception& operator<< (Exception &left, const Exception &right)
+  {
+    std::ostringstream oss;
+    oss << right;
+    return left << oss.str ();
+  }
+}
+
+namespace std
+{
+  ostream& operator<< (ostream &os, const ribozen::Exception &ex)
+  {
+    return ex.output (os);
+  }
+}

@@ -1,0 +1,174 @@
+// The library's exception family. Raising code builds a local exception, streams the parts
+// of its message into it with operator<<, and throws it by value. The internal branch
+// (IntLibException and below) also carries the source file and line of the raise.
+#ifndef RIBOZEN_EXCEPTION_H
+#define RIBOZEN_EXCEPTION_H
+
+#include <exception>
+#include <ostream>
+#include <string>
+
+namespace ribozen
+{
+  class Exception : public std::exception
+  {
+    std::string mMessage;
+
+  public:
+    Exception () noexcept;
+    Exception (const std::string &message) noexcept;
+    Exception (const Exception &other) noexcept;
+    virtual ~Exception () noexcept;
+
+    Exception& operator= (const Exception &right) noexcept;
+
+    virtual const char* what () const noexcept;
+    const char* GetMessage () const noexcept;
+    virtual std::ostream& output (std::ostream &os) const;
+
+    // Numbers are formatted in a fresh stream with default settings, so the text never
+    // depends on the state of any other stream.
+    Exception& operator<< (const char *message);
+    Exception& operator<< (const std::string &message);
+    Exception& operator<< (char theChar);
+    Exception& operator<< (int integer);
+    Exception& operator<< (unsigned int integer);
+    Exception& operator<< (long integer);
+    Exception& operator<< (unsigned long integer);
+    Exception& operator<< (long long integer);
+    Exception& operator<< (unsigned long long integer);
+    Exception& operator<< (float float_val);
+  };
+
+  class InterruptException : public Exception
+  {
+  public:
+    InterruptException () noexcept;
+    InterruptException (const InterruptException &other) noexcept;
+    virtual ~InterruptException () noexcept;
+    InterruptException& operator= (const InterruptException &right) noexcept;
+  };
+
+  class LibException : public Exception
+  {
+  public:
+    LibException () noexcept;
+    LibException (const std::string &message) noexcept;
+    LibException (const LibException &other) noexcept;
+    virtual ~LibException () noexcept;
+    LibException& operator= (const LibException &right) noexcept;
+  };
+
+  class FatalLibException : public LibException
+  {
+  public:
+    FatalLibException () noexcept;
+    FatalLibException (const std::string &message) noexcept;
+    FatalLibException (const FatalLibException &other) noexcept;
+    virtual ~FatalLibException () noexcept;
+    FatalLibException& operator= (const FatalLibException &right) noexcept;
+  };
+
+  class IntLibException : public Exception
+  {
+  protected:
+    std::string mFile;
+    int mLine;
+
+  public:
+    IntLibException () noexcept;
+    IntLibException (const std::string &message, const std::string &file, int line) noexcept;
+    IntLibException (const IntLibException &other) noexcept;
+    virtual ~IntLibException () noexcept;
+    IntLibException& operator= (const IntLibException &right) noexcept;
+
+    const std::string& getFileName () const noexcept { return mFile; }
+    int getLine () const noexcept { return mLine; }
+    virtual std::ostream& output (std::ostream &os) const;
+  };
+
+  // The subclasses of IntLibException share one shape; the prefixed ones put their prefix
+  // in front of the message given at construction. Extra constructors follow the name.
+#define RIBOZEN_INTLIB_SUBCLASS(Name, ...)                                              \
+  class Name : public IntLibException                                                   \
+  {                                                                                     \
+  public:                                                                               \
+    Name () noexcept;                                                                   \
+    Name (const std::string &message, const std::string &file, int line) noexcept;     \
+    Name (const Name &other) noexcept;                                                  \
+    virtual ~Name () noexcept;                                                          \
+    Name& operator= (const Name &right) noexcept;                                       \
+    __VA_ARGS__                                                                         \
+  };
+
+  RIBOZEN_INTLIB_SUBCLASS (NoSuchAtomException, NoSuchAtomException (const std::string &message) noexcept;)
+  RIBOZEN_INTLIB_SUBCLASS (NoSuchElementException, NoSuchElementException (const std::string &message) noexcept;)
+  RIBOZEN_INTLIB_SUBCLASS (NullPointerException)
+  RIBOZEN_INTLIB_SUBCLASS (ArrayIndexOutOfBoundsException)
+  RIBOZEN_INTLIB_SUBCLASS (TypeException, TypeException (const std::string &message) noexcept;)
+  RIBOZEN_INTLIB_SUBCLASS (FatalIntLibException, FatalIntLibException (const IntLibException &other) noexcept;)
+
+#undef RIBOZEN_INTLIB_SUBCLASS
+
+  class FileNotFoundException : public IntLibException
+  {
+    std::string syserr_msg;
+
+  public:
+    FileNotFoundException () noexcept;
+    FileNotFoundException (const std::string &message) noexcept;
+    FileNotFoundException (const std::string &message, const std::string &file, int line,
+                           const std::string &syserr = "") noexcept;
+    FileNotFoundException (const FileNotFoundException &other) noexcept;
+    virtual ~FileNotFoundException () noexcept;
+    FileNotFoundException& operator= (const FileNotFoundException &right) noexcept;
+    virtual std::ostream& output (std::ostream &os) const;
+  };
+
+  class SocketException : public Exception
+  {
+  public:
+    SocketException () noexcept;
+    SocketException (const std::string &message) noexcept;
+    SocketException (const SocketException &other) noexcept;
+    virtual ~SocketException () noexcept;
+    SocketException& operator= (const SocketException &right) noexcept;
+  };
+
+  class ConnectionException : public SocketException
+  {
+  public:
+    ConnectionException () noexcept;
+    ConnectionException (const std::string &message) noexcept;
+    ConnectionException (const ConnectionException &other) noexcept;
+    virtual ~ConnectionException () noexcept;
+    ConnectionException& operator= (const ConnectionException &right) noexcept;
+  };
+
+  class FatalSocketException : public Exception
+  {
+    std::string mFile;
+    int mLine;
+
+  public:
+    FatalSocketException () noexcept;
+    FatalSocketException (const std::string &message, const std::string &file, int line) noexcept;
+    FatalSocketException (const FatalSocketException &other) noexcept;
+    virtual ~FatalSocketException () noexcept;
+    FatalSocketException& operator= (const FatalSocketException &right) noexcept;
+
+    const std::string& getFileName () const noexcept { return mFile; }
+    int getLine () const noexcept { return mLine; }
+    virtual std::ostream& output (std::ostream &os) const;
+  };
+
+  // Appends the printed form of another exception (with its location, if any).
+  Exception& operator<< (Exception &left, const Exception &right);
+}
+
+namespace std
+{
+  ostream& operator<< (ostream &os, const ribozen::Exception &ex);
+}
+
+#endif

@@ -1,0 +1,51 @@
+// The two global message streams, gOut (standard output) and gErr (standard error). Each
+// message selects its level first, as in gOut (3) << ...; it is shown only when that level
+// does not exceed the stream's verbosity level.
+#ifndef RIBOZEN_MESSAGESTREAM_H
+#define RIBOZEN_MESSAGESTREAM_H
+
+#include <iostream>
+#include <ostream>
+#include <streambuf>
+
+#include "StaticInit.h"
+
+namespace ribozen
+{
+  class Messagestream : public std::ostream
+  {
+  protected:
+    unsigned int verboseLevel;
+    std::streambuf *buf_alias;
+
+  public:
+    Messagestream ();
+    Messagestream (std::streambuf *buffer, unsigned int level);
+    virtual ~Messagestream ();
+
+    // A message above the verbosity level goes to a detached buffer, where the stream's
+    // bad state makes every inserter write nothing.
+    Messagestream& operator() (unsigned int level);
+
+    void setVerboseLevel (unsigned int level) { verboseLevel = level; }
+    unsigned int getVerboseLevel () const { return verboseLevel; }
+  };
+
+  class oMessagestream : public Messagestream
+  {
+  protected:
+    oMessagestream ();
+
+  public:
+    oMessagestream (std::ostream &os, unsigned int level);
+    virtual ~oMessagestream ();
+  };
+
+  extern oMessagestream &gOut;
+  extern oMessagestream &gErr;
+
+  void buildMessagestreams ();
+  namespace { const StaticInit<&buildMessagestreams> messagestreamsInit; }
+}
+
+#endif
