@@ -8,7 +8,8 @@ namespace ribozen
 {
   namespace
   {
-    // A fresh stream with default settings, so no other stream's state leaks in.
+    // A fresh stream with default settings, so no other stream's state leaks in: the line of
+    // a location stays decimal even on a stream left in hexadecimal or with a plus sign.
     template <typename T>
     std::string format (T value)
     {
@@ -87,7 +88,7 @@ namespace ribozen
   std::ostream& IntLibException::output (std::ostream &os) const
   {
     if (!mFile.empty ())
-      os << mFile << ":" << mLine << ": ";
+      os << mFile << ":" << format (mLine) << ": ";
     return os << what ();
   }
 
@@ -178,7 +179,7 @@ namespace ribozen
 
   std::ostream& FatalSocketException::output (std::ostream &os) const
   {
-    return os << mFile << ":" << mLine << ": " << what ();
+    return os << mFile << ":" << format (mLine) << ": " << what ();
   }
 
   Exception& operator<< (Exception &left, const Exception &right)

@@ -102,13 +102,6 @@ namespace ribozen
   };
 
   RIBOZEN_INTLIB_SUBCLASS (NoSuchAtomException, NoSuchAtomException (const std::string &message) noexcept;)
-  RIBOZEN_INTLIB_SUBCLASS (NoSuchElementException, NoSuchElementException (const std::string &message) noexcept;)
-  RIBOZEN_INTLIB_SUBCLASS (NullPointerException)
-  RIBOZEN_INTLIB_SUBCLASS (ArrayIndexOutOfBoundsException)
-  RIBOZEN_INTLIB_SUBCLASS (TypeException, TypeException (const std::string &message) noexcept;)
-  RIBOZEN_INTLIB_SUBCLASS (FatalIntLibException, FatalIntLibException (const IntLibException &other) noexcept;)
-
-#undef RIBOZEN_INTLIB_SUBCLASS
 
   class FileNotFoundException : public IntLibException
   {
@@ -124,6 +117,14 @@ namespace ribozen
     FileNotFoundException& operator= (const FileNotFoundException &right) noexcept;
     virtual std::ostream& output (std::ostream &os) const;
   };
+
+  RIBOZEN_INTLIB_SUBCLASS (NoSuchElementException, NoSuchElementException (const std::string &message) noexcept;)
+  RIBOZEN_INTLIB_SUBCLASS (NullPointerException)
+  RIBOZEN_INTLIB_SUBCLASS (ArrayIndexOutOfBoundsException)
+  RIBOZEN_INTLIB_SUBCLASS (TypeException, TypeException (const std::string &message) noexcept;)
+  RIBOZEN_INTLIB_SUBCLASS (FatalIntLibException, FatalIntLibException (const IntLibException &other) noexcept;)
+
+#undef RIBOZEN_INTLIB_SUBCLASS
 
   class SocketException : public Exception
   {

@@ -23,8 +23,9 @@ namespace ribozen
     Messagestream (std::streambuf *buffer, unsigned int level);
     virtual ~Messagestream ();
 
-    // A message above the verbosity level goes to a detached buffer, where the stream's
-    // bad state makes every inserter write nothing.
+    // For a message above the verbosity level the buffer is detached, and the resulting
+    // bad state makes every inserter write nothing. Each selection resets the state, so a
+    // write error of an earlier message is forgotten.
     Messagestream& operator() (unsigned int level);
 
     void setVerboseLevel (unsigned int level) { verboseLevel = level; }
