@@ -1,0 +1,76 @@
+// The descriptive part of a PDB file (classification, date, identifier, title, methods,
+// authors, resolution, remarks), kept with every PDB stream and every molecule. A new
+// header carries defaults naming the library, the user and the host; the setters keep the
+// fixed-width fields of the HEADER record at their widths.
+#ifndef RIBOZEN_PDBFILEHEADER_H
+#define RIBOZEN_PDBFILEHEADER_H
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace ribozen
+{
+  class PdbFileHeader
+  {
+    std::string classification;
+    std::string date;
+    std::string pdbId;
+    std::string title;
+    std::map<std::string, std::string> methods;
+    std::list<std::string> authors;
+    float resolution;
+    std::list<std::pair<unsigned int, std::string> > remarks;
+    std::list<std::string> unclassified;
+
+  public:
+    static const std::size_t linelength = 70;
+
+    static const std::string ElectronDiffraction;
+    static const std::string FiberDiffraction;
+    static const std::string FluorescenceTransfer;
+    static const std::string NeutronDiffraction;
+    static const std::string NMR;
+    static const std::string TheoreticalModel;
+    static const std::string XRayDiffraction;
+
+    PdbFileHeader (bool reset = true);
+    PdbFileHeader (const PdbFileHeader &other);
+    ~PdbFileHeader ();
+    PdbFileHeader& operator= (const PdbFileHeader &other);
+
+    const std::string& getClassification () const { return classification; }
+    const std::string& getDate () const { return date; }
+    const std::string& getPdbId () const { return pdbId; }
+    const std::string& getTitle () const { return title; }
+    const std::map<std::string, std::string>& getMethods () const { return methods; }
+    const std::list<std::string>& getAuthors () const { return authors; }
+    float getResolution () const { return resolution; }
+    const std::list<std::pair<unsigned int, std::string> >& getRemarks () const { return remarks; }
+    std::list<std::pair<unsigned int, std::string> >& getRemarks () { return remarks; }
+    const std::list<std::string>& getUnclassified () const { return unclassified; }
+
+    void setClassification (const std::string &str);
+    void setDate ();
+    void setDate (const std::string &str);
+    void setDate (unsigned int day, unsigned int month, unsigned int year);
+    void setPdbId (const std::string &str);
+    void setTitle (const std::string &str) { title = str; }
+    void setMethods (const std::map<std::string, std::string> &m) { methods = m; }
+    void setAuthors (const std::list<std::string> &a) { authors = a; }
+    void setResolution (float r);
+    void setRemarks (const std::list<std::pair<unsigned int, std::string> > &r) { remarks = r; }
+    void setUnclassified (const std::list<std::string> &u) { unclassified = u; }
+
+    void addMethod (const std::string &name, const std::string &detail = "");
+    void addAuthor (const std::string &author) { authors.push_back (author); }
+    void addRemark (unsigned int number, const std::string &text) { remarks.push_back (std::make_pair (number, text)); }
+    void addUnclassified (const std::string &text) { unclassified.push_back (text); }
+
+    void clear (bool reset = true);
+  };
+}
+
+#endif
