@@ -1,0 +1,69 @@
+// A stream buffer over one file read or written through zlib's gzip file interface. Every
+// structure file read from disk goes through it: a gzip-compressed file is decompressed, a
+// plain file is passed through unchanged. The buffer lives inside the object, so opening and
+// reading cost nothing beyond zlib's own state.
+#ifndef RIBOZEN_ZSTREAM_H
+#define RIBOZEN_ZSTREAM_H
+
+#include <streambuf>
+#include <string>
+
+#include <zlib.h>
+
+namespace ribozen
+{
+  class zstreambuf : public std::streambuf
+  {
+  public:
+    // Bytes asked of zlib per refill, and bytes kept in front of the read area so that
+    // the last characters read can be put back.
+    static const int buf_size = 1024;
+    static const int putback_size = 4;
+
+  private:
+    gzFile file;
+    char buffer[buf_size + putback_size];
+    bool opened;
+    int _mode;
+
+    // zlib's report of the first read, write or close failure since the last open. A
+    // corrupt or truncated gzip file ends like a normal file (underflow gives end-of-file),
+    // so the owning stream asks here whether the end was a real one.
+    bool err;
+    std::string err_text;
+
+  public:
+    zstreambuf ();
+    virtual ~zstreambuf ();
+
+    zstreambuf (const zstreambuf &) = delete;
+    zstreambuf& operator= (const zstreambuf &) = delete;
+
+    // Opens name for reading (mode has in) or writing (mode has out) at the given
+    // compression level (0-9). Returns this, or null when already open, the mode is
+    // refused (ate, app, in with out, neither in nor out), the level is out of range or
+    // zlib cannot open the file.
+    zstreambuf* open (const char *name, int mode, int level);
+
+    // Flushes and closes. Returns this (also when nothing was open), null when the final
+    // flush or zlib's close failed (a truncated gzip file read to its end fails here too).
+    zstreambuf* close ();
+
+    bool is_open () const { return opened; }
+
+    // Whether a read, write or close failed since the last open, and zlib's text for it.
+    bool has_error () const { return err; }
+    const std::string& error_text () const { return err_text; }
+
+  protected:
+    virtual int sync ();
+    virtual int_type underflow ();
+    virtual int_type overflow (int_type c = traits_type::eof ());
+
+  private:
+    void _reset_areas ();
+    void _record_error (const char *fallback);
+  };
+}
+
+#endif

@@ -1,0 +1,185 @@
+// The gzip file stream buffer: identical bytes from plain and compressed files, put-back
+// limits, the open modes, reopening, and failures that must not pass for success.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "TestFiles.h"
+#include "zstream.h"
+
+using namespace ribozen;
+
+namespace
+{
+  const int in = std::ios_base::in;
+  const int out = std::ios_base::out;
+  const int eof = std::char_traits<char>::eof ();
+
+  std::string drain (zstreambuf &zb)
+  {
+    std::string s;
+    for (int c = zb.sbumpc (); c != eof; c = zb.sbumpc ())
+      s += static_cast<char> (c);
+    return s;
+  }
+}
+
+TEST (zstreambuf, PlainAndGzipDeliverSameBytes)
+{
+  std::string payload = testfiles::sampleBytes (3500);
+  testfiles::TempFile plain (".txt"), gz (".txt.gz");
+  testfiles::writePlain (plain.path (), payload);
+  testfiles::writeGzip (gz.path (), payload);
+
+  for (const testfiles::TempFile *f : { &plain, &gz })
+  {
+    zstreambuf zb;
+    ASSERT_EQ (&zb, zb.open (f->c_str (), in, 1));
+    EXPECT_TRUE (zb.is_open ());
+    EXPECT_EQ (payload, drain (zb)) << f->path ();
+    EXPECT_EQ (eof, zb.sgetc ());
+    EXPECT_EQ (eof, zb.sgetc ());
+    EXPECT_FALSE (zb.has_error ());
+    EXPECT_EQ (&zb, zb.close ());
+    EXPECT_FALSE (zb.is_open ());
+    EXPECT_EQ (&zb, zb.close ());
+  }
+}
+
+TEST (zstreambuf, WritesGzipReadBackByZlib)
+{
+  std::string payload = testfiles::sampleBytes (3000);
+  testfiles::TempFile gz (".gz");
+  {
+    // Destroying the open buffer hands the pending bytes to zlib and closes the file.
+    zstreambuf zb;
+    ASSERT_EQ (&zb, zb.open (gz.c_str (), out, 1));
+    EXPECT_EQ (static_cast<std::streamsize> (payload.size ()), zb.sputn (payload.data (), payload.size ()));
+    EXPECT_EQ (eof, zb.sgetc ()) << "an output buffer reads nothing";
+  }
+  gzFile f = gzopen (gz.c_str (), "rb");
+  ASSERT_NE (nullptr, f);
+  std::string back (4000, '\0');
+  int n = gzread (f, &back[0], 4000);
+  gzclose (f);
+  back.resize (n > 0 ? n : 0);
+  EXPECT_EQ (payload, back);
+}
+
+TEST (zstreambuf, PutbackLimits)
+{
+  std::string payload = testfiles::sampleBytes (2000);
+  testfiles::TempFile gz (".gz");
+  testfiles::writeGzip (gz.path (), payload);
+  zstreambuf zb;
+  ASSERT_NE (nullptr, zb.open (gz.c_str (), in, 1));
+
+  EXPECT_EQ (eof, zb.sungetc ()) << "nothing read yet";
+  zb.sbumpc ();
+  zb.sbumpc ();
+  EXPECT_EQ (static_cast<unsigned char> (payload[1]), zb.sungetc ());
+  EXPECT_EQ (static_cast<unsigned char> (payload[0]), zb.sungetc ());
+  EXPECT_EQ (eof, zb.sungetc ());
+
+  // Past the first refill: the new byte and the 4 kept before it, no more.
+  for (int i = 0; i < zstreambuf::buf_size + 1; ++i)
+    zb.sbumpc ();
+  for (int i = zstreambuf::buf_size; i >= zstreambuf::buf_size - 4; --i)
+    EXPECT_EQ (static_cast<unsigned char> (payload[i]), zb.sungetc ()) << i;
+  EXPECT_EQ (eof, zb.sungetc ());
+  EXPECT_EQ (static_cast<unsigned char> (payload[zstreambuf::buf_size - 4]), zb.sbumpc ());
+}
+
+TEST (zstreambuf, OpenModes)
+{
+  testfiles::TempFile file (".txt"), target (".out");
+  testfiles::writePlain (file.path (), "abc");
+  const std::ios_base::openmode app = std::ios_base::app, ate = std::ios_base::ate;
+  const std::ios_base::openmode trunc = std::ios_base::trunc, binary = std::ios_base::binary;
+  struct Row { int mode; int level; bool opens; const testfiles::TempFile *f; };
+  const Row rows[] = {
+    { in, 1, true, &file },
+    { in | binary, 1, true, &file },
+    { out, 1, true, &target },
+    { out | trunc, 9, true, &target },
+    { in | out, 1, false, &file },
+    { out | app, 1, false, &target },
+    { in | ate, 1, false, &file },
+    { app, 1, false, &target },
+    { 0, 1, false, &file },
+    { binary, 1, false, &file },
+    { in, 10, false, &file },
+    { in, -1, false, &file },
+    { in, 1234567, false, &file },
+  };
+  for (const Row &r : rows)
+  {
+    zstreambuf zb;
+    EXPECT_EQ (r.opens, zb.open (r.f->c_str (), r.mode, r.level) == &zb) << r.mode << " " << r.level;
+    EXPECT_EQ (r.opens, zb.is_open ());
+  }
+
+  zstreambuf missing;
+  EXPECT_EQ (nullptr, missing.open ("/nonexistent/dir/x.gz", in, 1));
+  EXPECT_FALSE (missing.is_open ());
+  EXPECT_EQ (eof, missing.sgetc ());
+  EXPECT_EQ (&missing, missing.close ());
+}
+
+TEST (zstreambuf, OpenTwiceAndReopen)
+{
+  testfiles::TempFile a (".a"), b (".b");
+  testfiles::writePlain (a.path (), "first");
+  testfiles::writePlain (b.path (), "second");
+  zstreambuf zb;
+  ASSERT_NE (nullptr, zb.open (a.c_str (), in, 1));
+  EXPECT_EQ ('f', zb.sbumpc ());
+  EXPECT_EQ (nullptr, zb.open (b.c_str (), in, 1));
+  EXPECT_EQ ('i', zb.sbumpc ()) << "the first file stays open and readable";
+  EXPECT_EQ (eof, zb.sputc ('x')) << "an input buffer writes nothing";
+
+  // After reopening, nothing of the first file may show.
+  EXPECT_EQ (&zb, zb.close ());
+  ASSERT_NE (nullptr, zb.open (b.c_str (), in, 1));
+  EXPECT_EQ (eof, zb.sungetc ());
+  EXPECT_EQ ("second", drain (zb));
+}
+
+TEST (zstreambuf, TruncatedGzipIsReported)
+{
+  std::string payload = testfiles::sampleBytes (4000);
+  testfiles::TempFile gz (".gz");
+  testfiles::writeGzip (gz.path (), payload);
+  std::string raw = testfiles::readRaw (gz.path ());
+  testfiles::writePlain (gz.path (), raw.substr (0, raw.size () / 2));
+
+  zstreambuf zb;
+  ASSERT_NE (nullptr, zb.open (gz.c_str (), in, 1));
+  std::string got = drain (zb);
+  EXPECT_LT (got.size (), payload.size ());
+  EXPECT_EQ (payload.substr (0, got.size ()), got);
+  EXPECT_EQ (eof, zb.sgetc ());
+  EXPECT_TRUE (zb.has_error ());
+  EXPECT_FALSE (zb.error_text ().empty ());
+  EXPECT_EQ (nullptr, zb.close ());
+  EXPECT_FALSE (zb.is_open ());
+}
+
+// Output that never reaches the disk is a failure, at the latest when closing.
+TEST (zstreambuf, FailedWriteIsReported)
+{
+  if (::access ("/dev/full", W_OK) != 0)
+    GTEST_SKIP () << "no /dev/full";
+  for (std::size_t size : { std::size_t (10), std::size_t (300000) })
+  {
+    zstreambuf zb;
+    ASSERT_NE (nullptr, zb.open ("/dev/full", out, 1));
+    std::ostream os (&zb);
+    std::string payload = testfiles::sampleBytes (size);
+    os.write (payload.data (), payload.size ());
+    os.flush ();
+    EXPECT_EQ (nullptr, zb.close ()) << size;
+    EXPECT_TRUE (zb.has_error ()) << size;
+  }
+}
