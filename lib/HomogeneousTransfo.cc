@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iomanip>
 
+#include "Binstream.h"
 #include "Exception.h"
 
 namespace ribozen
@@ -207,6 +208,28 @@ namespace ribozen
     return os;
   }
 
+  oBinstream&
+  HomogeneousTransfo::write (oBinstream &obs) const
+  {
+    for (unsigned int j = 0; j < 4; ++j)
+      for (unsigned int i = 0; i < 4; ++i)
+        obs << elementAt (i, j);
+    return obs;
+  }
+
+  iBinstream&
+  HomogeneousTransfo::read (iBinstream &ibs)
+  {
+    float column[4][4] = {};
+    for (unsigned int j = 0; j < 4; ++j)
+      for (unsigned int i = 0; i < 4; ++i)
+        ibs >> column[j][i];
+    set (column[0][0], column[1][0], column[2][0], column[3][0],
+         column[0][1], column[1][1], column[2][1], column[3][1],
+         column[0][2], column[1][2], column[2][2], column[3][2]);
+    return ibs;
+  }
+
   HomogeneousTransfo
   HomogeneousTransfo::rotationX (float theta)
   {
@@ -268,5 +291,17 @@ namespace ribozen
   operator<< (std::ostream &os, const HomogeneousTransfo &obj)
   {
     return obj.write (os);
+  }
+
+  oBinstream&
+  operator<< (oBinstream &obs, const HomogeneousTransfo &obj)
+  {
+    return obj.write (obs);
+  }
+
+  iBinstream&
+  operator>> (iBinstream &ibs, HomogeneousTransfo &obj)
+  {
+    return obj.read (ibs);
   }
 }

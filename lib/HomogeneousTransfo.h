@@ -153,6 +153,11 @@ namespace ribozen
 
     std::ostream& write (std::ostream &os) const;
 
+    // Binary form: the full 4 x 4 matrix column by column, 16 binary floats. Reading drops
+    // the bottom row without looking at it.
+    oBinstream& write (oBinstream &obs) const;
+    iBinstream& read (iBinstream &ibs);
+
     static HomogeneousTransfo rotationX (float theta);
     static HomogeneousTransfo rotationY (float theta);
     static HomogeneousTransfo rotationZ (float theta);
@@ -183,6 +188,8 @@ namespace ribozen
   };
 
   std::ostream& operator<< (std::ostream &os, const HomogeneousTransfo &obj);
+  oBinstream& operator<< (oBinstream &obs, const HomogeneousTransfo &obj);
+  iBinstream& operator>> (iBinstream &ibs, HomogeneousTransfo &obj);
 }
 
 #endif

@@ -3,6 +3,7 @@
 
 #include <iomanip>
 
+#include "Binstream.h"
 #include "HomogeneousTransfo.h"
 
 namespace ribozen
@@ -129,5 +130,22 @@ namespace ribozen
   operator<< (std::ostream &out, const Vector3D &v)
   {
     return v.output (out);
+  }
+
+  oBinstream&
+  operator<< (oBinstream &obs, const Vector3D &p)
+  {
+    obs << p.x << p.y << p.z;
+    return obs;
+  }
+
+  iBinstream&
+  operator>> (iBinstream &ibs, Vector3D &p)
+  {
+    // Zeros, not garbage, when the stream runs short.
+    float x = 0, y = 0, z = 0;
+    ibs >> x >> y >> z;
+    p.set (x, y, z);
+    return ibs;
   }
 }

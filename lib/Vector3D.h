@@ -128,6 +128,10 @@ namespace ribozen
   float operator* (const Vector3D &v, const Vector3D &w);
 
   std::ostream& operator<< (std::ostream &out, const Vector3D &v);
+
+  // Binary form: the three coordinates as binary floats, 12 bytes.
+  oBinstream& operator<< (oBinstream &obs, const Vector3D &p);
+  iBinstream& operator>> (iBinstream &ibs, Vector3D &p);
 }
 
 #endif

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "Binstream.h"
 #include "Exception.h"
 #include "HomogeneousTransfo.h"
 #include "Vector3D.h"
@@ -20,6 +21,14 @@ namespace
     EXPECT_NEAR (expected.x, actual.x, tol);
     EXPECT_NEAR (expected.y, actual.y, tol);
     EXPECT_NEAR (expected.z, actual.z, tol);
+  }
+
+  std::string bytes (std::initializer_list<int> values)
+  {
+    std::string s;
+    for (int v : values)
+      s += (char) v;
+    return s;
   }
 
   void expectIdentity (const HomogeneousTransfo &t, float tol)
@@ -278,4 +287,42 @@ TEST (HomogeneousTransfo, TextFormLeavesFormatSet)
   oss.str ("");
   oss << 0.5f;
   EXPECT_EQ ("0.50000000000", oss.str ());
+}
+
+TEST (Geometry, BinaryForms)
+{
+  std::stringbuf buf;
+  oBinstream obs (&buf);
+  obs << Vector3D (1, -2, 0.5f);
+  EXPECT_EQ (bytes ({ 0x3F, 0x80, 0, 0, 0xC0, 0, 0, 0, 0x3F, 0, 0, 0 }), buf.str ());
+
+  buf.str ("");
+  obs << HomogeneousTransfo ();
+  std::string one = bytes ({ 0x3F, 0x80, 0, 0 }), zero (4, '\0');
+  std::string column[4] = { one + zero + zero + zero, zero + one + zero + zero,
+                            zero + zero + one + zero, zero + zero + zero + one };
+  EXPECT_EQ (column[0] + column[1] + column[2] + column[3], buf.str ());
+
+  // Round trips; the stored bottom row is dropped unread.
+  HomogeneousTransfo t = HomogeneousTransfo::rotation (Vector3D (1, 2, -1), 2.5f).translate (-3, 0.25f, 7);
+  buf.str ("");
+  obs << t << Vector3D (-1.5f, 3e-7f, 1e6f);
+  std::string stored = buf.str ();
+  ASSERT_EQ (76u, stored.size ());
+  for (int n : { 3, 7, 11, 15 })
+    stored.replace (4 * n, 4, bytes ({ 0x41, 0x20, 0x12, 0x34 }));
+  std::stringbuf in (stored);
+  iBinstream ibs (&in);
+  HomogeneousTransfo back (0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  Vector3D v;
+  ibs >> back >> v;
+  EXPECT_TRUE (ibs.good ());
+  EXPECT_EQ (0.0, t.euclidianRMSD (back));
+  EXPECT_EQ (Vector3D (-1.5f, 3e-7f, 1e6f), v);
+
+  // A truncated vector shows in the stream state.
+  std::stringbuf shortBuf (stored.substr (0, 8));
+  iBinstream shortIbs (&shortBuf);
+  shortIbs >> v;
+  EXPECT_TRUE (shortIbs.fail ());
 }
