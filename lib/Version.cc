@@ -77,26 +77,6 @@ namespace ribozen
       }
   }
 
-  Version::Version (const Version &other)
-    : major_no (other.major_no), minor_no (other.minor_no), revision_no (other.revision_no),
-      cpu (other.cpu), vendor (other.vendor), os (other.os), timestamp (other.timestamp)
-  {}
-
-  Version& Version::operator= (const Version &right)
-  {
-    if (this != &right)
-      {
-        major_no = right.major_no;
-        minor_no = right.minor_no;
-        revision_no = right.revision_no;
-        cpu = right.cpu;
-        vendor = right.vendor;
-        os = right.os;
-        timestamp = right.timestamp;
-      }
-    return *this;
-  }
-
   bool Version::equals (const Version &other) const
   {
     return major_no == other.major_no && minor_no == other.minor_no

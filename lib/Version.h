@@ -34,8 +34,9 @@ namespace ribozen
     // text does not give three 16-bit numbers.
     Version (const std::string &s);
 
-    Version (const Version &other);
-    Version& operator= (const Version &right);
+    // Copying copies all seven fields.
+    Version (const Version &other) = default;
+    Version& operator= (const Version &right) = default;
 
     int getMajor () const { return major_no; }
     int getMinor () const { return minor_no; }
