@@ -27,7 +27,7 @@ namespace ribozen
   {
   public:
     // Longest text a reader accepts; longer stored lengths are taken as corrupt data.
-    static const std::uint64_t maxTextLength = 1 << 24;
+    static constexpr std::uint64_t maxTextLength = 1 << 24;
 
     iBinstream ();
     iBinstream (std::streambuf *sb);
@@ -72,6 +72,12 @@ namespace ribozen
     iBinstream& operator>> (signed char (&str)[N]) { return readText (str, N); }
     template <std::size_t N>
     iBinstream& operator>> (unsigned char (&str)[N]) { return readText (str, N); }
+
+    // A bare pointer carries no size: refused at compile time rather than falling back
+    // on the standard stream's unbounded text extraction.
+    iBinstream& operator>> (char *&str) = delete;
+    iBinstream& operator>> (signed char *&str) = delete;
+    iBinstream& operator>> (unsigned char *&str) = delete;
 
     iBinstream& operator>> (std::istream& (*f) (std::istream&));
     iBinstream& operator>> (std::ios& (*f) (std::ios&));

@@ -1,7 +1,8 @@
 // A stream buffer over one file read or written through zlib's gzip file interface. Every
 // structure file read from disk goes through it: a gzip-compressed file is decompressed, a
 // plain file is passed through unchanged. The buffer lives inside the object, so opening and
-// reading cost nothing beyond zlib's own state.
+// reading cost nothing beyond zlib's own state. Only the area of the open direction exists,
+// so writing into a reading (or closed) buffer fails at once.
 #ifndef RIBOZEN_ZSTREAM_H
 #define RIBOZEN_ZSTREAM_H
 
@@ -17,8 +18,8 @@ namespace ribozen
   public:
     // Bytes asked of zlib per refill, and bytes kept in front of the read area so that
     // the last characters read can be put back.
-    static const int buf_size = 1024;
-    static const int putback_size = 4;
+    static constexpr int buf_size = 1024;
+    static constexpr int putback_size = 4;
 
   private:
     gzFile file;

@@ -179,6 +179,8 @@ TEST (zstreambuf, FailedWriteIsReported)
     std::string payload = testfiles::sampleBytes (size);
     os.write (payload.data (), payload.size ());
     os.flush ();
+    // A large write fails while writing; a small one stays in zlib until the close.
+    EXPECT_EQ (size > 100000, os.bad ()) << size;
     EXPECT_EQ (nullptr, zb.close ()) << size;
     EXPECT_TRUE (zb.has_error ()) << size;
   }
