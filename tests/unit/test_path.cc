@@ -1,0 +1,130 @@
+// Paths and cycles: their text forms (alone and inside the vector printer), the order used
+// by every sort of the cycle-basis algorithms, and copying through clone.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "Cycle.h"
+#include "Exception.h"
+#include "Path.h"
+#include "stlio.h"
+
+using namespace ribozen;
+
+typedef Path<unsigned int, unsigned int> UPath;
+typedef Cycle<unsigned int, unsigned int> UCycle;
+
+namespace
+{
+  UPath path (std::vector<unsigned int> vertices, unsigned int value)
+  {
+    UPath p;
+    p.assign (vertices.begin (), vertices.end ());
+    p.setValue (value);
+    return p;
+  }
+
+  UCycle cycle (std::vector<unsigned int> vertices, unsigned int value, unsigned int p, unsigned int q)
+  {
+    UCycle c (path (vertices, value));
+    c.setP (p);
+    c.setQ (q);
+    return c;
+  }
+
+  template <class T>
+  std::string printed (const T &t)
+  {
+    std::ostringstream oss;
+    oss << t;
+    return oss.str ();
+  }
+}
+
+TEST (PathAndCycle, TextForms)
+{
+  struct Row { std::string shown, expected; };
+  const Row rows[] = {
+    { printed (UPath ()), "[ ] 0" },
+    { printed (path ({ 3, 5 }, 2)), "[ 3 5 ] 2" },
+    { printed (path ({ 7 }, 4294967295u)), "[ 7 ] 4294967295" },
+    // Odd vertex count: no y field.
+    { printed (cycle ({ 0, 1, 2 }, 3, 1, 2)), "[ 0 1 2 ] 3 r = 0 p = 1 q = 2" },
+    // Even vertex count: y, the vertex after p, comes last.
+    { printed (cycle ({ 0, 1, 2, 3 }, 4, 1, 3)), "[ 0 1 2 3 ] 4 r = 0 p = 1 q = 3 y = 2" },
+    { printed (cycle ({ 9, 4, 6, 8 }, 4, 1, 3)), "[ 9 4 6 8 ] 4 r = 9 p = 4 q = 8 y = 6" },
+    { printed (std::vector<UPath> { path ({ 0, 1 }, 1), UPath () }), "[[ 0 1 ] 1 [ ] 0]" },
+    { printed (std::vector<UCycle> { cycle ({ 2, 1, 0 }, 3, 1, 2), cycle ({ 3, 0, 1, 2 }, 4, 1, 3) }),
+      "[[ 2 1 0 ] 3 r = 2 p = 1 q = 0 [ 3 0 1 2 ] 4 r = 3 p = 0 q = 2 y = 1]" },
+  };
+  for (const Row &row : rows)
+    EXPECT_EQ (row.expected, row.shown);
+
+  // A cycle seen through a path reference or a path pointer keeps its own form.
+  UCycle c = cycle ({ 0, 1, 2 }, 3, 1, 2);
+  const UPath &asPath = c;
+  EXPECT_EQ ("[ 0 1 2 ] 3 r = 0 p = 1 q = 2", printed (asPath));
+  std::unique_ptr<UPath> copy (c.clone ());
+  EXPECT_EQ ("[ 0 1 2 ] 3 r = 0 p = 1 q = 2", printed (*copy));
+}
+
+TEST (PathAndCycle, IllFormedCyclesPrintWithoutReadingOutside)
+{
+  EXPECT_EQ ("[ ] 0", printed (UCycle (UPath ())));
+  EXPECT_EQ ("[ 4 5 ] 1 r = 4 p = 5", printed (cycle ({ 4, 5 }, 1, 1, 7)));
+  EXPECT_THROW (UCycle (UPath ()).getR (), NoSuchElementException);
+  EXPECT_THROW (cycle ({ 4, 5 }, 1, 1, 1).getY (), NoSuchElementException);
+}
+
+TEST (PathAndCycle, Order)
+{
+  struct Row { UPath a, b; bool less; };
+  const Row rows[] = {
+    { path ({ 0, 1, 2, 3, 4, 5 }, 3), path ({ 0, 1 }, 4), true },   // value first
+    { path ({ 0, 1 }, 4), path ({ 0, 1, 2, 3, 4, 5 }, 3), false },
+    { path ({ 5, 6, 7 }, 4), path ({ 0, 1, 2, 3 }, 4), true },      // then vertex count
+    { path ({ 0, 1, 4 }, 3), path ({ 0, 2, 3 }, 3), true },         // then the sequence
+    { path ({ 0, 2, 3 }, 3), path ({ 0, 1, 4 }, 3), false },
+    { path ({ 0, 1, 4 }, 3), path ({ 0, 1, 4 }, 3), false },        // never less than itself
+    { path ({ 1 }, 0), path ({ 4294967295u }, 0), true },           // unsigned comparison
+    { path ({}, 0), path ({ 0 }, 0), true },
+  };
+  for (const Row &row : rows)
+    EXPECT_EQ (row.less, row.a < row.b) << printed (row.a) << " < " << printed (row.b);
+
+  // p and q take no part in the order of cycles.
+  UCycle c1 = cycle ({ 0, 1, 2, 3 }, 4, 1, 3);
+  UCycle c2 = cycle ({ 0, 1, 2, 3 }, 4, 0, 2);
+  EXPECT_FALSE (c1 < c2);
+  EXPECT_FALSE (c2 < c1);
+}
+
+TEST (PathAndCycle, ConstructionAndCopy)
+{
+  UCycle c (path ({ 2, 1, 0 }, 3));
+  EXPECT_EQ (0u, c.p);
+  EXPECT_EQ (0u, c.q);
+  EXPECT_EQ (2u, c.getP ());
+  c.setP (1);
+  c.setQ (2);
+  EXPECT_EQ (2u, c.getR ());
+  EXPECT_EQ (1u, c.getP ());
+  EXPECT_EQ (0u, c.getQ ());
+  EXPECT_EQ (0u, c.getY ());
+
+  UCycle d (path ({ 9 }, 0));
+  d = c;
+  d = d;
+  EXPECT_EQ (printed (c), printed (d));
+
+  UPath a = path ({ 1, 2 }, 5);
+  UPath b;
+  b = a;
+  b = b;
+  EXPECT_TRUE (a == b);
+  b.setValue (6);
+  EXPECT_TRUE (a != b);
+  EXPECT_EQ (6u, b.getValue ());
+}
