@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "Pdbstream.h"
+#include "Version.h"
 
 namespace ribozen
 {
@@ -134,7 +135,7 @@ namespace ribozen
         setClassification ("Unclassified");
         setDate ();
         setPdbId ("Void");
-        addUnclassified (std::string ("File generated using ribozen 1.6.2 by ")
+        addUnclassified ("File generated using ribozen " + Version ().version () + " by "
                          + environment ("USER", "anonymous") + "@"
                          + environment ("HOST", "nohost"));
       }
