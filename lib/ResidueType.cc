@@ -3,6 +3,7 @@
 
 #include "Exception.h"
 #include "ResidueTypeStore.h"
+#include "TypeKeyIO.h"
 
 namespace ribozen
 {
@@ -29,6 +30,11 @@ namespace ribozen
   std::ostream& ResidueType::output (std::ostream &out) const
   {
     return out << key.c_str ();
+  }
+
+  oBinstream& ResidueType::output (oBinstream &out) const
+  {
+    return out << key;
   }
 
   const ResidueType* ResidueType::parseType (const char *str)
@@ -83,6 +89,17 @@ namespace ribozen
     if (a->isAminoAcid () && b->isAminoAcid ())
       return rAminoAcid;
     return rResidue;
+  }
+
+  oBinstream& operator<< (oBinstream &out, const ResidueType *t)
+  {
+    return writeTypeKey (out, t, "lib/ResidueType", 261,
+                         "Cannot write null-pointed residue type to binstream: use ResidueType::rNull");
+  }
+
+  iBinstream& operator>> (iBinstream &in, const ResidueType *&t)
+  {
+    return readTypeKey (in, t);
   }
 
   Exception& operator<< (Exception &ex, const ResidueType *t)

@@ -15,6 +15,8 @@
 namespace ribozen
 {
   class Exception;
+  class iBinstream;
+  class oBinstream;
   class ResidueTypeStore;
 
   class ResidueType : public CreationSerial
@@ -75,6 +77,8 @@ namespace ribozen
     bool operator>= (const ResidueType &other) const { return key >= other.key; }
 
     std::ostream& output (std::ostream &out) const;
+    // The key as a binary text: its length, then its bytes.
+    oBinstream& output (oBinstream &out) const;
 
     // The kind of a name: upper-cased, found or created as a new unknown kind. Never null.
     static const ResidueType* parseType (const char *str);
@@ -110,6 +114,10 @@ namespace ribozen
 
   void buildResidueTypes ();
   namespace { const StaticInit<&buildResidueTypes> residueTypesInit; }
+
+  // A kind is stored as its key; a null pointer is refused (write ResidueType::rNull).
+  oBinstream& operator<< (oBinstream &out, const ResidueType *t);
+  iBinstream& operator>> (iBinstream &in, const ResidueType *&t);
 
   Exception& operator<< (Exception &ex, const ResidueType *t);
   Exception& operator<< (Exception &ex, const ResidueType &t);

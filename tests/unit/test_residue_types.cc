@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "Binstream.h"
 #include "Exception.h"
 #include "ResidueType.h"
 #include "ResidueTypeStore.h"
@@ -374,4 +375,57 @@ TEST (ResidueType, CreationOrderPutsBuiltinsFirst)
     ResidueType::rResidue, ResidueType::rVAL, ResidueType::rAminoAcid, first, twin, second,
   };
   EXPECT_EQ (expected, std::vector<const ResidueType*> (ordered.begin (), ordered.end ()));
+}
+
+TEST (ResidueType, BinaryForm)
+{
+  const ResidueType *hoh = ResidueType::parseType ("hoh");
+  std::stringbuf buf;
+  oBinstream out (&buf);
+  out << ResidueType::rRA << ResidueType::rNull << ResidueType::rRA->invalidate () << hoh;
+  EXPECT_EQ (std::string ("\0\0\0\0\0\0\0\3R:A" "\0\0\0\0\0\0\0\0"
+                          "\0\0\0\0\0\0\0\3R:A" "\0\0\0\0\0\0\0\3HOH", 41),
+             buf.str ());
+
+  // The twin reads back as the registered kind of its key.
+  iBinstream in (&buf);
+  const ResidueType *got[4] = {};
+  in >> got[0] >> got[1] >> got[2] >> got[3];
+  EXPECT_TRUE (in.good ());
+  EXPECT_EQ (ResidueType::rRA, got[0]);
+  EXPECT_EQ (ResidueType::rNull, got[1]);
+  EXPECT_EQ (ResidueType::rRA, got[2]);
+  EXPECT_EQ (hoh, got[3]);
+
+  std::stringbuf refused;
+  oBinstream nowhere (&refused);
+  try
+    {
+      nowhere << (const ResidueType*) nullptr;
+      FAIL () << "null kind written";
+    }
+  catch (const FatalIntLibException &ex)
+    {
+      EXPECT_EQ ("lib/ResidueType", ex.getFileName ());
+      EXPECT_EQ (261, ex.getLine ());
+      EXPECT_STREQ ("Cannot write null-pointed residue type to binstream: use ResidueType::rNull",
+                    ex.what ());
+    }
+  EXPECT_EQ ("", refused.str ());
+}
+
+TEST (ResidueType, BinaryReadOfHostileKey)
+{
+  // A key stored lower case or cut by a NUL reads as its interned kind; a length far beyond
+  // the data fails the stream and creates no kind.
+  std::stringbuf buf (std::string ("\0\0\0\0\0\0\0\5d:t\0x" "\0\0\1\0\0\0\0\0R:A", 24));
+  iBinstream in (&buf);
+  const ResidueType *t = nullptr;
+  in >> t;
+  EXPECT_EQ (ResidueType::rDT, t);
+  std::size_t count = ResidueType::registeredCount ();
+  in >> t;
+  EXPECT_TRUE (in.fail ());
+  EXPECT_EQ (ResidueType::rNull, t);
+  EXPECT_EQ (count, ResidueType::registeredCount ());
 }
