@@ -59,10 +59,15 @@ namespace
 
 TEST (NamingTables, BuiltInContents)
 {
+  const std::size_t atomTypes = AtomType::registeredCount ();
+  const std::size_t residueTypes = ResidueType::registeredCount ();
   expectBuiltIn<PdbAtomTypeRepresentationTable> ("PDB atoms", 175, 156);
   expectBuiltIn<AmberAtomTypeRepresentationTable> ("Amber atoms", 156, 156);
   expectBuiltIn<PdbResidueTypeRepresentationTable> ("PDB residues", 56, 31);
   expectBuiltIn<AmberResidueTypeRepresentationTable> ("Amber residues", 64, 44);
+  // Filling the tables creates no type.
+  EXPECT_EQ (atomTypes, AtomType::registeredCount ());
+  EXPECT_EQ (residueTypes, ResidueType::registeredCount ());
 
   // The atom tables write every built-in atom type but UNK, the null type as the empty name.
   Open<PdbAtomTypeRepresentationTable> pdb;
