@@ -34,6 +34,9 @@ namespace ribozen
 
     void _fill (const Row *names, std::size_t nameCount, const Row *types, std::size_t typeCount);
 
+    template <std::size_t N, std::size_t M>
+    void _fill (const Row (&names)[N], const Row (&types)[M]) { _fill (names, N, types, M); }
+
   public:
     static const unsigned int PDB = 0;
     static const unsigned int AMBER = 1;
