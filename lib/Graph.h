@@ -23,6 +23,7 @@
 #include <set>
 #include <vector>
 
+#include "Algo.h"
 #include "Exception.h"
 
 namespace ribozen
@@ -53,11 +54,9 @@ namespace ribozen
     };
 
     // Orders vertex addresses by the vertex ordering of the pointed-to values.
-    struct less_deref
-    {
-      VC comp;
-      bool operator() (const V *left, const V *right) const { return comp (*left, *right); }
-    };
+    typedef ribozen::less_deref<V, VC> VertexAddressLess;
+    typedef std::map<const V*, unsigned int, VertexAddressLess> VertexIndex;
+    typedef std::map<EndVertices, unsigned int> EdgeIndex;
 
     typedef typename std::vector<V>::iterator iterator;
     typedef typename std::vector<V>::const_iterator const_iterator;
@@ -79,8 +78,8 @@ namespace ribozen
     std::vector<VW> vertexWeights;
     std::vector<E> edges;
     std::vector<EW> edgeWeights;
-    std::map<const V*, unsigned int, less_deref> v2vlabel;
-    std::map<EndVertices, unsigned int> ev2elabel;
+    VertexIndex v2vlabel;
+    EdgeIndex ev2elabel;
 
     Graph () {}
 
@@ -147,7 +146,7 @@ namespace ribozen
 
     virtual bool connect (const V &h, const V &t, const E &e)
     {
-      typename std::map<const V*, unsigned int, less_deref>::const_iterator hi, ti;
+      typename VertexIndex::const_iterator hi, ti;
       if ((hi = v2vlabel.find (&h)) == v2vlabel.end () || (ti = v2vlabel.find (&t)) == v2vlabel.end ())
         return false;
       return uncheckedInternalConnect (hi->second, ti->second, e);
@@ -155,7 +154,7 @@ namespace ribozen
 
     virtual bool connect (const V &h, const V &t, const E &e, const EW &w)
     {
-      typename std::map<const V*, unsigned int, less_deref>::const_iterator hi, ti;
+      typename VertexIndex::const_iterator hi, ti;
       if ((hi = v2vlabel.find (&h)) == v2vlabel.end () || (ti = v2vlabel.find (&t)) == v2vlabel.end ())
         return false;
       return uncheckedInternalConnect (hi->second, ti->second, e, w);
@@ -204,7 +203,7 @@ namespace ribozen
 
       size_t r = 0;
       size_t c = 0;
-      typename std::map<EndVertices, unsigned int>::const_iterator it;
+      typename EdgeIndex::const_iterator it;
       for (it = ev2elabel.begin (); it != ev2elabel.end (); ++it)
         {
           size_t h = it->first.getHeadLabel ();
@@ -257,7 +256,7 @@ namespace ribozen
 
     bool areConnected (const V &h, const V &t) const
     {
-      typename std::map<const V*, unsigned int, less_deref>::const_iterator hi, ti;
+      typename VertexIndex::const_iterator hi, ti;
       if ((hi = v2vlabel.find (&h)) == v2vlabel.end () || (ti = v2vlabel.find (&t)) == v2vlabel.end ())
         return false;
       return ev2elabel.find (EndVertices (hi->second, ti->second)) != ev2elabel.end ();
@@ -272,19 +271,19 @@ namespace ribozen
 
     iterator find (const V &v)
     {
-      typename std::map<const V*, unsigned int, less_deref>::const_iterator it = v2vlabel.find (&v);
+      typename VertexIndex::const_iterator it = v2vlabel.find (&v);
       return it == v2vlabel.end () ? vertices.end () : vertices.begin () + it->second;
     }
 
     const_iterator find (const V &v) const
     {
-      typename std::map<const V*, unsigned int, less_deref>::const_iterator it = v2vlabel.find (&v);
+      typename VertexIndex::const_iterator it = v2vlabel.find (&v);
       return it == v2vlabel.end () ? vertices.end () : vertices.begin () + it->second;
     }
 
     iterator erase (const V &v)
     {
-      typename std::map<const V*, unsigned int, less_deref>::const_iterator it = v2vlabel.find (&v);
+      typename VertexIndex::const_iterator it = v2vlabel.find (&v);
       if (it == v2vlabel.end ())
         return vertices.end ();
       return uncheckedInternalErase (it->second);
@@ -299,7 +298,7 @@ namespace ribozen
 
     bool disconnect (const V &h, const V &t)
     {
-      typename std::map<const V*, unsigned int, less_deref>::const_iterator hi, ti;
+      typename VertexIndex::const_iterator hi, ti;
       if ((hi = v2vlabel.find (&h)) == v2vlabel.end () || (ti = v2vlabel.find (&t)) == v2vlabel.end ())
         return false;
       return uncheckedInternalDisconnect (hi->second, ti->second);
@@ -410,7 +409,7 @@ namespace ribozen
     std::list<unsigned int> tailsOf (unsigned int l) const
     {
       std::list<unsigned int> result;
-      typename std::map<EndVertices, unsigned int>::const_iterator it;
+      typename EdgeIndex::const_iterator it;
       for (it = ev2elabel.begin (); it != ev2elabel.end () && it->first.getHeadLabel () <= l; ++it)
         if (it->first.getHeadLabel () == l)
           result.push_back ((unsigned int) it->first.getTailLabel ());
@@ -433,7 +432,7 @@ namespace ribozen
     {
       edges.erase (edges.begin () + k);
       edgeWeights.erase (edgeWeights.begin () + k);
-      typename std::map<EndVertices, unsigned int>::iterator it;
+      typename EdgeIndex::iterator it;
       for (it = ev2elabel.begin (); it != ev2elabel.end (); ++it)
         if (it->second > k)
           --it->second;
@@ -447,8 +446,8 @@ namespace ribozen
       vertexWeights.erase (vertexWeights.begin () + l);
       rebuildV2VLabel ();
 
-      std::map<EndVertices, unsigned int> renumbered;
-      typename std::map<EndVertices, unsigned int>::const_iterator it;
+      EdgeIndex renumbered;
+      typename EdgeIndex::const_iterator it;
       for (it = ev2elabel.begin (); it != ev2elabel.end (); ++it)
         {
           size_t h = it->first.getHeadLabel ();
@@ -481,7 +480,7 @@ namespace ribozen
 
     unsigned int lookup (const V &v) const
     {
-      typename std::map<const V*, unsigned int, less_deref>::const_iterator it = v2vlabel.find (&v);
+      typename VertexIndex::const_iterator it = v2vlabel.find (&v);
       if (it == v2vlabel.end ())
         throw NoSuchElementException ();
       return it->second;
@@ -491,7 +490,7 @@ namespace ribozen
     {
       if (h >= size () || t >= size ())
         throw NoSuchElementException ();
-      typename std::map<EndVertices, unsigned int>::const_iterator it = ev2elabel.find (EndVertices (h, t));
+      typename EdgeIndex::const_iterator it = ev2elabel.find (EndVertices (h, t));
       if (it == ev2elabel.end ())
         throw NoSuchElementException ();
       return it->second;

@@ -20,6 +20,7 @@ namespace ribozen
 
     typedef Graph<V, E, VW, EW, VC> GraphType;
     typedef typename GraphType::EndVertices EndVertices;
+    typedef typename GraphType::EdgeIndex EdgeIndex;
     typedef typename GraphType::iterator iterator;
 
     OrientedGraph () {}
@@ -82,7 +83,7 @@ namespace ribozen
 
     virtual bool uncheckedInternalDisconnect (unsigned int h, unsigned int t)
     {
-      typename std::map<EndVertices, unsigned int>::iterator it = this->ev2elabel.find (EndVertices (h, t));
+      typename EdgeIndex::iterator it = this->ev2elabel.find (EndVertices (h, t));
       if (it == this->ev2elabel.end ())
         return false;
       unsigned int k = it->second;
@@ -118,7 +119,7 @@ namespace ribozen
       std::list<unsigned int> result;
       if (l >= this->size ())
         return result;
-      typename std::map<EndVertices, unsigned int>::const_iterator it;
+      typename EdgeIndex::const_iterator it;
       for (it = this->ev2elabel.begin (); it != this->ev2elabel.end (); ++it)
         if (it->first.getTailLabel () == l)
           result.push_back ((unsigned int) it->first.getHeadLabel ());

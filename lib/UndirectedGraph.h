@@ -21,6 +21,7 @@ namespace ribozen
 
     typedef Graph<V, E, VW, EW, VC> GraphType;
     typedef typename GraphType::EndVertices EndVertices;
+    typedef typename GraphType::EdgeIndex EdgeIndex;
     typedef typename GraphType::iterator iterator;
 
     UndirectedGraph () {}
@@ -88,7 +89,7 @@ namespace ribozen
 
     virtual bool uncheckedInternalDisconnect (unsigned int h, unsigned int t)
     {
-      typename std::map<EndVertices, unsigned int>::iterator it = this->ev2elabel.find (EndVertices (h, t));
+      typename EdgeIndex::iterator it = this->ev2elabel.find (EndVertices (h, t));
       if (it == this->ev2elabel.end ())
         return false;
       unsigned int k = it->second;

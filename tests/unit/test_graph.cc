@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Algo.h"
 #include "Exception.h"
 #include "OrientedGraph.h"
 #include "UndirectedGraph.h"
@@ -17,20 +18,16 @@ using namespace ribozen;
 namespace fixture
 {
   // Stand-ins for residues, relations and atom types.
-  struct Res { int id; };
+  struct Res
+  {
+    int id;
+    bool operator< (const Res &r) const { return id < r.id; }
+  };
   struct Rel { int kind; };
   struct AtomKind { const char *key; };
 
   // Residue order through pointers; distinct objects with one id are the same vertex.
-  struct ResLess
-  {
-    bool operator() (const Res *a, const Res *b) const
-    {
-      if (a == nullptr || b == nullptr)
-        throw NullPointerException ("", "test", 0);
-      return a->id < b->id;
-    }
-  };
+  typedef less_deref<Res> ResLess;
 
   typedef std::pair<const AtomKind*, const AtomKind*> Bond;
   std::ostream& operator<< (std::ostream &os, const Bond &b) { return os << b.first->key << "-" << b.second->key; }
