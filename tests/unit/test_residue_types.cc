@@ -262,7 +262,7 @@ TEST (ResidueType, Lookups)
   struct New { std::string name, key; } fresh[] = {
     { "RNA_Adenine", "RNA_ADENINE" }, { " R:A", " R:A" }, { "R:A ", "R:A " },
     { "R:T", "R:T" }, { "D:U", "D:U" }, { "N:RIB5", "N:RIB5" },
-    { "hoh", "HOH" }, { "\xe9t\xc9", "\xe9T\xc9" }, { longName, std::string (1000, 'Q') },
+    { "hoq", "HOQ" }, { "\xe9t\xc9", "\xe9T\xc9" }, { longName, std::string (1000, 'Q') },
   };
   for (const New &n : fresh)
     {
@@ -285,20 +285,20 @@ TEST (ResidueType, InvalidTwins)
 {
   std::size_t count = ResidueType::registeredCount ();
   std::size_t twins = ResidueType::invalidCount ();
-  const ResidueType *twin = ResidueType::rRA->invalidate ();
-  EXPECT_NE (ResidueType::rRA, twin);
-  EXPECT_EQ ("R:A", twin->toString ());
-  EXPECT_EQ ("RNA_Adenine", twin->toLongString ());
+  const ResidueType *twin = ResidueType::rRU->invalidate ();
+  EXPECT_NE (ResidueType::rRU, twin);
+  EXPECT_EQ ("R:U", twin->toString ());
+  EXPECT_EQ ("RNA_Uracil", twin->toLongString ());
   EXPECT_EQ (std::set<std::string> { "isUnknown" }, trueOf (twin));
-  EXPECT_EQ (twin, ResidueType::rRA->invalidate ());
+  EXPECT_EQ (twin, ResidueType::rRU->invalidate ());
   EXPECT_EQ (twin, twin->invalidate ());
-  EXPECT_EQ (ResidueType::rRA, ResidueType::parseType ("r:a"));
+  EXPECT_EQ (ResidueType::rRU, ResidueType::parseType ("r:u"));
   EXPECT_EQ (count, ResidueType::registeredCount ());
   EXPECT_EQ (twins + 1, ResidueType::invalidCount ());
 
   std::ostringstream oss;
   oss << twin;
-  EXPECT_EQ ("R:A", oss.str ());
+  EXPECT_EQ ("R:U", oss.str ());
 }
 
 TEST (ResidueType, GeneralizeBase)
