@@ -1,0 +1,52 @@
+// Atoms: comparison by type key, text and binary forms.
+#include "Atom.h"
+
+#include <string>
+
+#include "Binstream.h"
+
+namespace ribozen
+{
+  namespace
+  {
+    const std::string& keyOf (const AtomType *t)
+    {
+      static const std::string empty;
+      return t == nullptr ? empty : t->toString ();
+    }
+  }
+
+  bool Atom::operator== (const Atom &other) const
+  {
+    return keyOf (type) == keyOf (other.type);
+  }
+
+  // std::string compares its bytes as unsigned characters, a proper prefix first.
+  bool Atom::operator< (const Atom &other) const
+  {
+    return keyOf (type) < keyOf (other.type);
+  }
+
+  std::ostream& operator<< (std::ostream &os, const Atom &atom)
+  {
+    return os << static_cast<const Vector3D &> (atom) << ' ' << keyOf (atom.getType ());
+  }
+
+  oBinstream& operator<< (oBinstream &obs, const Atom &atom)
+  {
+    obs << atom.getX () << atom.getY () << atom.getZ ();
+    obs << atom.getType ();
+    return obs;
+  }
+
+  iBinstream& operator>> (iBinstream &ibs, Atom &atom)
+  {
+    float x = 0, y = 0, z = 0;
+    ibs >> x >> y >> z;
+    atom.Vector3D::set (x, y, z);
+    const AtomType *type = AtomType::aNull;
+    ibs >> type;
+    atom.setType (type);
+    return ibs;
+  }
+}

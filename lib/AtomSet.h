@@ -1,0 +1,154 @@
+// Atom filters: small polymorphic predicates on an atom's type (all atoms, backbone, side
+// chain, phosphate, pseudo-atoms, hydrogens, lone pairs, one given type) and their negation,
+// conjunction and disjunction. Residue iterators carry one. Filters print as a keyword
+// expression and store as a prefix-coded tree of class tags.
+#ifndef RIBOZEN_ATOMSET_H
+#define RIBOZEN_ATOMSET_H
+
+#include <ostream>
+
+namespace ribozen
+{
+  class Atom;
+  class AtomType;
+  class iBinstream;
+  class oBinstream;
+
+  class AtomSet
+  {
+  public:
+    static constexpr int ATOMSET_ALL = 0;
+    static constexpr int ATOMSET_NOT = 1;
+    static constexpr int ATOMSET_AND = 2;
+    static constexpr int ATOMSET_OR = 3;
+    static constexpr int ATOMSET_SIDECHAIN = 4;
+    static constexpr int ATOMSET_BACKBONE = 5;
+    static constexpr int ATOMSET_PHOSPHATE = 6;
+    static constexpr int ATOMSET_PSE = 7;
+    static constexpr int ATOMSET_HYDROGEN = 8;
+    static constexpr int ATOMSET_LP = 9;
+    static constexpr int ATOMSET_ATOM = 10;
+
+    virtual AtomSet* clone () const = 0;
+    virtual ~AtomSet () {}
+    virtual bool operator() (const Atom &atom) const = 0;
+    virtual int getSetNumber () const = 0;
+    virtual std::ostream& output (std::ostream &os) const = 0;
+    virtual oBinstream& output (oBinstream &obs) const = 0;
+
+    // A simple filter from one keyword, in any case ("all", "backbone", "phosphate",
+    // "sidechain", "pse", "lp", "hydrogen"); the caller owns it.
+    static AtomSet* create (const char *str);
+  };
+
+  // The seven filters without operands share one shape: a tag, a keyword and a test of the
+  // atom type.
+  template <class Self, int Tag>
+  class AtomSetSimple : public AtomSet
+  {
+  public:
+    virtual AtomSet* clone () const { return new Self (static_cast<const Self &> (*this)); }
+    virtual int getSetNumber () const { return Tag; }
+    virtual std::ostream& output (std::ostream &os) const { return os << Self::representation; }
+    virtual oBinstream& output (oBinstream &obs) const;
+  };
+
+#define RIBOZEN_ATOMSET_SIMPLE(Name, Tag)                                  \
+  class Name : public AtomSetSimple<Name, AtomSet::Tag>                    \
+  {                                                                        \
+  public:                                                                  \
+    static const char representation[];                                   \
+    virtual bool operator() (const Atom &atom) const;                      \
+  };
+
+  RIBOZEN_ATOMSET_SIMPLE (AtomSetAll, ATOMSET_ALL)
+  RIBOZEN_ATOMSET_SIMPLE (AtomSetSideChain, ATOMSET_SIDECHAIN)
+  RIBOZEN_ATOMSET_SIMPLE (AtomSetBackbone, ATOMSET_BACKBONE)
+  RIBOZEN_ATOMSET_SIMPLE (AtomSetPhosphate, ATOMSET_PHOSPHATE)
+  RIBOZEN_ATOMSET_SIMPLE (AtomSetPSE, ATOMSET_PSE)
+  RIBOZEN_ATOMSET_SIMPLE (AtomSetHydrogen, ATOMSET_HYDROGEN)
+  RIBOZEN_ATOMSET_SIMPLE (AtomSetLP, ATOMSET_LP)
+
+#undef RIBOZEN_ATOMSET_SIMPLE
+
+  // Negation; adopts its operand.
+  class AtomSetNot : public AtomSet
+  {
+    AtomSet *op;
+
+  public:
+    static const char representation[];
+
+    AtomSetNot (AtomSet *x) : op (x) {}
+    AtomSetNot (const AtomSetNot &other);
+    virtual ~AtomSetNot ();
+    AtomSetNot& operator= (const AtomSetNot &other);
+
+    virtual AtomSet* clone () const { return new AtomSetNot (*this); }
+    virtual bool operator() (const Atom &atom) const;
+    virtual int getSetNumber () const { return ATOMSET_NOT; }
+    virtual std::ostream& output (std::ostream &os) const;
+    virtual oBinstream& output (oBinstream &obs) const;
+  };
+
+  // Conjunction and disjunction share one shape; both adopt their operands and evaluate the
+  // second only when the first does not decide.
+  template <class Self, int Tag>
+  class AtomSetBinary : public AtomSet
+  {
+  protected:
+    AtomSet *op1;
+    AtomSet *op2;
+
+  public:
+    AtomSetBinary (AtomSet *x, AtomSet *y) : op1 (x), op2 (y) {}
+    AtomSetBinary (const AtomSetBinary &other);
+    virtual ~AtomSetBinary ();
+    AtomSetBinary& operator= (const AtomSetBinary &other);
+
+    virtual AtomSet* clone () const { return new Self (static_cast<const Self &> (*this)); }
+    virtual int getSetNumber () const { return Tag; }
+    virtual std::ostream& output (std::ostream &os) const;
+    virtual oBinstream& output (oBinstream &obs) const;
+  };
+
+  class AtomSetAnd : public AtomSetBinary<AtomSetAnd, AtomSet::ATOMSET_AND>
+  {
+  public:
+    static const char representation[];
+    AtomSetAnd (AtomSet *x, AtomSet *y) : AtomSetBinary (x, y) {}
+    virtual bool operator() (const Atom &atom) const;
+  };
+
+  class AtomSetOr : public AtomSetBinary<AtomSetOr, AtomSet::ATOMSET_OR>
+  {
+  public:
+    static const char representation[];
+    AtomSetOr (AtomSet *x, AtomSet *y) : AtomSetBinary (x, y) {}
+    virtual bool operator() (const Atom &atom) const;
+  };
+
+  // The atoms of one interned type (pointer identity).
+  class AtomSetAtom : public AtomSet
+  {
+    const AtomType *type;
+
+  public:
+    AtomSetAtom (const AtomType *t) : type (t) {}
+
+    virtual AtomSet* clone () const { return new AtomSetAtom (*this); }
+    virtual bool operator() (const Atom &atom) const;
+    virtual int getSetNumber () const { return ATOMSET_ATOM; }
+    virtual std::ostream& output (std::ostream &os) const;
+    virtual oBinstream& output (oBinstream &obs) const;
+  };
+
+  std::ostream& operator<< (std::ostream &os, const AtomSet &as);
+  oBinstream& operator<< (oBinstream &obs, const AtomSet &as);
+
+  // Builds a new filter from its binary form; the caller owns it. A corrupt tag, or nesting
+  // deeper than the reader accepts, throws FatalIntLibException.
+  iBinstream& operator>> (iBinstream &ibs, AtomSet *&as);
+}
+
+#endif

@@ -1,0 +1,231 @@
+// ExtendedResidue: local atoms, the stored referential and lazy placing of the model atoms.
+#include "ExtendedResidue.h"
+
+#include <iomanip>
+#include <memory>
+
+#include "Exception.h"
+
+namespace ribozen
+{
+  ExtendedResidue::ExtendedResidue ()
+    : Residue (), placed (true)
+  {}
+
+  ExtendedResidue::ExtendedResidue (const ResidueType *t, const ResId &i)
+    : Residue (t, i), placed (true)
+  {}
+
+  ExtendedResidue::ExtendedResidue (const ResidueType *t, const ResId &i,
+                                    const std::vector<Atom> &vec)
+    : Residue (t, i, vec), placed (true)
+  {
+    _local_from_global ();
+  }
+
+  ExtendedResidue::ExtendedResidue (const Residue &res)
+    : Residue (res), placed (true)
+  {
+    const ExtendedResidue *exres = dynamic_cast<const ExtendedResidue *> (&res);
+    if (exres != nullptr)
+      _assign (*exres);
+    else
+      _local_from_global ();
+  }
+
+  ExtendedResidue::ExtendedResidue (const ExtendedResidue &exres)
+    : Residue (exres), placed (true)
+  {
+    _assign (exres);
+  }
+
+  ExtendedResidue::~ExtendedResidue () { _release_local (); }
+
+  void ExtendedResidue::_release_local ()
+  {
+    for (Atom *atom : atomLocal)
+      delete atom;
+    atomLocal.clear ();
+  }
+
+  void ExtendedResidue::_local_from_global ()
+  {
+    _release_local ();
+    atomLocal.reserve (atomGlobal.size ());
+    for (const Atom *atom : atomGlobal)
+      atomLocal.push_back (atom->clone ());
+    referential = HomogeneousTransfo ();
+    placed = true;
+  }
+
+  ExtendedResidue& ExtendedResidue::assignNV (const Residue &res)
+  {
+    if (this != &res)
+      {
+        Residue::_assign (res);
+        const ExtendedResidue *exres = dynamic_cast<const ExtendedResidue *> (&res);
+        if (exres != nullptr)
+          _assign (*exres);
+        else
+          _local_from_global ();
+      }
+    return *this;
+  }
+
+  ExtendedResidue& ExtendedResidue::operator= (const ExtendedResidue &exres)
+  {
+    if (this != &exres)
+      {
+        Residue::_assign (exres);
+        _assign (exres);
+      }
+    return *this;
+  }
+
+  void ExtendedResidue::_assign (const ExtendedResidue &exres)
+  {
+    std::vector<Atom *> copies;
+    copies.reserve (exres.atomLocal.size ());
+    try
+      {
+        for (const Atom *atom : exres.atomLocal)
+          copies.push_back (atom->clone ());
+      }
+    catch (...)
+      {
+        for (Atom *atom : copies)
+          delete atom;
+        throw;
+      }
+    _release_local ();
+    atomLocal.swap (copies);
+    referential = exres.referential;
+    placed = exres.placed;
+  }
+
+  void ExtendedResidue::setReferential (const HomogeneousTransfo &m)
+  {
+    referential = m;
+    placed = false;
+  }
+
+  void ExtendedResidue::transform (const HomogeneousTransfo &m)
+  {
+    referential = m * referential;
+    placed = false;
+  }
+
+  void ExtendedResidue::_place () const
+  {
+    if (placed)
+      return;
+    for (unsigned int i = 0; i < atomLocal.size (); ++i)
+      {
+        *atomGlobal[i] = *atomLocal[i];
+        atomGlobal[i]->transform (referential);
+      }
+    placed = true;
+  }
+
+  Atom& ExtendedResidue::_get (unsigned int pos) const
+  {
+    _place ();
+    return *atomGlobal[pos];
+  }
+
+  void ExtendedResidue::insert (const Atom &atom)
+  {
+    const unsigned int n = size ();
+    unsigned int p = n;
+    AtomMap::const_iterator found = atomIndex.find (atom.getType ());
+    if (found == atomIndex.end ())
+      {
+        std::unique_ptr<Atom> global (atom.clone ()), local (atom.clone ());
+        atomGlobal.reserve (n + 1);
+        atomLocal.reserve (n + 1);
+        atomIndex.insert (std::make_pair (atom.getType (), n));
+        atomGlobal.push_back (global.release ());
+        atomLocal.push_back (local.release ());
+        rib_dirty_ref = true;
+      }
+    else
+      {
+        p = found->second;
+        if (atomGlobal[p] != &atom)
+          *atomGlobal[p] = atom;
+        if (atomLocal[p] != &atom)
+          *atomLocal[p] = atom;
+      }
+    atomLocal[p]->transform (referential.invert ());
+  }
+
+  Atom* ExtendedResidue::_get_or_create (const AtomType *aType)
+  {
+    const unsigned int n = size ();
+    AtomMap::const_iterator found = atomIndex.find (aType);
+    if (found != atomIndex.end ())
+      return atomLocal[found->second];
+    std::unique_ptr<Atom> global (new Atom (0, 0, 0, aType)), local (new Atom (0, 0, 0, aType));
+    atomGlobal.reserve (n + 1);
+    atomLocal.reserve (n + 1);
+    atomIndex.insert (std::make_pair (aType, n));
+    atomGlobal.push_back (global.release ());
+    atomLocal.push_back (local.release ());
+    rib_dirty_ref = true;
+    return atomLocal.back ();
+  }
+
+  Residue::iterator ExtendedResidue::erase (const iterator &rit)
+  {
+    return _erase (rit, &atomLocal, "lib/ExtendedResidue", 241);
+  }
+
+  void ExtendedResidue::clear ()
+  {
+    _release_local ();
+    referential = HomogeneousTransfo ();
+    Residue::clear ();
+  }
+
+  void ExtendedResidue::finalize ()
+  {
+    _place ();
+    Residue::finalize ();
+    referential = _compute_referential ();
+    const HomogeneousTransfo inverse = referential.invert ();
+    for (unsigned int i = 0; i < atomLocal.size (); ++i)
+      {
+        *atomLocal[i] = *atomGlobal[i];
+        atomLocal[i]->transform (inverse);
+      }
+    placed = true;
+  }
+
+  void ExtendedResidue::_build_ribose_postprocess (const HomogeneousTransfo &, bool, bool)
+  {
+    placed = false;
+    _place ();
+    _add_ribose_hydrogens (true);
+  }
+
+  std::ostream& ExtendedResidue::display (std::ostream &os) const
+  {
+    os << "### ExtendedResidue status ###" << std::endl;
+    _display (os);
+    return os << "### end ###" << std::endl;
+  }
+
+  // Shows the stored model atoms as they are: nothing is placed first.
+  std::ostream& ExtendedResidue::_display (std::ostream &os) const
+  {
+    Residue::_display (os);
+    os << std::endl;
+    os << "# placed?: " << static_cast<int> (placed) << std::endl;
+    os << "# referential: " << std::endl;
+    os << referential << std::endl;
+    os << "# local atoms: " << atomLocal.size () << std::endl;
+    for (unsigned int i = 0; i < atomLocal.size (); ++i)
+      os << "\t" << std::right << std::setw (3) << i << ": " << *atomLocal[i] << std::endl;
+    return os;
+  }
+}

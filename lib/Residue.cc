@@ -1,0 +1,598 @@
+// Residue as an atom container: construction and copying, comparison, filtered iteration,
+// lookup, insertion and removal, and the text, exception, display and binary forms.
+#include "Residue.h"
+
+#include <functional>
+#include <iomanip>
+#include <memory>
+
+#include "AtomType.h"
+#include "Binstream.h"
+#include "Exception.h"
+#include "HomogeneousTransfo.h"
+#include "ResidueType.h"
+
+namespace ribozen
+{
+  float Residue::s_rib_minshift = 0.1f;
+  float Residue::s_rib_mindrop = 0.00001f;
+  float Residue::s_rib_shiftrate = 0.5f;
+
+  // ---- Iterators ---------------------------------------------------------------------
+
+  namespace
+  {
+    // Iterator order: residue identifier first, so that containers keyed by iterators list
+    // residues the same way on every run; the residue pointer only separates residues that
+    // share an identifier. Then atom type creation order, the end last.
+    template <typename Pos>
+    bool iteratorLess (const Residue *r1, Pos p1, Pos end1, const Residue *r2, Pos p2, Pos end2)
+    {
+      if (r1 != r2)
+        {
+          if (r1 == nullptr || r2 == nullptr)
+            return r1 == nullptr;
+          if (r1->getResId () < r2->getResId ())
+            return true;
+          if (r2->getResId () < r1->getResId ())
+            return false;
+          return std::less<const Residue *> () (r1, r2);
+        }
+      if (r1 == nullptr || p1 == end1)
+        return false;
+      if (p2 == end2)
+        return true;
+      return less_created () (p1->first, p2->first);
+    }
+  }
+
+  Residue::ResidueIterator::ResidueIterator ()
+    : res (nullptr), pos (), filter (new AtomSetAll ())
+  {}
+
+  Residue::ResidueIterator::ResidueIterator (Residue *r, AtomMap::iterator p)
+    : res (r), pos (p), filter (new AtomSetAll ())
+  {
+    _skip ();
+  }
+
+  Residue::ResidueIterator::ResidueIterator (Residue *r, AtomMap::iterator p, const AtomSet &f)
+    : res (r), pos (p), filter (f.clone ())
+  {
+    _skip ();
+  }
+
+  Residue::ResidueIterator::ResidueIterator (const ResidueIterator &right)
+    : res (right.res), pos (right.pos), filter (right.filter->clone ())
+  {}
+
+  Residue::ResidueIterator::~ResidueIterator () { delete filter; }
+
+  Residue::ResidueIterator& Residue::ResidueIterator::operator= (const ResidueIterator &right)
+  {
+    if (this != &right)
+      {
+        AtomSet *copy = right.filter->clone ();
+        res = right.res;
+        pos = right.pos;
+        delete filter;
+        filter = copy;
+      }
+    return *this;
+  }
+
+  void Residue::ResidueIterator::_skip ()
+  {
+    while (pos != res->atomIndex.end () && !(*filter) (res->_get (pos->second)))
+      ++pos;
+  }
+
+  Residue::ResidueIterator& Residue::ResidueIterator::operator++ ()
+  {
+    if (pos != res->atomIndex.end ())
+      {
+        ++pos;
+        _skip ();
+      }
+    return *this;
+  }
+
+  Residue::ResidueIterator Residue::ResidueIterator::operator++ (int)
+  {
+    ResidueIterator before (*this);
+    operator++ ();
+    return before;
+  }
+
+  Residue::ResidueIterator& Residue::ResidueIterator::operator+= (int k)
+  {
+    while (k > 0 && pos != res->atomIndex.end ())
+      {
+        ++pos;
+        if (pos != res->atomIndex.end () && (*filter) (res->_get (pos->second)))
+          --k;
+      }
+    return *this;
+  }
+
+  Residue::ResidueIterator Residue::ResidueIterator::operator+ (int k) const
+  {
+    ResidueIterator copy (*this);
+    return copy += k;
+  }
+
+  Atom& Residue::ResidueIterator::operator* () const { return res->_get (pos->second); }
+
+  bool Residue::ResidueIterator::operator< (const ResidueIterator &right) const
+  {
+    const AtomMap::const_iterator p1 = pos, p2 = right.pos;
+    return iteratorLess<AtomMap::const_iterator> (
+      res, p1, res == nullptr ? p1 : res->atomIndex.cend (),
+      right.res, p2, right.res == nullptr ? p2 : right.res->atomIndex.cend ());
+  }
+
+  Residue::ResidueConstIterator::ResidueConstIterator ()
+    : res (nullptr), pos (), filter (new AtomSetAll ())
+  {}
+
+  Residue::ResidueConstIterator::ResidueConstIterator (const Residue *r, AtomMap::const_iterator p)
+    : res (r), pos (p), filter (new AtomSetAll ())
+  {
+    _skip ();
+  }
+
+  Residue::ResidueConstIterator::ResidueConstIterator (const Residue *r, AtomMap::const_iterator p,
+                                                       const AtomSet &f)
+    : res (r), pos (p), filter (f.clone ())
+  {
+    _skip ();
+  }
+
+  Residue::ResidueConstIterator::ResidueConstIterator (const ResidueConstIterator &right)
+    : res (right.res), pos (right.pos), filter (right.filter->clone ())
+  {}
+
+  Residue::ResidueConstIterator::ResidueConstIterator (const ResidueIterator &right)
+    : res (right.res), pos (right.pos), filter (right.filter->clone ())
+  {}
+
+  Residue::ResidueConstIterator::~ResidueConstIterator () { delete filter; }
+
+  Residue::ResidueConstIterator&
+  Residue::ResidueConstIterator::operator= (const ResidueConstIterator &right)
+  {
+    if (this != &right)
+      {
+        AtomSet *copy = right.filter->clone ();
+        res = right.res;
+        pos = right.pos;
+        delete filter;
+        filter = copy;
+      }
+    return *this;
+  }
+
+  Residue::ResidueConstIterator&
+  Residue::ResidueConstIterator::operator= (const ResidueIterator &right)
+  {
+    AtomSet *copy = right.filter->clone ();
+    res = right.res;
+    pos = right.pos;
+    delete filter;
+    filter = copy;
+    return *this;
+  }
+
+  void Residue::ResidueConstIterator::_skip ()
+  {
+    while (pos != res->atomIndex.end () && !(*filter) (res->_get (pos->second)))
+      ++pos;
+  }
+
+  Residue::ResidueConstIterator& Residue::ResidueConstIterator::operator++ ()
+  {
+    if (pos != res->atomIndex.end ())
+      {
+        ++pos;
+        _skip ();
+      }
+    return *this;
+  }
+
+  Residue::ResidueConstIterator Residue::ResidueConstIterator::operator++ (int)
+  {
+    ResidueConstIterator before (*this);
+    operator++ ();
+    return before;
+  }
+
+  Residue::ResidueConstIterator& Residue::ResidueConstIterator::operator+= (int k)
+  {
+    while (k > 0 && pos != res->atomIndex.end ())
+      {
+        ++pos;
+        if (pos != res->atomIndex.end () && (*filter) (res->_get (pos->second)))
+          --k;
+      }
+    return *this;
+  }
+
+  Residue::ResidueConstIterator Residue::ResidueConstIterator::operator+ (int k) const
+  {
+    ResidueConstIterator copy (*this);
+    return copy += k;
+  }
+
+  const Atom& Residue::ResidueConstIterator::operator* () const { return res->_get (pos->second); }
+
+  bool Residue::ResidueConstIterator::operator< (const ResidueConstIterator &right) const
+  {
+    return iteratorLess<AtomMap::const_iterator> (
+      res, pos, res == nullptr ? pos : res->atomIndex.cend (),
+      right.res, right.pos, right.res == nullptr ? right.pos : right.res->atomIndex.cend ());
+  }
+
+  // ---- Construction, copying, identity -----------------------------------------------
+
+  Residue::Residue ()
+    : type (ResidueType::rNull)
+  {
+    _null_ribose_pointers ();
+    rib_dirty_ref = true;
+    rib_built_valid = false;
+    rib_built_count = 0;
+    omega = 0;
+    estrho = 0;
+  }
+
+  Residue::Residue (const ResidueType *t, const ResId &i)
+    : Residue ()
+  {
+    setType (t);
+    resId = i;
+  }
+
+  Residue::Residue (const ResidueType *t, const ResId &i, const std::vector<Atom> &vec)
+    : Residue (t, i)
+  {
+    for (const Atom &atom : vec)
+      Residue::insert (atom);
+  }
+
+  Residue::Residue (const Residue &res)
+    : Residue ()
+  {
+    res.place ();
+    type = res.type;
+    resId = res.resId;
+    atomGlobal.reserve (res.atomGlobal.size ());
+    for (const Atom *atom : res.atomGlobal)
+      atomGlobal.push_back (atom->clone ());
+    atomIndex = res.atomIndex;
+    rib_built_valid = res.rib_built_valid;
+    rib_built_count = res.rib_built_count;
+  }
+
+  Residue::~Residue () { _release_atoms (); }
+
+  void Residue::_release_atoms ()
+  {
+    for (Atom *atom : atomGlobal)
+      delete atom;
+    atomGlobal.clear ();
+  }
+
+  void Residue::_null_ribose_pointers ()
+  {
+    rib_C1p = rib_C2p = rib_C3p = rib_C4p = rib_C5p = nullptr;
+    rib_O2p = rib_O3p = rib_O4p = rib_O5p = nullptr;
+    rib_O1P = rib_O2P = rib_P = nullptr;
+  }
+
+  Residue& Residue::assign (const Residue &res)
+  {
+    if (this != &res)
+      _assign (res);
+    return *this;
+  }
+
+  void Residue::_assign (const Residue &res)
+  {
+    res.place ();
+    // Clone first, so that a failed allocation leaves this residue as it was.
+    std::vector<Atom *> copies;
+    copies.reserve (res.atomGlobal.size ());
+    try
+      {
+        for (const Atom *atom : res.atomGlobal)
+          copies.push_back (atom->clone ());
+      }
+    catch (...)
+      {
+        for (Atom *atom : copies)
+          delete atom;
+        throw;
+      }
+    AtomMap index (res.atomIndex);
+    _release_atoms ();
+    atomGlobal.swap (copies);
+    atomIndex.swap (index);
+    type = res.type;
+    resId = res.resId;
+    _null_ribose_pointers ();
+    rib_dirty_ref = true;
+    rib_built_valid = res.rib_built_valid;
+    rib_built_count = res.rib_built_count;
+  }
+
+  void Residue::setType (const ResidueType *t)
+  {
+    type = t == nullptr ? ResidueType::rNull : t;
+  }
+
+  bool Residue::operator== (const Residue &other) const
+  {
+    return resId == other.resId && type->toString () == other.type->toString ();
+  }
+
+  // ---- Iteration and lookup ----------------------------------------------------------
+
+  Residue::iterator Residue::begin () { return iterator (this, atomIndex.begin ()); }
+
+  Residue::iterator Residue::begin (const AtomSet &atomset)
+  {
+    return iterator (this, atomIndex.begin (), atomset);
+  }
+
+  Residue::iterator Residue::end () { return iterator (this, atomIndex.end ()); }
+
+  Residue::const_iterator Residue::begin () const
+  {
+    return const_iterator (this, atomIndex.begin ());
+  }
+
+  Residue::const_iterator Residue::begin (const AtomSet &atomset) const
+  {
+    return const_iterator (this, atomIndex.begin (), atomset);
+  }
+
+  Residue::const_iterator Residue::end () const { return const_iterator (this, atomIndex.end ()); }
+
+  Residue::iterator Residue::find (const AtomType *k)
+  {
+    AtomMap::iterator it = atomIndex.find (k);
+    return it == atomIndex.end () ? end () : iterator (this, it);
+  }
+
+  Residue::const_iterator Residue::find (const AtomType *k) const
+  {
+    AtomMap::const_iterator it = atomIndex.find (k);
+    return it == atomIndex.end () ? end () : const_iterator (this, it);
+  }
+
+  Residue::iterator Residue::safeFind (const AtomType *k)
+  {
+    iterator it = find (k);
+    if (it == end ())
+      {
+        NoSuchAtomException ex ("", "lib/Residue", 339);
+        ex << "residue " << *this << " is missing atom " << k;
+        throw ex;
+      }
+    return it;
+  }
+
+  Residue::const_iterator Residue::safeFind (const AtomType *k) const
+  {
+    const_iterator it = find (k);
+    if (it == end ())
+      {
+        NoSuchAtomException ex ("", "lib/Residue", 356);
+        ex << "residue " << *this << " is missing atom " << k;
+        throw ex;
+      }
+    return it;
+  }
+
+  Atom& Residue::_get (unsigned int pos) const { return *atomGlobal[pos]; }
+
+  Atom* Residue::_get (const AtomType *aType) const
+  {
+    AtomMap::const_iterator it = atomIndex.find (aType);
+    return it == atomIndex.end () ? nullptr : &_get (it->second);
+  }
+
+  Atom* Residue::_safe_get (const AtomType *aType) const
+  {
+    Atom *atom = _get (aType);
+    if (atom == nullptr)
+      {
+        NoSuchAtomException ex ("", "lib/Residue", 2401);
+        ex << "residue " << *this << " is missing atom " << aType;
+        throw ex;
+      }
+    return atom;
+  }
+
+  // ---- Modification ------------------------------------------------------------------
+
+  void Residue::insert (const Atom &atom)
+  {
+    const unsigned int n = size ();
+    std::unique_ptr<Atom> copy;
+    AtomMap::const_iterator found = atomIndex.find (atom.getType ());
+    if (found == atomIndex.end ())
+      {
+        copy.reset (atom.clone ());
+        atomGlobal.push_back (copy.get ());
+        copy.release ();
+        atomIndex.insert (std::make_pair (atom.getType (), n));
+        rib_dirty_ref = true;
+      }
+    else
+      {
+        Atom *stored = atomGlobal[found->second];
+        if (stored != &atom)
+          *stored = atom;
+      }
+  }
+
+  Atom* Residue::_get_or_create (const AtomType *aType)
+  {
+    const unsigned int n = size ();
+    AtomMap::const_iterator found = atomIndex.find (aType);
+    if (found != atomIndex.end ())
+      return atomGlobal[found->second];
+    std::unique_ptr<Atom> atom (new Atom (0, 0, 0, aType));
+    atomGlobal.push_back (atom.get ());
+    atomIndex.insert (std::make_pair (aType, n));
+    rib_dirty_ref = true;
+    return atom.release ();
+  }
+
+  Residue::iterator Residue::erase (const AtomType *atype) { return erase (find (atype)); }
+
+  Residue::iterator Residue::erase (const iterator &rit)
+  {
+    return _erase (rit, nullptr, "lib/Residue", 482);
+  }
+
+  Residue::iterator Residue::_erase (const iterator &rit, std::vector<Atom *> *parallel,
+                                     const char *file, int line)
+  {
+    if (rit == end ())
+      return end ();
+
+    rib_dirty_ref = true;
+    iterator next (rit);
+    next += 1;
+    const bool hasNext = next != end ();
+    const AtomType *nextType = hasNext ? next.pos->first : nullptr;
+
+    const AtomType *erasedType = rit.pos->first;
+    const unsigned int p = rit.pos->second;
+    delete atomGlobal[p];
+    atomGlobal.erase (atomGlobal.begin () + p);
+    if (parallel != nullptr)
+      {
+        delete (*parallel)[p];
+        parallel->erase (parallel->begin () + p);
+      }
+
+    // Renumber the index rather than rebuild it from the atoms' types: an atom whose type a
+    // caller changed in place then still keeps exactly one entry.
+    AtomMap index;
+    for (const AtomMap::value_type &entry : atomIndex)
+      if (entry.second != p)
+        index.insert (std::make_pair (entry.first, entry.second > p ? entry.second - 1 : entry.second));
+    atomIndex.swap (index);
+
+    if (!hasNext)
+      return end ();
+    AtomMap::iterator it = atomIndex.find (nextType);
+    if (it == atomIndex.end ())
+      {
+        FatalIntLibException ex ("", file, line);
+        ex << "failed to erase atom " << erasedType << " from " << *this;
+        throw ex;
+      }
+    return iterator (this, it, *rit.filter);
+  }
+
+  void Residue::clear ()
+  {
+    _release_atoms ();
+    atomIndex.clear ();
+    _null_ribose_pointers ();
+    rib_dirty_ref = true;
+    rib_built_valid = false;
+  }
+
+  void Residue::transform (const HomogeneousTransfo &m)
+  {
+    for (Atom *atom : atomGlobal)
+      atom->transform (m);
+  }
+
+  // ---- Text, display and binary forms ------------------------------------------------
+
+  std::ostream& Residue::output (std::ostream &os) const
+  {
+    return os << resId << type;
+  }
+
+  std::ostream& Residue::display (std::ostream &os) const
+  {
+    os << "### Residue status ###" << std::endl;
+    _display (os);
+    return os << "### end ###" << std::endl;
+  }
+
+  std::ostream& Residue::_display (std::ostream &os) const
+  {
+    os << "# ID:" << resId << std::endl;
+    os << "# type: " << type << std::endl;
+    os << "# dirty backbone?: " << static_cast<int> (rib_dirty_ref) << std::endl;
+    os << "# valid backbone?: " << static_cast<int> (rib_built_valid) << std::endl;
+    os << "# backbone count:  " << rib_built_count << std::endl;
+    os << "# atoms mapping: " << atomIndex.size () << " entries" << std::endl;
+    for (const AtomMap::value_type &entry : atomIndex)
+      os << "\t[" << entry.first << "]\t" << entry.second << std::endl;
+    os << "# global atoms: " << atomGlobal.size () << " entries" << std::endl;
+    for (unsigned int i = 0; i < atomGlobal.size (); ++i)
+      os << "\t" << std::right << std::setw (3) << i << ": " << *atomGlobal[i] << std::endl;
+    return os;
+  }
+
+  oBinstream& Residue::output (oBinstream &obs) const
+  {
+    obs << type;
+    obs << resId;
+    obs << static_cast<unsigned long long> (size ());
+    for (const_iterator it = begin (); it != end (); ++it)
+      obs << *it;
+    return obs;
+  }
+
+  iBinstream& Residue::input (iBinstream &ibs)
+  {
+    clear ();
+    ibs >> type;
+    ibs >> resId;
+    unsigned long long count = 0;
+    ibs >> count;
+
+    // The count is outside input: it drives no allocation, and a record cut short, the
+    // last one included, is refused before it is inserted.
+    Atom atom;
+    for (unsigned long long i = 0; i < count; ++i)
+      {
+        unsigned long long toGo = count - i;
+        if (ibs.good ())
+          {
+            ibs >> atom;
+            --toGo;
+            if (ibs.good ())
+              {
+                insert (atom);
+                continue;
+              }
+          }
+        FatalIntLibException ex ("", "lib/Residue", 3133);
+        ex << "read failure, " << static_cast<unsigned int> (toGo) << " to go.";
+        throw ex;
+      }
+    finalize ();
+    return ibs;
+  }
+
+  std::ostream& operator<< (std::ostream &os, const Residue &res) { return res.output (os); }
+
+  Exception& operator<< (Exception &ex, const Residue &res)
+  {
+    return ex << "<" << res.getResId () << ":" << res.getType () << ">";
+  }
+
+  oBinstream& operator<< (oBinstream &obs, const Residue &res) { return res.output (obs); }
+  iBinstream& operator>> (iBinstream &ibs, Residue &res) { return res.input (ibs); }
+}

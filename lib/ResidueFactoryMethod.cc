@@ -1,0 +1,47 @@
+// Residue factories and their binary tag.
+#include "ResidueFactoryMethod.h"
+
+#include "Binstream.h"
+#include "Exception.h"
+#include "ExtendedResidue.h"
+#include "Residue.h"
+
+namespace ribozen
+{
+  ResidueFactoryMethod* ResidueFactoryMethod::read (iBinstream &ibs)
+  {
+    char tag = 0;
+    ibs >> tag;
+    if (tag == 'E')
+      return new ExtendedResidueFM ();
+    if (tag == 'R')
+      return new ResidueFM ();
+    FatalIntLibException ex ("", "lib/ResidueFactoryMethod", 59);
+    ex << "Unknown ResidueFactoryMethod tag '" << tag << "' in binary stream.";
+    throw ex;
+  }
+
+  Residue* ResidueFM::createResidue () const { return new Residue (); }
+  Residue* ResidueFM::createResidue (const Residue &res) const { return new Residue (res); }
+
+  oBinstream& ResidueFM::write (oBinstream &obs) const
+  {
+    obs << 'R';
+    return obs;
+  }
+
+  Residue* ExtendedResidueFM::createResidue () const { return new ExtendedResidue (); }
+
+  Residue* ExtendedResidueFM::createResidue (const Residue &res) const
+  {
+    return new ExtendedResidue (res);
+  }
+
+  oBinstream& ExtendedResidueFM::write (oBinstream &obs) const
+  {
+    obs << 'E';
+    return obs;
+  }
+
+  oBinstream& operator<< (oBinstream &obs, const ResidueFactoryMethod &fm) { return fm.write (obs); }
+}
