@@ -95,7 +95,8 @@ TEST (Residue, Identity)
   EXPECT_TRUE (ra != rc);
   EXPECT_FALSE (ra < rc || rc < ra);
   EXPECT_TRUE (rc < Residue (ResidueType::rRC, ResId ('A', 12, 'A')));
-  EXPECT_TRUE (ra == Residue (ResidueType::rRA->invalidate (), ResId ('A', 12, ' ')));
+  const Residue dc (ResidueType::rDC, ResId ('C', 1, ' '));
+  EXPECT_TRUE (dc == Residue (ResidueType::rDC->invalidate (), ResId ('C', 1, ' ')));
 }
 
 TEST (Residue, IterationFollowsTypeOrderDisplayFollowsInsertion)
