@@ -4,6 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <locale>
+#include <sstream>
+#include <vector>
+
+#include "Exception.h"
+#include "Messagestream.h"
 
 #include "Pdbstream.h"
 #include "Version.h"
@@ -28,6 +34,38 @@ namespace ribozen
       const char *value = std::getenv (name);
       return value != nullptr ? value : fallback;
     }
+
+    // A number at the start of text (leading blanks skipped, trailing characters ignored),
+    // read in the classic locale.
+    template <typename N>
+    bool parseNumber (const std::string &text, N &value)
+    {
+      std::istringstream iss (text);
+      iss.imbue (std::locale::classic ());
+      iss >> value;
+      return ! iss.fail ();
+    }
+
+    // The first number after "RESOLUTION." in the text of a group numbered 2 (the PDB
+    // format puts it after a variable run of blanks), or -1 when there is none.
+    float parseResolution (const std::string &text)
+    {
+      static const std::string label = "RESOLUTION.";
+      std::string::size_type pos = text.find (label);
+      float value;
+
+      if (pos == std::string::npos)
+        return -1;
+      pos = text.find_first_not_of (' ', pos + label.size ());
+      if (pos == std::string::npos || ! parseNumber (text.substr (pos), value))
+        return -1;
+      return value;
+    }
+
+    // The header records that are skipped with a message; any record name not here and
+    // not parsed ends the header.
+    const char *const skippedRecords[] = { "OBSLTE", "CAVEAT", "COMPND", "SOURCE", "KEYWDS",
+                                          "REVDAT", "SPRSDE", "JRNL" };
   }
 
   const std::size_t PdbFileHeader::linelength;
@@ -145,5 +183,144 @@ namespace ribozen
         setDate ("");
         setPdbId ("");
       }
+  }
+
+  iPdbstream& PdbFileHeader::read (iPdbstream &ips)
+  {
+    std::string line;
+    std::string methodtext;
+    std::string authortext;
+    std::string remtext;
+    // -1 until a group number was read: a group of remark lines before any numbered one
+    // takes the number of its first line, or none (then it is an unclassified remark).
+    int remid = -1;
+    std::vector<std::pair<std::string, int> > remholder;
+
+    clear (false);
+    while (true)
+      {
+        ips.readLine (line);
+        // A line was extracted unless the fail bit is set; then the end of input is normal.
+        if (ips.bad () || (ips.fail () && ! ips.eof ()))
+          {
+            IntLibException ex ("", "lib/PdbFileHeader", __LINE__);
+            ex << "read failed";
+            throw ex;
+          }
+        if (ips.fail ())
+          break;
+
+        line.resize (linelength, ' ');
+        std::string rectype = Pdbstream::trim (line.substr (0, 6));
+
+        if (rectype.empty ())
+          continue;
+        if (rectype == "HEADER")
+          {
+            setClassification (line.substr (10, 40));
+            setDate (line.substr (50, 11));
+            setPdbId (line.substr (62, 4));
+          }
+        else if (rectype == "TITLE")
+          {
+            if (! title.empty ())
+              title += '\n';
+            title += Pdbstream::trim (line.substr (10, 60));
+          }
+        else if (rectype == "EXPDTA" || rectype == "AUTHOR")
+          {
+            std::string &text = rectype == "EXPDTA" ? methodtext : authortext;
+            if (! text.empty ())
+              text += '\n';
+            text += line.substr (10, 60) + " ";
+          }
+        else if (rectype == "REMARK")
+          {
+            std::string t = Pdbstream::trim (line.substr (11, 59));
+            int number;
+
+            if (! t.empty ())
+              {
+                if (remtext.empty () && remid < 0 && parseNumber (line.substr (7, 3), number))
+                  remid = number;
+                if (! remtext.empty ())
+                  remtext += '\n';
+                remtext += t;
+              }
+            else
+              {
+                if (! remtext.empty ())
+                  remholder.push_back (std::make_pair (remtext, remid));
+                remtext.clear ();
+                if (parseNumber (line.substr (7, 3), number))
+                  remid = number;
+              }
+          }
+        else
+          {
+            bool skipped = false;
+            for (const char *name : skippedRecords)
+              if (rectype == name)
+                {
+                  gErr (4) << "skipped " << name << " record in PDB header" << std::endl;
+                  skipped = true;
+                  break;
+                }
+            if (! skipped)
+              {
+                ips.unreadLine ();
+                break;
+              }
+          }
+      }
+
+    if (! remtext.empty ())
+      remholder.push_back (std::make_pair (remtext, remid));
+
+    // Methods: pieces separated by ';', the first ',' of a piece parting name and detail.
+    std::string::size_type start = 0;
+    while (true)
+      {
+        std::string::size_type semi = methodtext.find (';', start);
+        std::string::size_type comma = methodtext.find (',', start);
+        std::string::size_type end = semi == std::string::npos ? methodtext.size () : semi;
+
+        if (comma != std::string::npos && comma < end)
+          addMethod (methodtext.substr (start, comma - start),
+                     methodtext.substr (comma + 1, end - comma - 1));
+        else
+          addMethod (methodtext.substr (start, end - start));
+        if (semi == std::string::npos)
+          break;
+        start = semi + 1;
+      }
+
+    start = 0;
+    while (true)
+      {
+        std::string::size_type comma = authortext.find (',', start);
+        std::string::size_type end = comma == std::string::npos ? authortext.size () : comma;
+
+        addAuthor (Pdbstream::trim (authortext.substr (start, end - start)));
+        if (comma == std::string::npos)
+          break;
+        start = comma + 1;
+      }
+
+    for (const std::pair<std::string, int> &group : remholder)
+      {
+        if (group.second == 2)
+          resolution = parseResolution (group.first);
+        else if (group.second < 0)
+          addUnclassified (group.first);
+        else
+          addRemark (static_cast<unsigned int> (group.second), group.first);
+      }
+    return ips;
+  }
+
+  iPdbstream& operator>> (iPdbstream &ips, PdbFileHeader &header)
+  {
+    return header.read (ips);
   }
 }

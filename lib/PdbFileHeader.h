@@ -1,7 +1,8 @@
 // The descriptive part of a PDB file (classification, date, identifier, title, methods,
 // authors, resolution, remarks), kept with every PDB stream and every molecule. A new
 // header carries defaults naming the library, the user and the host; the setters keep the
-// fixed-width fields of the HEADER record at their widths.
+// fixed-width fields of the HEADER record at their widths. The header records at the top of
+// a PDB file are read into it by read, through the PDB reader's line primitives.
 #ifndef RIBOZEN_PDBFILEHEADER_H
 #define RIBOZEN_PDBFILEHEADER_H
 
@@ -13,6 +14,8 @@
 
 namespace ribozen
 {
+  class iPdbstream;
+
   class PdbFileHeader
   {
     std::string classification;
@@ -70,7 +73,14 @@ namespace ribozen
     void addUnclassified (const std::string &text) { unclassified.push_back (text); }
 
     void clear (bool reset = true);
+
+    // Replaces the record by the header records at the stream's position and stops at the
+    // first other record, which is pushed back for the atom reader. Throws IntLibException
+    // "read failed" when the stream fails.
+    iPdbstream& read (iPdbstream &ips);
   };
+
+  iPdbstream& operator>> (iPdbstream &ips, PdbFileHeader &header);
 }
 
 #endif

@@ -1,6 +1,8 @@
-// The shared statics of the PDB streams: the naming tables, made on first use, and the
-// type-name services over them.
+// The shared statics of the PDB streams (the naming tables, made on first use, and the
+// type-name services over them) and the PDB reader.
 #include "Pdbstream.h"
+
+#include <iostream>
 
 #include "Exception.h"
 #include "TypeRepresentationTables.h"
@@ -81,5 +83,125 @@ namespace ribozen
     if (first == std::string::npos)
       return std::string ();
     return str.substr (first, str.find_last_not_of (blanks) - first + 1);
+  }
+
+  // PDB reader.
+
+  iPdbstream::iPdbstream ()
+    : std::istream (std::cin.rdbuf ()), header (true)
+  {
+    _init ();
+  }
+
+  iPdbstream::iPdbstream (std::streambuf *sb)
+    : std::istream (sb), header (true)
+  {
+    _init ();
+  }
+
+  void iPdbstream::_init ()
+  {
+    header_read = false;
+    use_cached_line = false;
+    modelNb = 1;
+    eomFlag = false;
+    pdbType = Pdbstream::PDB;
+    Pdbstream::init ();
+    atomTypeParseTable = Pdbstream::pdbAtomTypeParseTable;
+    residueTypeParseTable = Pdbstream::pdbResidueTypeParseTable;
+  }
+
+  iPdbstream::~iPdbstream ()
+  {
+  }
+
+  void iPdbstream::setPDBType (unsigned int t)
+  {
+    pdbType = t;
+    if (t == Pdbstream::AMBER)
+      {
+        atomTypeParseTable = Pdbstream::amberAtomTypeParseTable;
+        residueTypeParseTable = Pdbstream::amberResidueTypeParseTable;
+      }
+    else
+      {
+        atomTypeParseTable = Pdbstream::pdbAtomTypeParseTable;
+        residueTypeParseTable = Pdbstream::pdbResidueTypeParseTable;
+      }
+  }
+
+  void iPdbstream::close ()
+  {
+    header.clear (false);
+    use_cached_line = false;
+    eomFlag = true;
+  }
+
+  void iPdbstream::clear ()
+  {
+    std::istream::clear ();
+    header_read = false;
+    use_cached_line = false;
+    modelNb = 1;
+    eomFlag = false;
+  }
+
+  iPdbstream& iPdbstream::readLine (std::string &line)
+  {
+    if (use_cached_line)
+      {
+        use_cached_line = false;
+        line = cached_line;
+        return *this;
+      }
+
+    cached_line.clear ();
+    std::getline (*this, cached_line);
+    if (eof ())
+      {
+        // zlib ends a corrupt or truncated file like a normal one; only the buffer knows.
+        zstreambuf *zbuf = dynamic_cast<zstreambuf*> (std::istream::rdbuf ());
+        if (zbuf != nullptr && zbuf->has_error ())
+          setstate (std::ios_base::badbit);
+        else if (! fail ())
+          // A last line without a line end was extracted: the next read reports the end.
+          std::istream::clear (rdstate () & ~std::ios_base::eofbit);
+      }
+    line = cached_line;
+    return *this;
+  }
+
+  void iPdbstream::_read_header ()
+  {
+    if (! header_read)
+      {
+        header_read = true;
+        header.read (*this);
+      }
+  }
+
+  izfPdbstream::izfPdbstream ()
+  {
+    std::istream::rdbuf (&buf);
+  }
+
+  izfPdbstream::izfPdbstream (const char *name, std::ios_base::openmode mode)
+  {
+    std::istream::rdbuf (&buf);
+    open (name, mode);
+  }
+
+  void izfPdbstream::open (const char *name, std::ios_base::openmode mode)
+  {
+    if (buf.open (name, mode, 1) == nullptr)
+      setstate (std::ios_base::failbit);
+    iPdbstream::open ();
+  }
+
+  void izfPdbstream::close ()
+  {
+    iPdbstream::close ();
+    if (buf.close () == nullptr)
+      setstate (std::ios_base::failbit);
   }
 }

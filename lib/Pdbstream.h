@@ -1,10 +1,17 @@
 // What the PDB reader and writer share: the record length, the two naming conventions with
 // their naming tables, the parsing and printing of type names under a convention, and the
-// trimming of fields.
+// trimming of fields; and the PDB reader itself, iPdbstream, with izfPdbstream over a plain
+// or gzip-compressed file.
 #ifndef RIBOZEN_PDBSTREAM_H
 #define RIBOZEN_PDBSTREAM_H
 
+#include <istream>
+#include <streambuf>
 #include <string>
+
+#include "PdbFileHeader.h"
+#include "ResId.h"
+#include "zstream.h"
 
 namespace ribozen
 {
@@ -14,6 +21,7 @@ namespace ribozen
   class AmberAtomTypeRepresentationTable;
   class PdbResidueTypeRepresentationTable;
   class AmberResidueTypeRepresentationTable;
+  template <typename T> class TypeRepresentationTables;
 
   class Pdbstream
   {
@@ -40,6 +48,81 @@ namespace ribozen
     // Drops leading and trailing blanks, tabs, line feeds, carriage returns and form feeds;
     // other white space (a vertical tab) stays.
     static std::string trim (const std::string &str);
+  };
+
+  // Reads a PDB text line by line, with one line of pushback and, for the atom records,
+  // one atom of look-ahead: a residue is complete when the next atom belongs to another
+  // residue, an end-of-model record was passed or the input ended. The header records at
+  // the top are read into the header before the first atom.
+  class iPdbstream : public std::istream
+  {
+    PdbFileHeader header;
+    bool header_read;
+    std::string cached_line;
+    bool use_cached_line;
+    int modelNb;
+    bool eomFlag;
+    unsigned int pdbType;
+    const TypeRepresentationTables<AtomType> *atomTypeParseTable;
+    const TypeRepresentationTables<ResidueType> *residueTypeParseTable;
+
+    void _init ();
+
+  public:
+    // Over the standard input, or over the given buffer; PDB naming tables.
+    iPdbstream ();
+    iPdbstream (std::streambuf *sb);
+    virtual ~iPdbstream ();
+
+    const PdbFileHeader& getHeader () const { return header; }
+    void setHeader (const PdbFileHeader &h) { header = h; }
+    int getModelNb () const { return modelNb; }
+
+    // An end-of-model record was passed, or the input ended.
+    bool eom () const { return eomFlag || eof (); }
+
+    // Pdbstream::AMBER takes the Amber naming tables, anything else the PDB ones.
+    void setPDBType (unsigned int t);
+
+    void open () {}
+
+    // Ends a reading: empties the header, drops the pushed-back line and the look-ahead
+    // atom; the model count and the header-read mark stay.
+    virtual void close ();
+
+    // Back to the reading state of a new stream (the header's contents, the naming
+    // convention and the buffer's position stay).
+    void clear ();
+
+    // The next line, or the pushed-back one. A last line without a line end reads like
+    // any other: the end of input is reported only by the read that finds nothing. A
+    // compressed buffer that met a corrupt or truncated file sets the bad bit there.
+    iPdbstream& readLine (std::string &line);
+
+    // The next readLine delivers the last line again (one line of pushback).
+    void unreadLine () { use_cached_line = true; }
+
+  private:
+    void _read_header ();
+  };
+
+  // An iPdbstream over a file of its own, gzip-compressed or plain.
+  class izfPdbstream : public iPdbstream
+  {
+    zstreambuf buf;
+
+  public:
+    izfPdbstream ();
+    izfPdbstream (const char *name, std::ios_base::openmode mode = std::ios_base::in);
+    virtual ~izfPdbstream () {}
+
+    // Sets the fail bit when the file cannot be opened.
+    void open (const char *name, std::ios_base::openmode mode = std::ios_base::in);
+    // Sets the fail bit when the buffer fails to close.
+    virtual void close ();
+
+    zstreambuf* rdbuf () { return &buf; }
+    bool is_open () const { return buf.is_open (); }
   };
 }
 
