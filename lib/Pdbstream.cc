@@ -3,8 +3,15 @@
 #include "Pdbstream.h"
 
 #include <iostream>
+#include <locale>
+#include <sstream>
 
+#include "Atom.h"
+#include "AtomType.h"
 #include "Exception.h"
+#include "Messagestream.h"
+#include "Residue.h"
+#include "ResidueType.h"
 #include "TypeRepresentationTables.h"
 
 namespace ribozen
@@ -87,6 +94,28 @@ namespace ribozen
 
   // PDB reader.
 
+  namespace
+  {
+    // A number at the start of a fixed field: leading blanks skipped, the longest prefix
+    // that forms a number taken, the rest of the field ignored.
+    template <typename N>
+    bool readField (const std::string &line, std::string::size_type pos,
+                    std::string::size_type len, N &value)
+    {
+      std::istringstream iss (line.substr (pos, len));
+      iss.imbue (std::locale::classic ());
+      iss >> value;
+      return ! iss.fail ();
+    }
+
+    [[noreturn]] void readFailed (int line)
+    {
+      IntLibException ex ("", "lib/Pdbstream", line);
+      ex << "read failed";
+      throw ex;
+    }
+  }
+
   iPdbstream::iPdbstream ()
     : std::istream (std::cin.rdbuf ()), header (true)
   {
@@ -103,9 +132,13 @@ namespace ribozen
   {
     header_read = false;
     use_cached_line = false;
+    rtype = ResidueType::rNull;
+    rid = ResId ();
+    ratom = nullptr;
     modelNb = 1;
     eomFlag = false;
     pdbType = Pdbstream::PDB;
+    altloc = ' ';
     Pdbstream::init ();
     atomTypeParseTable = Pdbstream::pdbAtomTypeParseTable;
     residueTypeParseTable = Pdbstream::pdbResidueTypeParseTable;
@@ -113,6 +146,7 @@ namespace ribozen
 
   iPdbstream::~iPdbstream ()
   {
+    delete ratom;
   }
 
   void iPdbstream::setPDBType (unsigned int t)
@@ -135,6 +169,8 @@ namespace ribozen
     header.clear (false);
     use_cached_line = false;
     eomFlag = true;
+    delete ratom;
+    ratom = nullptr;
   }
 
   void iPdbstream::clear ()
@@ -142,8 +178,13 @@ namespace ribozen
     std::istream::clear ();
     header_read = false;
     use_cached_line = false;
+    rtype = ResidueType::rNull;
+    rid = ResId ();
+    delete ratom;
+    ratom = nullptr;
     modelNb = 1;
     eomFlag = false;
+    altloc = ' ';
   }
 
   iPdbstream& iPdbstream::readLine (std::string &line)
@@ -169,6 +210,138 @@ namespace ribozen
       }
     line = cached_line;
     return *this;
+  }
+
+  Atom* iPdbstream::cacheAtom ()
+  {
+    std::string line;
+
+    rtype = ResidueType::rNull;
+    rid = ResId ();
+    delete ratom;
+    ratom = nullptr;
+
+    while (true)
+      {
+        readLine (line);
+        // A line was extracted unless the fail bit is set; then the end of input is normal.
+        if (bad () || (fail () && ! eof ()))
+          readFailed (__LINE__);
+        if (fail ())
+          return ratom;
+
+        line.resize (Pdbstream::LINELENGTH, ' ');
+        std::string rectype = Pdbstream::trim (line.substr (0, 6));
+
+        if (rectype == "ENDMDL")
+          {
+            ++modelNb;
+            eomFlag = true;
+            continue;
+          }
+        if (rectype == "END")
+          {
+            eomFlag = true;
+            continue;
+          }
+        if (rectype != "ATOM" && rectype != "HETATM")
+          continue;
+
+        char c = line[16];
+        if (altloc != ' ' && c != ' ' && c != altloc)
+          {
+            gErr (3) << "Warning: ignored ATOM record with second alternate location {"
+                     << line << "}." << std::endl;
+            continue;
+          }
+        altloc = c;
+
+        float x, y, z;
+        int number;
+        if (readField (line, 30, 8, x) && readField (line, 38, 8, y)
+            && readField (line, 46, 8, z))
+          {
+            const AtomType *atype = atomTypeParseTable->parseType (Pdbstream::trim (line.substr (12, 4)));
+            rtype = residueTypeParseTable->parseType (Pdbstream::trim (line.substr (17, 3)));
+            if (readField (line, 22, 4, number))
+              {
+                rid = ResId (line[21], number, line[26]);
+                ratom = new Atom (x, y, z, atype);
+                return ratom;
+              }
+          }
+        gErr (1) << "Warning: ignored corrupted ATOM record {" << line << "}." << std::endl;
+      }
+  }
+
+  iPdbstream& iPdbstream::read (Residue &res)
+  {
+    _read_header ();
+    if (ratom == nullptr)
+      cacheAtom ();
+    if (ratom != nullptr)
+      {
+        const ResId id = rid;
+        const ResidueType *type = rtype;
+
+        eomFlag = false;
+        res.clear ();
+        res.setType (type);
+        res.setResId (id);
+        do
+          {
+            res.insert (*ratom);
+            cacheAtom ();
+          }
+        while (! eom () && rid == id && rtype == type);
+
+        if (res.size () > 0)
+          {
+            // A ribonucleotide without O2' but with C2' is the deoxy form; there is no
+            // DNA uracil, so U reads as T.
+            const ResidueType *rt = res.getType ();
+            if (rt->isNucleicAcid () && ! res.contains (AtomType::aO2p)
+                && res.contains (AtomType::aC2p))
+              {
+                if (rt == ResidueType::rRA)
+                  res.setType (ResidueType::rDA);
+                else if (rt == ResidueType::rRC)
+                  res.setType (ResidueType::rDC);
+                else if (rt == ResidueType::rRG)
+                  res.setType (ResidueType::rDG);
+                else if (rt == ResidueType::rRU)
+                  res.setType (ResidueType::rDT);
+              }
+            res.finalize ();
+          }
+      }
+    gOut (6) << "> Read residue " << res << std::endl;
+    return *this;
+  }
+
+  iPdbstream& iPdbstream::read (Atom &atom)
+  {
+    _read_header ();
+    if (ratom == nullptr)
+      cacheAtom ();
+    if (ratom != nullptr)
+      {
+        eomFlag = false;
+        if (&atom != ratom)
+          atom.set (*ratom, ratom->getType ());
+        cacheAtom ();
+      }
+    return *this;
+  }
+
+  iPdbstream& operator>> (iPdbstream &ips, Residue &res)
+  {
+    return ips.read (res);
+  }
+
+  iPdbstream& operator>> (iPdbstream &ips, Atom &atom)
+  {
+    return ips.read (atom);
   }
 
   void iPdbstream::_read_header ()

@@ -15,7 +15,9 @@
 
 namespace ribozen
 {
+  class Atom;
   class AtomType;
+  class Residue;
   class ResidueType;
   class PdbAtomTypeRepresentationTable;
   class AmberAtomTypeRepresentationTable;
@@ -60,9 +62,15 @@ namespace ribozen
     bool header_read;
     std::string cached_line;
     bool use_cached_line;
+    // Residue type and identifier of the record of the look-ahead atom, owned here.
+    const ResidueType *rtype;
+    ResId rid;
+    Atom *ratom;
     int modelNb;
     bool eomFlag;
     unsigned int pdbType;
+    // Indicator of the last atom record not rejected for its alternate location.
+    char altloc;
     const TypeRepresentationTables<AtomType> *atomTypeParseTable;
     const TypeRepresentationTables<ResidueType> *residueTypeParseTable;
 
@@ -102,9 +110,20 @@ namespace ribozen
     // The next readLine delivers the last line again (one line of pushback).
     void unreadLine () { use_cached_line = true; }
 
+    // The next residue: the atoms of the following run of atom records of one residue
+    // identifier and residue name. At the end of input the residue is left untouched.
+    // Throws IntLibException "read failed" when the stream fails.
+    iPdbstream& read (Residue &res);
+    // The next atom, without its residue; untouched at the end of input.
+    iPdbstream& read (Atom &atom);
+
   private:
+    Atom* cacheAtom ();
     void _read_header ();
   };
+
+  iPdbstream& operator>> (iPdbstream &ips, Residue &res);
+  iPdbstream& operator>> (iPdbstream &ips, Atom &atom);
 
   // An iPdbstream over a file of its own, gzip-compressed or plain.
   class izfPdbstream : public iPdbstream

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "Atom.h"
+#include "AtomType.h"
 #include "Exception.h"
 #include "Messagestream.h"
 #include "PdbFileHeader.h"
@@ -92,6 +94,21 @@ TEST (PdbHeaderRead, RealisticHeader)
   EXPECT_EQ ("skipped COMPND record in PDB header\nskipped COMPND record in PDB header\n"
              "skipped JRNL record in PDB header\n", messages);
   EXPECT_EQ (0u, next.find ("SEQRES   1 X   71"));
+}
+
+// The atom reader reads the header first; the record that ended it is read next.
+TEST (PdbHeaderRead, HeaderBeforeFirstAtom)
+{
+  std::istringstream source (headerText);
+  iPdbstream ips (source.rdbuf ());
+  Atom atom;
+
+  ips >> atom;
+  EXPECT_EQ ("1Y26", ips.getHeader ().getPdbId ());
+  EXPECT_FLOAT_EQ (1.74f, ips.getHeader ().getResolution ());
+  EXPECT_EQ (AtomType::aP, atom.getType ());
+  EXPECT_FLOAT_EQ (26.587f, atom.getX ());
+  EXPECT_FLOAT_EQ (45.013f, atom.getZ ());
 }
 
 TEST (PdbHeaderRead, SkippedRecordsQuietAtDefaultLevel)

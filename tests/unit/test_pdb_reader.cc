@@ -1,0 +1,331 @@
+// Reading residues from PDB text: models, residue boundaries, alternate locations, corrupt
+// records, line ends, the deoxy rule, gzip input and the real structures of tests/data.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Atom.h"
+#include "AtomType.h"
+#include "Exception.h"
+#include "Messagestream.h"
+#include "Pdbstream.h"
+#include "Residue.h"
+#include "ResidueType.h"
+#include "TestFiles.h"
+
+using namespace ribozen;
+
+namespace
+{
+  // An ATOM or HETATM record in the fixed columns of the format.
+  std::string record (const char *rec, const char *name, char alt, const char *res, char chain,
+                      int number, float x, float y, float z)
+  {
+    char text[96];
+    std::snprintf (text, sizeof text, "%-6s%5d %-4s%c%3s %c%4d    %8.3f%8.3f%8.3f  1.00  0.00",
+                   rec, 1, name, alt, res, chain, number, x, y, z);
+    return text;
+  }
+
+  // The line quoted in a warning: padded or cut to 80 characters.
+  std::string quoted (std::string line)
+  {
+    line.resize (80, ' ');
+    return line;
+  }
+
+  struct Fixture
+  {
+    std::string text;
+    std::string warnings;
+  };
+
+  Fixture makeFixture ()
+  {
+    Fixture f;
+    const std::string badX = record ("ATOM", "C3'", ' ', "U", 'A', 2, 0, 0, 0).replace (30, 8, "   abc  ")
+      + "  TRAILING TEXT BEYOND THE EIGHTIETH COLUMN";
+    const std::string badNumber = record ("ATOM", "C5'", ' ', "U", 'A', 2, 1, 1, 1).replace (22, 4, "   X");
+    const std::string secondAlt = record ("HETATM", "C2'", 'B', "U", 'A', 2, 9, 9, 9);
+
+    f.text = "HEADER    RNA                                     01-JAN-20   TEST\n"
+      "MODEL        1\n"
+      + record ("ATOM", "P", ' ', "G", 'A', 1, 1, 2, 3) + "\n"
+      + record ("ATOM", "C2'", ' ', "G", 'A', 1, 2, 3, 4) + "\n"
+      + record ("ATOM", "O2'", ' ', "G", 'A', 1, 3, 4, 5) + "\n"
+      + "TER\n"
+      + record ("ATOM", "C1'", ' ', "G", 'A', 1, 4, 5, 6) + "\n"
+      + record ("ATOM", "C1'", ' ', "G", 'A', 1, 7, 8, 9) + "\n"
+      + record ("ATOM", "P", ' ', "C", 'A', 1, 5, 5, 5) + "\n"
+      + record ("HETATM", "C2'", 'A', "U", 'A', 2, 6, 6, 6) + "\n"
+      + secondAlt + "\n"
+      + record ("HETATM", "C1'", ' ', "U", 'A', 2, 7, 7, 7) + "\n"
+      + record ("HETATM", "C4'", 'B', "U", 'A', 2, 8, 8, 8) + "\n"
+      + badX + "\n"
+      + badNumber + "\n"
+      + "ENDMDL\n"
+      + "MODEL        2\r\n"
+      + record ("ATOM", "P", ' ', "A", 'A', 3, 1, 1, 1) + "          P  EXTRA COLUMNS PAST 80\r\n"
+      + record ("ATOM", "C1'", ' ', "A", 'A', 3, 2, 2, 2);
+    f.warnings = "Warning: ignored ATOM record with second alternate location {" + quoted (secondAlt) + "}.\n"
+      + "Warning: ignored corrupted ATOM record {" + quoted (badX) + "}.\n"
+      + "Warning: ignored corrupted ATOM record {" + quoted (badNumber) + "}.\n";
+    return f;
+  }
+
+  // One line per model, then one per residue: identifier, type key, and the atoms other
+  // than pseudo-atoms with their coordinates, in the residue's order (atom type creation).
+  std::string digest (iPdbstream &ips)
+  {
+    std::ostringstream out;
+
+    // The model loop of the molecule readers: residues while the model number holds.
+    while (ips.good ())
+      {
+        int nb = ips.getModelNb ();
+        std::ostringstream model;
+        bool any = false;
+
+        while (! ips.eof () && ips.getModelNb () == nb)
+          {
+            Residue res;
+            ips >> res;
+            if (res.size () == 0)
+              continue;
+            any = true;
+            model << res.getResId () << " " << res.getType () << ":";
+            for (Residue::const_iterator it = res.begin (); it != res.end (); ++it)
+              if (! it->getType ()->isPseudo ())
+                model << " " << it->getType () << "(" << it->getX () << "," << it->getY ()
+                      << "," << it->getZ () << ")";
+            model << "\n";
+          }
+        if (any)
+          out << "model\n" << model.str ();
+      }
+    return out.str ();
+  }
+
+  const char *const fixtureDigest =
+    "model\n"
+    "A1 R:G: C1*(7,8,9) C2*(2,3,4) O2*(3,4,5) P(1,2,3)\n"
+    "A1 R:C: P(5,5,5)\n"
+    "A2 D:T: C1*(7,7,7) C2*(6,6,6) C4*(8,8,8)\n"
+    "model\n"
+    "A3 R:A: C1*(2,2,2) P(1,1,1)\n";
+
+  class LevelGuard
+  {
+    Messagestream &stream;
+    unsigned int level;
+
+  public:
+    LevelGuard (Messagestream &s, unsigned int l) : stream (s), level (s.getVerboseLevel ())
+    { stream.setVerboseLevel (l); }
+    ~LevelGuard () { stream.setVerboseLevel (level); }
+  };
+
+  std::string dataFile (const char *name)
+  {
+    return std::string (TEST_DATA_DIR) + "/" + name;
+  }
+}
+
+TEST (PdbReader, Fixture)
+{
+  LevelGuard guard (gErr, 3);
+  Fixture f = makeFixture ();
+  std::istringstream source (f.text);
+  iPdbstream ips (source.rdbuf ());
+
+  testing::internal::CaptureStderr ();
+  std::string result = digest (ips);
+  std::string warnings = testing::internal::GetCapturedStderr ();
+
+  EXPECT_EQ (fixtureDigest, result);
+  EXPECT_EQ (f.warnings, warnings);
+  EXPECT_EQ ("TEST", ips.getHeader ().getPdbId ());
+  EXPECT_EQ (2, ips.getModelNb ());
+  EXPECT_TRUE (ips.eof ());
+  EXPECT_FALSE (ips.bad ());
+
+  // Nothing is left: a further read leaves the residue untouched.
+  Residue res (ResidueType::rRA, ResId ('Z', 9, ' '));
+  ips >> res;
+  EXPECT_EQ (ResId ('Z', 9, ' '), res.getResId ());
+  EXPECT_EQ (0u, res.size ());
+}
+
+// Second alternate locations are dropped at level 3, corrupt records at level 1.
+TEST (PdbReader, WarningLevels)
+{
+  LevelGuard guard (gErr, 2);
+  Fixture f = makeFixture ();
+  std::istringstream source (f.text);
+  iPdbstream ips (source.rdbuf ());
+
+  testing::internal::CaptureStderr ();
+  digest (ips);
+  std::string warnings = testing::internal::GetCapturedStderr ();
+
+  EXPECT_EQ (f.warnings.substr (f.warnings.find ("Warning: ignored corrupted")), warnings);
+}
+
+TEST (PdbReader, GzipInput)
+{
+  Fixture f = makeFixture ();
+  testfiles::TempFile plain (".pdb");
+  testfiles::TempFile gz (".pdb.gz");
+  testfiles::writePlain (plain.path (), f.text);
+  testfiles::writeGzip (gz.path (), f.text);
+
+  LevelGuard guard (gErr, 0);
+  for (const testfiles::TempFile *file : { &plain, &gz })
+    {
+      izfPdbstream ips;
+      ips.open (file->c_str ());
+      ASSERT_FALSE (ips.fail ()) << file->path ();
+      EXPECT_EQ (fixtureDigest, digest (ips)) << file->path ();
+      // Reading to the end left the fail bit; the close adds none of its own.
+      static_cast<std::istream &> (ips).clear ();
+      ips.close ();
+      EXPECT_FALSE (ips.fail ()) << file->path ();
+    }
+}
+
+// A gzip file that ends early or fails its check is a read failure, not a shorter file.
+TEST (PdbReader, DamagedGzip)
+{
+  std::string text;
+  for (int i = 0; i < 400; ++i)
+    text += record ("ATOM", "C1'", ' ', "A", 'A', i, i * 0.25f, 1, 2) + "\n";
+  testfiles::TempFile gz (".pdb.gz");
+  testfiles::writeGzip (gz.path (), text);
+  const std::string whole = testfiles::readRaw (gz.path ());
+
+  std::string badCheck = whole;
+  badCheck[badCheck.size () - 8] ^= 0x55;
+  for (const std::string &bytes : { whole.substr (0, whole.size () / 2),
+                                    whole.substr (0, whole.size () - 4), badCheck })
+    {
+      testfiles::writePlain (gz.path (), bytes);
+      izfPdbstream ips;
+      ips.open (gz.c_str ());
+      ASSERT_FALSE (ips.fail ());
+      EXPECT_THROW (digest (ips), IntLibException);
+      EXPECT_TRUE (ips.bad ());
+    }
+}
+
+TEST (PdbReader, UnopenedFile)
+{
+  izfPdbstream ips;
+  ips.open ("/nonexistent/dir/none.pdb");
+  EXPECT_TRUE (ips.fail ());
+  Residue res;
+  try
+    {
+      ips >> res;
+      FAIL () << "no exception";
+    }
+  catch (const IntLibException &ex)
+    {
+      EXPECT_STREQ ("read failed", ex.what ());
+    }
+}
+
+TEST (PdbReader, DeoxyRule)
+{
+  struct Case { const char *name; bool c2p; bool o2p; const ResidueType *expected; };
+  const Case cases[] = {
+    { "A", true, false, ResidueType::rDA },
+    { "C", true, false, ResidueType::rDC },
+    { "G", true, false, ResidueType::rDG },
+    { "U", true, false, ResidueType::rDT },
+    { "A", true, true, ResidueType::rRA },
+    { "U", false, false, ResidueType::rRU },
+    { "DA", true, false, ResidueType::rDA },
+    { "ALA", true, false, ResidueType::rALA },
+  };
+
+  for (const Case &c : cases)
+    {
+      std::string text = record ("ATOM", "C1'", ' ', c.name, 'A', 1, 0, 0, 0) + "\n";
+      if (c.c2p)
+        text += record ("ATOM", "C2'", ' ', c.name, 'A', 1, 1, 0, 0) + "\n";
+      if (c.o2p)
+        text += record ("ATOM", "O2'", ' ', c.name, 'A', 1, 2, 0, 0) + "\n";
+      std::istringstream source (text);
+      iPdbstream ips (source.rdbuf ());
+      Residue res;
+      ips >> res;
+      EXPECT_EQ (c.expected, res.getType ()) << c.name << " C2' " << c.c2p << " O2' " << c.o2p;
+    }
+}
+
+// Models by ENDMDL, residues and atoms (pseudo-atoms aside) of every real structure.
+TEST (PdbReader, RealStructures)
+{
+  struct Case { const char *file; int models; int residues; int atoms; };
+  const Case cases[] = {
+    { "1ehz.pdb", 1, 245, 1821 },
+    { "1ehz.pdb.gz", 1, 245, 1821 },
+    { "1y26.pdb", 1, 171, 1608 },
+    { "2n82.pdb.gz", 20, 2540, 47700 },
+    { "430d.pdb", 1, 47, 640 },
+    { "434d.pdb", 1, 106, 385 },
+    { "4v7t-frag.pdb", 1, 8, 171 },
+    { "GNRA.pdb", 1, 6, 131 },
+    { "UUCG.pdb", 1, 8, 254 },
+  };
+
+  LevelGuard guard (gErr, 0);
+  for (const Case &c : cases)
+    {
+      izfPdbstream ips;
+      ips.open (dataFile (c.file).c_str ());
+      ASSERT_FALSE (ips.fail ()) << c.file;
+
+      std::string text = digest (ips);
+      int models = 0, residues = 0, atoms = 0;
+      std::istringstream lines (text);
+      for (std::string line; std::getline (lines, line); )
+        if (line == "model")
+          ++models;
+        else
+          {
+            ++residues;
+            for (char ch : line)
+              atoms += ch == '(';
+          }
+      EXPECT_EQ (c.models, models) << c.file;
+      EXPECT_EQ (c.residues, residues) << c.file;
+      EXPECT_EQ (c.atoms, atoms) << c.file;
+      EXPECT_FALSE (ips.bad ()) << c.file;
+    }
+}
+
+TEST (PdbReader, AtomsOneByOne)
+{
+  std::istringstream source ("REMARK   1 ONE\n"
+                             + record ("ATOM", "P", ' ', "G", 'A', 1, 1, 2, 3) + "\n"
+                             + "ENDMDL\n"
+                             + record ("HETATM", "O", ' ', "HOH", 'W', 5, 4, 5, 6) + "\n");
+  iPdbstream ips (source.rdbuf ());
+  Atom atom;
+
+  ips >> atom;
+  EXPECT_EQ (AtomType::aP, atom.getType ());
+  EXPECT_FLOAT_EQ (2, atom.getY ());
+  EXPECT_TRUE (ips.eom ());
+  EXPECT_EQ (2, ips.getModelNb ());
+  ips >> atom;
+  EXPECT_FLOAT_EQ (6, atom.getZ ());
+  EXPECT_TRUE (ips.eof ());
+  ips >> atom;
+  EXPECT_FLOAT_EQ (6, atom.getZ ());
+  EXPECT_EQ (1u, ips.getHeader ().getRemarks ().size ());
+}
