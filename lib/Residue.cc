@@ -20,55 +20,35 @@ namespace ribozen
 
   // ---- Iterators ---------------------------------------------------------------------
 
-  namespace
-  {
-    // Iterator order: residue identifier first, so that containers keyed by iterators list
-    // residues the same way on every run; the residue pointer only separates residues that
-    // share an identifier. Then atom type creation order, the end last.
-    template <typename Pos>
-    bool iteratorLess (const Residue *r1, Pos p1, Pos end1, const Residue *r2, Pos p2, Pos end2)
-    {
-      if (r1 != r2)
-        {
-          if (r1 == nullptr || r2 == nullptr)
-            return r1 == nullptr;
-          if (r1->getResId () < r2->getResId ())
-            return true;
-          if (r2->getResId () < r1->getResId ())
-            return false;
-          return std::less<const Residue *> () (r1, r2);
-        }
-      if (r1 == nullptr || p1 == end1)
-        return false;
-      if (p2 == end2)
-        return true;
-      return less_created () (p1->first, p2->first);
-    }
-  }
-
-  Residue::ResidueIterator::ResidueIterator ()
+  template <bool Const>
+  Residue::BasicIterator<Const>::BasicIterator ()
     : res (nullptr), pos (), filter (new AtomSetAll ())
   {}
 
-  Residue::ResidueIterator::ResidueIterator (Residue *r, AtomMap::iterator p)
+  template <bool Const>
+  Residue::BasicIterator<Const>::BasicIterator (Res *r, Pos p)
     : res (r), pos (p), filter (new AtomSetAll ())
   {
     _skip ();
   }
 
-  Residue::ResidueIterator::ResidueIterator (Residue *r, AtomMap::iterator p, const AtomSet &f)
+  template <bool Const>
+  Residue::BasicIterator<Const>::BasicIterator (Res *r, Pos p, const AtomSet &f)
     : res (r), pos (p), filter (f.clone ())
   {
     _skip ();
   }
 
-  Residue::ResidueIterator::ResidueIterator (const ResidueIterator &right)
+  template <bool Const>
+  Residue::BasicIterator<Const>::BasicIterator (const BasicIterator &right)
     : res (right.res), pos (right.pos), filter (right.filter->clone ())
   {}
 
-  Residue::ResidueIterator::~ResidueIterator () { delete filter; }
+  template <bool Const>
+  Residue::BasicIterator<Const>::~BasicIterator () { delete filter; }
 
-  Residue::ResidueIterator& Residue::ResidueIterator::operator= (const ResidueIterator &right)
+  template <bool Const>
+  Residue::BasicIterator<Const>& Residue::BasicIterator<Const>::operator= (const BasicIterator &right)
   {
     if (this != &right)
       {
@@ -81,30 +61,30 @@ namespace ribozen
     return *this;
   }
 
-  void Residue::ResidueIterator::_skip ()
+  template <bool Const>
+  void Residue::BasicIterator<Const>::_skip ()
   {
     while (pos != res->atomIndex.end () && !(*filter) (res->_get (pos->second)))
       ++pos;
   }
 
-  Residue::ResidueIterator& Residue::ResidueIterator::operator++ ()
+  template <bool Const>
+  Residue::BasicIterator<Const>& Residue::BasicIterator<Const>::operator++ ()
   {
-    if (pos != res->atomIndex.end ())
-      {
-        ++pos;
-        _skip ();
-      }
-    return *this;
+    return operator+= (1);
   }
 
-  Residue::ResidueIterator Residue::ResidueIterator::operator++ (int)
+  template <bool Const>
+  Residue::BasicIterator<Const> Residue::BasicIterator<Const>::operator++ (int)
   {
-    ResidueIterator before (*this);
+    BasicIterator before (*this);
     operator++ ();
     return before;
   }
 
-  Residue::ResidueIterator& Residue::ResidueIterator::operator+= (int k)
+  // Steps entry by entry, counting only the entries the filter accepts.
+  template <bool Const>
+  Residue::BasicIterator<Const>& Residue::BasicIterator<Const>::operator+= (int k)
   {
     while (k > 0 && pos != res->atomIndex.end ())
       {
@@ -115,122 +95,44 @@ namespace ribozen
     return *this;
   }
 
-  Residue::ResidueIterator Residue::ResidueIterator::operator+ (int k) const
+  template <bool Const>
+  Residue::BasicIterator<Const> Residue::BasicIterator<Const>::operator+ (int k) const
   {
-    ResidueIterator copy (*this);
+    BasicIterator copy (*this);
     return copy += k;
   }
 
-  Atom& Residue::ResidueIterator::operator* () const { return res->_get (pos->second); }
-
-  bool Residue::ResidueIterator::operator< (const ResidueIterator &right) const
+  template <bool Const>
+  typename Residue::BasicIterator<Const>::AtomT& Residue::BasicIterator<Const>::operator* () const
   {
-    const AtomMap::const_iterator p1 = pos, p2 = right.pos;
-    return iteratorLess<AtomMap::const_iterator> (
-      res, p1, res == nullptr ? p1 : res->atomIndex.cend (),
-      right.res, p2, right.res == nullptr ? p2 : right.res->atomIndex.cend ());
+    return res->_get (pos->second);
   }
 
-  Residue::ResidueConstIterator::ResidueConstIterator ()
-    : res (nullptr), pos (), filter (new AtomSetAll ())
-  {}
-
-  Residue::ResidueConstIterator::ResidueConstIterator (const Residue *r, AtomMap::const_iterator p)
-    : res (r), pos (p), filter (new AtomSetAll ())
+  // Residue identifier first, so that containers keyed by iterators list residues the same
+  // way on every run; the residue pointer only separates residues that share an identifier.
+  // Then atom type creation order, the end last.
+  template <bool Const>
+  bool Residue::BasicIterator<Const>::operator< (const BasicIterator &right) const
   {
-    _skip ();
-  }
-
-  Residue::ResidueConstIterator::ResidueConstIterator (const Residue *r, AtomMap::const_iterator p,
-                                                       const AtomSet &f)
-    : res (r), pos (p), filter (f.clone ())
-  {
-    _skip ();
-  }
-
-  Residue::ResidueConstIterator::ResidueConstIterator (const ResidueConstIterator &right)
-    : res (right.res), pos (right.pos), filter (right.filter->clone ())
-  {}
-
-  Residue::ResidueConstIterator::ResidueConstIterator (const ResidueIterator &right)
-    : res (right.res), pos (right.pos), filter (right.filter->clone ())
-  {}
-
-  Residue::ResidueConstIterator::~ResidueConstIterator () { delete filter; }
-
-  Residue::ResidueConstIterator&
-  Residue::ResidueConstIterator::operator= (const ResidueConstIterator &right)
-  {
-    if (this != &right)
+    if (res != right.res)
       {
-        AtomSet *copy = right.filter->clone ();
-        res = right.res;
-        pos = right.pos;
-        delete filter;
-        filter = copy;
+        if (res == nullptr || right.res == nullptr)
+          return res == nullptr;
+        if (res->getResId () < right.res->getResId ())
+          return true;
+        if (right.res->getResId () < res->getResId ())
+          return false;
+        return std::less<const Residue *> () (res, right.res);
       }
-    return *this;
+    if (res == nullptr || pos == res->atomIndex.end ())
+      return false;
+    if (right.pos == res->atomIndex.end ())
+      return true;
+    return less_created () (pos->first, right.pos->first);
   }
 
-  Residue::ResidueConstIterator&
-  Residue::ResidueConstIterator::operator= (const ResidueIterator &right)
-  {
-    AtomSet *copy = right.filter->clone ();
-    res = right.res;
-    pos = right.pos;
-    delete filter;
-    filter = copy;
-    return *this;
-  }
-
-  void Residue::ResidueConstIterator::_skip ()
-  {
-    while (pos != res->atomIndex.end () && !(*filter) (res->_get (pos->second)))
-      ++pos;
-  }
-
-  Residue::ResidueConstIterator& Residue::ResidueConstIterator::operator++ ()
-  {
-    if (pos != res->atomIndex.end ())
-      {
-        ++pos;
-        _skip ();
-      }
-    return *this;
-  }
-
-  Residue::ResidueConstIterator Residue::ResidueConstIterator::operator++ (int)
-  {
-    ResidueConstIterator before (*this);
-    operator++ ();
-    return before;
-  }
-
-  Residue::ResidueConstIterator& Residue::ResidueConstIterator::operator+= (int k)
-  {
-    while (k > 0 && pos != res->atomIndex.end ())
-      {
-        ++pos;
-        if (pos != res->atomIndex.end () && (*filter) (res->_get (pos->second)))
-          --k;
-      }
-    return *this;
-  }
-
-  Residue::ResidueConstIterator Residue::ResidueConstIterator::operator+ (int k) const
-  {
-    ResidueConstIterator copy (*this);
-    return copy += k;
-  }
-
-  const Atom& Residue::ResidueConstIterator::operator* () const { return res->_get (pos->second); }
-
-  bool Residue::ResidueConstIterator::operator< (const ResidueConstIterator &right) const
-  {
-    return iteratorLess<AtomMap::const_iterator> (
-      res, pos, res == nullptr ? pos : res->atomIndex.cend (),
-      right.res, right.pos, right.res == nullptr ? right.pos : right.res->atomIndex.cend ());
-  }
+  template class Residue::BasicIterator<false>;
+  template class Residue::BasicIterator<true>;
 
   // ---- Construction, copying, identity -----------------------------------------------
 

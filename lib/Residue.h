@@ -8,6 +8,7 @@
 #define RIBOZEN_RESIDUE_H
 
 #include <map>
+#include <type_traits>
 #include <ostream>
 #include <vector>
 
@@ -32,90 +33,65 @@ namespace ribozen
     // Atom type -> position in atomGlobal, in atom type creation order.
     typedef std::map<const AtomType *, unsigned int, less_created> AtomMap;
 
-    class ResidueIterator;
-    class ResidueConstIterator;
-    typedef ResidueIterator iterator;
-    typedef ResidueConstIterator const_iterator;
-
     // An iterator stands on an index entry whose atom its filter accepts, or at the end. It
-    // owns its filter. Any erase invalidates every other iterator on the residue.
-    class ResidueIterator
+    // owns its filter. Any erase invalidates every other iterator on the residue. The
+    // mutable and the constant iterator are one template.
+    template <bool Const>
+    class BasicIterator
     {
       friend class Residue;
-      friend class ResidueConstIterator;
+      friend class BasicIterator<true>;
 
-      Residue *res;
-      AtomMap::iterator pos;
+      typedef typename std::conditional<Const, const Residue, Residue>::type Res;
+      typedef typename std::conditional<Const, AtomMap::const_iterator, AtomMap::iterator>::type Pos;
+      typedef typename std::conditional<Const, const Atom, Atom>::type AtomT;
+
+      Res *res;
+      Pos pos;
       AtomSet *filter;
 
       void _skip ();
 
     public:
-      ResidueIterator ();
-      ResidueIterator (Residue *r, AtomMap::iterator p);
-      ResidueIterator (Residue *r, AtomMap::iterator p, const AtomSet &f);
-      ResidueIterator (const ResidueIterator &right);
-      ~ResidueIterator ();
+      BasicIterator ();
+      BasicIterator (Res *r, Pos p);
+      BasicIterator (Res *r, Pos p, const AtomSet &f);
+      BasicIterator (const BasicIterator &right);
+      // A constant iterator from a mutable one.
+      template <bool C = Const, typename = typename std::enable_if<C>::type>
+      BasicIterator (const BasicIterator<false> &right)
+        : res (right.res), pos (right.pos), filter (right.filter->clone ())
+      {}
+      ~BasicIterator ();
 
-      ResidueIterator& operator= (const ResidueIterator &right);
+      BasicIterator& operator= (const BasicIterator &right);
+      template <bool C = Const, typename = typename std::enable_if<C>::type>
+      BasicIterator& operator= (const BasicIterator<false> &right)
+      { return operator= (BasicIterator (right)); }
 
-      operator Residue* () const { return res; }
+      operator Res* () const { return res; }
 
-      ResidueIterator& operator++ ();
-      ResidueIterator operator++ (int ign);
-      ResidueIterator& operator+= (int k);
-      ResidueIterator operator+ (int k) const;
+      BasicIterator& operator++ ();
+      BasicIterator operator++ (int ign);
+      BasicIterator& operator+= (int k);
+      BasicIterator operator+ (int k) const;
 
-      Atom& operator* () const;
-      Atom* operator-> () const { return &operator* (); }
+      AtomT& operator* () const;
+      AtomT* operator-> () const { return &operator* (); }
 
-      bool operator== (const ResidueIterator &right) const
+      bool operator== (const BasicIterator &right) const
       { return res == right.res && pos == right.pos; }
-      bool operator!= (const ResidueIterator &right) const { return !operator== (right); }
-
-      // By residue identifier, then atom type creation order; the end comes last.
-      bool operator< (const ResidueIterator &right) const;
-    };
-
-    class ResidueConstIterator
-    {
-      friend class Residue;
-
-      const Residue *res;
-      AtomMap::const_iterator pos;
-      AtomSet *filter;
-
-      void _skip ();
-
-    public:
-      ResidueConstIterator ();
-      ResidueConstIterator (const Residue *r, AtomMap::const_iterator p);
-      ResidueConstIterator (const Residue *r, AtomMap::const_iterator p, const AtomSet &f);
-      ResidueConstIterator (const ResidueConstIterator &right);
-      ResidueConstIterator (const ResidueIterator &right);
-      ~ResidueConstIterator ();
-
-      ResidueConstIterator& operator= (const ResidueConstIterator &right);
-      ResidueConstIterator& operator= (const ResidueIterator &right);
-
-      operator const Residue* () const { return res; }
-
-      ResidueConstIterator& operator++ ();
-      ResidueConstIterator operator++ (int ign);
-      ResidueConstIterator& operator+= (int k);
-      ResidueConstIterator operator+ (int k) const;
-
-      const Atom& operator* () const;
-      const Atom* operator-> () const { return &operator* (); }
-
-      bool operator== (const ResidueConstIterator &right) const
-      { return res == right.res && pos == right.pos; }
-      bool operator!= (const ResidueConstIterator &right) const { return !operator== (right); }
+      bool operator!= (const BasicIterator &right) const { return !operator== (right); }
 
       // By residue identifier (pointer order only between residues of one identifier), then
       // atom type creation order; the end comes last.
-      bool operator< (const ResidueConstIterator &right) const;
+      bool operator< (const BasicIterator &right) const;
     };
+
+    typedef BasicIterator<false> ResidueIterator;
+    typedef BasicIterator<true> ResidueConstIterator;
+    typedef ResidueIterator iterator;
+    typedef ResidueConstIterator const_iterator;
 
   protected:
     // Never null: a null type is stored as ResidueType::rNull.

@@ -11,33 +11,14 @@
 #include "AtomType.h"
 #include "Binstream.h"
 #include "Exception.h"
+#include "TestText.h"
 
 using namespace ribozen;
+using testtext::hex;
+using testtext::text;
 
 namespace
 {
-  template <typename T>
-  std::string text (const T &value)
-  {
-    std::ostringstream oss;
-    oss << value;
-    return oss.str ();
-  }
-
-  std::string hex (const std::string &bytes)
-  {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes)
-      {
-        if (!out.empty ())
-          out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-      }
-    return out;
-  }
-
   std::string bytes (const Atom &atom)
   {
     std::stringbuf buf;

@@ -8,35 +8,16 @@
 
 #include "Binstream.h"
 #include "Exception.h"
+#include "TestText.h"
 #include "ResId.h"
 #include "ResIdSet.h"
 
 using namespace ribozen;
+using testtext::hex;
+using testtext::text;
 
 namespace
 {
-  template <typename T>
-  std::string text (const T &value)
-  {
-    std::ostringstream oss;
-    oss << value;
-    return oss.str ();
-  }
-
-  std::string hex (const std::string &bytes)
-  {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes)
-      {
-        if (!out.empty ())
-          out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-      }
-    return out;
-  }
-
   // The message of the FatalLibException that parsing the text throws, or "" when none.
   std::string parseError (const char *str)
   {

@@ -13,35 +13,16 @@
 #include "AtomType.h"
 #include "Binstream.h"
 #include "Exception.h"
+#include "TestText.h"
 #include "Residue.h"
 #include "ResidueType.h"
 
 using namespace ribozen;
+using testtext::hex;
+using testtext::text;
 
 namespace
 {
-  template <typename T>
-  std::string text (const T &value)
-  {
-    std::ostringstream oss;
-    oss << value;
-    return oss.str ();
-  }
-
-  std::string hex (const std::string &bytes)
-  {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes)
-      {
-        if (!out.empty ())
-          out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-      }
-    return out;
-  }
-
   // The atom type keys in iteration order.
   std::string keys (Residue::const_iterator it, Residue::const_iterator end)
   {

@@ -9,6 +9,7 @@
 #include "AtomType.h"
 #include "Binstream.h"
 #include "Exception.h"
+#include "TestText.h"
 #include "ExtendedResidue.h"
 #include "HomogeneousTransfo.h"
 #include "Residue.h"
@@ -16,23 +17,11 @@
 #include "ResidueType.h"
 
 using namespace ribozen;
+using testtext::hex;
+using testtext::text;
 
 namespace
 {
-  std::string hex (const std::string &bytes)
-  {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes)
-      {
-        if (!out.empty ())
-          out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-      }
-    return out;
-  }
-
   std::string display (const Residue &res)
   {
     std::ostringstream oss;
