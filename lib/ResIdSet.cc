@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Binstream.h"
+#include "CountedRecords.h"
 #include "Exception.h"
 
 namespace ribozen
@@ -129,27 +130,9 @@ namespace ribozen
     clear ();
     unsigned long long count = 0;
     ibs >> count;
-    // The count is outside input: it drives no allocation, and a record cut short, the
-    // last one included, is refused before it is inserted.
-    for (unsigned long long i = 0; i < count; ++i)
-      {
-        unsigned long long toGo = count - i;
-        if (ibs.good ())
-          {
-            ResId id;
-            ibs >> id;
-            --toGo;
-            if (ibs.good ())
-              {
-                insert (id);
-                continue;
-              }
-          }
-        FatalIntLibException ex ("", "lib/ResIdSet", 182);
-        ex << "read failure, " << static_cast<unsigned int> (toGo) << " to go.";
-        mIndex = end ();
-        throw ex;
-      }
+    ResId id;
+    readCountedRecords (ibs, count, id, [this] (const ResId &r) { insert (r); },
+                        "lib/ResIdSet", 182);
     mIndex = begin ();
     return ibs;
   }

@@ -8,6 +8,7 @@
 
 #include "AtomType.h"
 #include "Binstream.h"
+#include "CountedRecords.h"
 #include "Exception.h"
 #include "HomogeneousTransfo.h"
 #include "ResidueType.h"
@@ -464,26 +465,9 @@ namespace ribozen
     unsigned long long count = 0;
     ibs >> count;
 
-    // The count is outside input: it drives no allocation, and a record cut short, the
-    // last one included, is refused before it is inserted.
     Atom atom;
-    for (unsigned long long i = 0; i < count; ++i)
-      {
-        unsigned long long toGo = count - i;
-        if (ibs.good ())
-          {
-            ibs >> atom;
-            --toGo;
-            if (ibs.good ())
-              {
-                insert (atom);
-                continue;
-              }
-          }
-        FatalIntLibException ex ("", "lib/Residue", 3133);
-        ex << "read failure, " << static_cast<unsigned int> (toGo) << " to go.";
-        throw ex;
-      }
+    readCountedRecords (ibs, count, atom, [this] (const Atom &a) { insert (a); },
+                        "lib/Residue", 3133);
     finalize ();
     return ibs;
   }
