@@ -150,6 +150,12 @@ TEST (Residue, FilteredIteration)
     m->setX (-1);
   EXPECT_EQ (-1.0f, mutableRes.find (AtomType::aC1p)->getX ());
   EXPECT_EQ (2.0f, mutableRes.find (AtomType::aN9)->getX ());
+
+  // A constant iterator takes over a mutable one's position and filter.
+  Residue::const_iterator fromMutable (mutableRes.begin (AtomSetHydrogen ()));
+  EXPECT_EQ ("H1* H8", keys (fromMutable, mutableRes.end ()));
+  fromMutable = mutableRes.find (AtomType::aC8);
+  EXPECT_EQ ("C8 H8 N9", keys (fromMutable, mutableRes.end ()));
 }
 
 TEST (Residue, IteratorOrderIsByResidueIdentifier)
