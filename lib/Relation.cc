@@ -1,0 +1,444 @@
+// Relation: the record of a residue pair (construction, copying, reversal, predicates, text
+// form), the stage driver and the small static helpers; the binary records of relations and
+// flows and the moves onto copied residues.
+#include "Relation.h"
+
+#include <cstdint>
+
+#include "Binstream.h"
+#include "Exception.h"
+#include "Residue.h"
+#include "ResidueType.h"
+
+namespace ribozen
+{
+  // HBondFlow -------------------------------------------------------------------------
+
+  std::ostream& HBondFlow::write (std::ostream &os) const
+  {
+    return os << hbond << " " << flow;
+  }
+
+  oBinstream& HBondFlow::write (oBinstream &os) const
+  {
+    hbond.write (os);
+    return os << flow;
+  }
+
+  iBinstream& HBondFlow::read (iBinstream &is, const std::map<ResId, const Residue*> &resMap)
+  {
+    try
+      {
+        hbond.read (is, resMap);
+      }
+    catch (const NoSuchElementException &)
+      {
+        // Finish the record so that the caller stays in step with the stream.
+        is >> flow;
+        throw;
+      }
+    return is >> flow;
+  }
+
+  std::ostream& operator<< (std::ostream &os, const HBondFlow &hbf)
+  {
+    return hbf.write (os);
+  }
+
+  // Construction, copying ---------------------------------------------------------------
+
+  Relation::Relation ()
+    : ref (nullptr), res (nullptr),
+      refFace (PropertyType::pNull), resFace (PropertyType::pNull),
+      type_aspb (0), sum_flow (0)
+  { }
+
+  Relation::Relation (const Residue *rA, const Residue *rB)
+    : ref (nullptr), res (nullptr),
+      refFace (PropertyType::pNull), resFace (PropertyType::pNull),
+      type_aspb (0), sum_flow (0)
+  {
+    reset (rA, rB);
+  }
+
+  Relation::Relation (const Relation &other)
+    : ref (other.ref), res (other.res), tfo (other.tfo), po4_tfo (other.po4_tfo),
+      refFace (other.refFace), resFace (other.resFace), labels (other.labels),
+      type_aspb (other.type_aspb), hbonds (other.hbonds), sum_flow (other.sum_flow),
+      pairedFaces (other.pairedFaces)
+  { }
+
+  Relation::~Relation ()
+  { }
+
+  Relation& Relation::operator= (const Relation &other)
+  {
+    if (this != &other)
+      {
+        ref = other.ref;
+        res = other.res;
+        tfo = other.tfo;
+        po4_tfo = other.po4_tfo;
+        refFace = other.refFace;
+        resFace = other.resFace;
+        type_aspb = other.type_aspb;
+        labels = other.labels;
+        hbonds = other.hbonds;
+        sum_flow = other.sum_flow;
+        pairedFaces = other.pairedFaces;
+      }
+    return *this;
+  }
+
+  void Relation::reset (const Residue *org, const Residue *dest)
+  {
+    ref = org;
+    res = dest;
+    // res is asked first: a residue without a frame says so on gOut.
+    HomogeneousTransfo resFrame = res->getReferential ();
+    tfo = ref->getReferential ().invert () * resFrame;
+    po4_tfo.setIdentity ();
+    refFace = PropertyType::pNull;
+    resFace = PropertyType::pNull;
+    labels.clear ();
+    type_aspb = 0;
+    hbonds.clear ();
+    sum_flow = 0;
+    pairedFaces.clear ();
+  }
+
+  // Analysis ----------------------------------------------------------------------------
+
+  bool Relation::annotate (unsigned char aspb)
+  {
+    if ((aspb & adjacent_mask) != 0)
+      areAdjacent ();
+    if ((aspb & stacking_mask) != 0)
+      areStacked ();
+    if ((aspb & pairing_mask) != 0)
+      arePaired ();
+    if ((aspb & backbone_mask) != 0)
+      areHBonded ();
+    return !empty ();
+  }
+
+  Relation::LabelSet Relation::areAdjacent (const Residue *ra, const Residue *rb)
+  {
+    Relation r (ra, rb);
+    r.areAdjacent ();
+    return r.labels;
+  }
+
+  Relation::LabelSet Relation::areStacked (const Residue *ra, const Residue *rb)
+  {
+    Relation r (ra, rb);
+    r.areStacked ();
+    return r.labels;
+  }
+
+  Relation::LabelSet Relation::areHBonded (const Residue *ra, const Residue *rb)
+  {
+    Relation r (ra, rb);
+    r.areHBonded ();
+    return r.labels;
+  }
+
+  Relation::LabelSet Relation::arePaired (const Residue *ra, const Residue *rb,
+                                          const PropertyType *, const PropertyType *)
+  {
+    Relation r (ra, rb);
+    r.arePaired ();
+    return r.labels;
+  }
+
+  // Predicates, reversal ----------------------------------------------------------------
+
+  bool Relation::is (const PropertyType *t) const
+  {
+    for (LabelSet::const_iterator it = labels.begin (); it != labels.end (); ++it)
+      if ((*it)->is (t))
+        return true;
+    return false;
+  }
+
+  Relation& Relation::invert ()
+  {
+    std::swap (ref, res);
+    std::swap (refFace, resFace);
+    tfo = tfo.invert ();
+    // The phosphate frame was given in the old ref's frame; bring it into the new one's.
+    if (isAdjacent ())
+      po4_tfo = tfo * po4_tfo;
+
+    LabelSet inverted;
+    for (LabelSet::const_iterator it = labels.begin (); it != labels.end (); ++it)
+      inverted.insert (PropertyType::invert (*it));
+    labels.swap (inverted);
+
+    for (std::vector<FacePair>::iterator it = pairedFaces.begin (); it != pairedFaces.end (); ++it)
+      std::swap (it->first, it->second);
+    return *this;
+  }
+
+  // Text form ---------------------------------------------------------------------------
+
+  std::ostream& Relation::write (std::ostream &os) const
+  {
+    if (ref == nullptr || res == nullptr)
+      return os;
+    os << "{" << ref->getResId () << ref->getType () << " -> "
+       << res->getResId () << res->getType () << ": ";
+    for (LabelSet::const_iterator it = labels.begin (); it != labels.end (); ++it)
+      os << *it << " ";
+    if (is (PropertyType::pPairing))
+      for (std::vector<FacePair>::const_iterator it = pairedFaces.begin ();
+           it != pairedFaces.end (); ++it)
+        os << it->first << "/" << it->second << " ";
+    return os << "}";
+  }
+
+  std::ostream& operator<< (std::ostream &os, const Relation &r)
+  {
+    return r.write (os);
+  }
+
+  std::ostream& operator<< (std::ostream &os, const Relation *r)
+  {
+    return r->write (os);
+  }
+
+  // Static helpers ----------------------------------------------------------------------
+
+  unsigned char Relation::parseAnnotationMask (const std::string &mask_str)
+  {
+    unsigned char mask = 0;
+    for (std::string::const_iterator it = mask_str.begin (); it != mask_str.end (); ++it)
+      switch (*it)
+        {
+        case 'A': case 'a': mask |= adjacent_mask; break;
+        case 'S': case 's': mask |= stacking_mask; break;
+        case 'P': case 'p': mask |= pairing_mask; break;
+        case 'B': case 'b': mask |= backbone_mask; break;
+        default:
+          {
+            IntLibException ex ("", "lib/Relation", __LINE__);
+            ex << "invalid mask '" << *it << "' in annotation mask string \"" << mask_str << "\"";
+            throw ex;
+          }
+        }
+    return mask;
+  }
+
+  Relation* Relation::createSymbolic (const Residue *res1, const Residue *res2,
+                                      const PropertyType *face1, const PropertyType *face2,
+                                      const LabelSet &props)
+  {
+    Relation *r = new Relation ();
+    r->ref = res1;
+    r->res = res2;
+    r->refFace = face1;
+    r->resFace = face2;
+    r->labels = props;
+    if (face1 != PropertyType::pNull)
+      r->type_aspb |= pairing_mask;
+    for (LabelSet::const_iterator it = props.begin (); it != props.end (); ++it)
+      if ((*it)->isAdjacent ())
+        r->type_aspb |= adjacent_mask;
+      else if ((*it)->isStack ())
+        r->type_aspb |= stacking_mask;
+    return r;
+  }
+
+  // Binary records ----------------------------------------------------------------------
+
+  namespace
+  {
+    void requireResidue (const Residue *r, int line)
+    {
+      if (r == nullptr)
+        {
+          NullPointerException ex ("", "lib/Relation", line);
+          ex << "Residue not set in Relation";
+          throw ex;
+        }
+    }
+
+    // A counted list may only go on while the stream is good; the message names the items
+    // left, the one about to be read included (low 32 bits, as the format always had it).
+    void requireGood (const iBinstream &is, std::uint64_t toGo, int line)
+    {
+      if (!is.good ())
+        {
+          FatalIntLibException ex ("", "lib/Relation", line);
+          ex << "read failure, " << static_cast<unsigned int> (toGo & 0xffffffffu) << " to go.";
+          throw ex;
+        }
+    }
+
+    void requireId (const Relation::ResidueMap &resMap, const ResId &id,
+                    Relation::ResidueMap::const_iterator &found, int line)
+    {
+      found = resMap.find (id);
+      if (found == resMap.end ())
+        {
+          NoSuchElementException ex ("", "lib/Relation", line);
+          ex << "cannot find residue id " << id;
+          throw ex;
+        }
+    }
+  }
+
+  oBinstream& Relation::write (oBinstream &os) const
+  {
+    requireResidue (ref, __LINE__);
+    requireResidue (res, __LINE__);
+    os << ref->getResId () << res->getResId ();
+    os << tfo << po4_tfo;
+    os << refFace << resFace;
+    os << static_cast<std::uint64_t> (labels.size ());
+    for (LabelSet::const_iterator it = labels.begin (); it != labels.end (); ++it)
+      os << *it;
+    os << type_aspb;
+    os << static_cast<std::uint64_t> (hbonds.size ());
+    for (std::vector<HBondFlow>::const_iterator it = hbonds.begin (); it != hbonds.end (); ++it)
+      it->write (os);
+    os << sum_flow;
+    os << static_cast<std::uint64_t> (pairedFaces.size ());
+    for (std::vector<FacePair>::const_iterator it = pairedFaces.begin ();
+         it != pairedFaces.end (); ++it)
+      os << it->first << it->second;
+    return os;
+  }
+
+  iBinstream& Relation::read (iBinstream &is, const ResidueMap &resMap)
+  {
+    // Everything goes into a scratch relation first; this one changes only once the whole
+    // record has been read and every identifier resolved.
+    Relation rec;
+    ResId refId, resId;
+    std::uint64_t count = 0;
+
+    is >> refId >> resId;
+    is >> rec.tfo >> rec.po4_tfo;
+    is >> rec.refFace >> rec.resFace;
+
+    is >> count;
+    for (; count > 0; --count)
+      {
+        requireGood (is, count, __LINE__);
+        const PropertyType *label = nullptr;
+        is >> label;
+        rec.labels.insert (label);
+      }
+
+    is >> rec.type_aspb;
+
+    // A bond naming an unknown residue is reported once the record is complete.
+    bool bondMissing = false;
+    NoSuchElementException firstMissing;
+    is >> count;
+    for (; count > 0; --count)
+      {
+        requireGood (is, count, __LINE__);
+        rec.hbonds.push_back (HBondFlow ());
+        try
+          {
+            rec.hbonds.back ().read (is, resMap);
+          }
+        catch (const NoSuchElementException &ex)
+          {
+            if (!bondMissing)
+              firstMissing = ex;
+            bondMissing = true;
+          }
+      }
+
+    is >> rec.sum_flow;
+
+    is >> count;
+    for (; count > 0; --count)
+      {
+        requireGood (is, count, __LINE__);
+        const PropertyType *first = nullptr;
+        const PropertyType *second = nullptr;
+        is >> first >> second;
+        rec.pairedFaces.push_back (FacePair (first, second));
+      }
+
+    // A record cut short within its last fields.
+    requireGood (is, 0, __LINE__);
+
+    ResidueMap::const_iterator found;
+    requireId (resMap, refId, found, __LINE__);
+    rec.ref = found->second;
+    requireId (resMap, resId, found, __LINE__);
+    rec.res = found->second;
+    if (bondMissing)
+      throw firstMissing;
+
+    *this = rec;
+    return is;
+  }
+
+  // Moves onto copied residues ----------------------------------------------------------
+
+  void Relation::reassignResiduePointers (const ResidueSet &resSet)
+  {
+    requireResidue (ref, __LINE__);
+    requireResidue (res, __LINE__);
+    ResidueSet::const_iterator itRef = resSet.find (ref);
+    if (itRef == resSet.end ())
+      {
+        NoSuchElementException ex ("", "lib/Relation", __LINE__);
+        ex << "Relation's 'ref' residue " << *ref << " not found in reassign target set.";
+        throw ex;
+      }
+    ResidueSet::const_iterator itRes = resSet.find (res);
+    if (itRes == resSet.end ())
+      {
+        NoSuchElementException ex ("", "lib/Relation", __LINE__);
+        ex << "Relation's 'res' residue " << *res << " not found in reassign target set.";
+        throw ex;
+      }
+    _reassignResiduePointers (*itRef, *itRes);
+  }
+
+  void Relation::reassignResiduePointers (const Residue *target_ref, const Residue *target_res)
+  {
+    requireResidue (ref, __LINE__);
+    requireResidue (res, __LINE__);
+    requireResidue (target_ref, __LINE__);
+    requireResidue (target_res, __LINE__);
+    if (*target_ref != *ref)
+      {
+        NoSuchElementException ex ("", "lib/Relation", __LINE__);
+        ex << "Relation's 'ref' residue " << *ref << " mismatched to target " << *target_ref;
+        throw ex;
+      }
+    if (*target_res != *res)
+      {
+        NoSuchElementException ex ("", "lib/Relation", __LINE__);
+        ex << "Relation's 'res' residue " << *res << " mismatched to target " << *target_res;
+        throw ex;
+      }
+    _reassignResiduePointers (target_ref, target_res);
+  }
+
+  void Relation::_reassignResiduePointers (const Residue *target_ref, const Residue *target_res)
+  {
+    // When both targets share an identifier the set keeps target_ref.
+    ResidueSet targets;
+    targets.insert (target_ref);
+    targets.insert (target_res);
+
+    // The bonds are moved on a copy, so that a bond whose residue is not among the targets
+    // leaves the relation as it was.
+    std::vector<HBondFlow> moved (hbonds);
+    for (std::vector<HBondFlow>::iterator it = moved.begin (); it != moved.end (); ++it)
+      it->hbond.reassignResiduePointers (targets);
+
+    ref = target_ref;
+    res = target_res;
+    hbonds.swap (moved);
+  }
+}
