@@ -62,34 +62,8 @@ namespace ribozen
     reset (rA, rB);
   }
 
-  Relation::Relation (const Relation &other)
-    : ref (other.ref), res (other.res), tfo (other.tfo), po4_tfo (other.po4_tfo),
-      refFace (other.refFace), resFace (other.resFace), labels (other.labels),
-      type_aspb (other.type_aspb), hbonds (other.hbonds), sum_flow (other.sum_flow),
-      pairedFaces (other.pairedFaces)
-  { }
-
   Relation::~Relation ()
   { }
-
-  Relation& Relation::operator= (const Relation &other)
-  {
-    if (this != &other)
-      {
-        ref = other.ref;
-        res = other.res;
-        tfo = other.tfo;
-        po4_tfo = other.po4_tfo;
-        refFace = other.refFace;
-        resFace = other.resFace;
-        type_aspb = other.type_aspb;
-        labels = other.labels;
-        hbonds = other.hbonds;
-        sum_flow = other.sum_flow;
-        pairedFaces = other.pairedFaces;
-      }
-    return *this;
-  }
 
   void Relation::reset (const Residue *org, const Residue *dest)
   {
