@@ -194,50 +194,7 @@ namespace ribozen
       for (size_t i = 0; i < edges.size (); ++i)
         os << std::setw (5) << i << "  " << edges[i] << "  " << edgeWeights[i] << std::endl;
       os << "[Adjacency matrix]" << std::endl;
-
-      os << "     ";
-      for (size_t c = 0; c < n; ++c)
-        os << std::setw (5) << c;
-      if (n != 0)
-        os << std::endl << std::setw (5) << 0;
-
-      size_t r = 0;
-      size_t c = 0;
-      typename EdgeIndex::const_iterator it;
-      for (it = ev2elabel.begin (); it != ev2elabel.end (); ++it)
-        {
-          size_t h = it->first.getHeadLabel ();
-          size_t t = it->first.getTailLabel ();
-
-          while (r < h)
-            {
-              for (; c < n; ++c)
-                os << std::setw (5) << ".";
-              ++r;
-              c = 0;
-              os << std::endl << std::setw (5) << r;
-            }
-          if (t > c)
-            {
-              for (; c < t; ++c)
-                os << std::setw (5) << ".";
-              c = t + 1;
-            }
-          else
-            ++c;
-          os << std::setw (5) << it->second;
-        }
-      while (r < n)
-        {
-          for (; c < n; ++c)
-            os << std::setw (5) << ".";
-          ++r;
-          c = 0;
-          if (r < n)
-            os << std::endl << std::setw (5) << r;
-        }
-      os << std::endl;
-      return os;
+      return writeAdjacencyMatrix (os);
     }
 
     // Non-virtual operations ---------------------------------------------------------------
@@ -394,6 +351,57 @@ namespace ribozen
     { edgeWeights[edgeLabel (lookup (h), lookup (t))] = w; }
 
   protected:
+
+    // The header of vertex labels, then one row per head label with the edge label in the
+    // column of its tail, "." where there is no edge; fields of five characters.
+    std::ostream& writeAdjacencyMatrix (std::ostream &os) const
+    {
+      size_t n = vertices.size ();
+
+      os << "     ";
+      for (size_t c = 0; c < n; ++c)
+        os << std::setw (5) << c;
+      if (n != 0)
+        os << std::endl << std::setw (5) << 0;
+
+      size_t r = 0;
+      size_t c = 0;
+      typename EdgeIndex::const_iterator it;
+      for (it = ev2elabel.begin (); it != ev2elabel.end (); ++it)
+        {
+          size_t h = it->first.getHeadLabel ();
+          size_t t = it->first.getTailLabel ();
+
+          while (r < h)
+            {
+              for (; c < n; ++c)
+                os << std::setw (5) << ".";
+              ++r;
+              c = 0;
+              os << std::endl << std::setw (5) << r;
+            }
+          if (t > c)
+            {
+              for (; c < t; ++c)
+                os << std::setw (5) << ".";
+              c = t + 1;
+            }
+          else
+            ++c;
+          os << std::setw (5) << it->second;
+        }
+      while (r < n)
+        {
+          for (; c < n; ++c)
+            os << std::setw (5) << ".";
+          ++r;
+          c = 0;
+          if (r < n)
+            os << std::endl << std::setw (5) << r;
+        }
+      os << std::endl;
+      return os;
+    }
 
     // Indexes every vertex by the address of its element; of two equivalent vertices the
     // first keeps the entry.

@@ -1,0 +1,105 @@
+// Model factories and their binary record.
+#include "ModelFactoryMethod.h"
+
+#include <memory>
+
+#include "Binstream.h"
+#include "Exception.h"
+#include "GraphModel.h"
+#include "Model.h"
+#include "ResidueFactoryMethod.h"
+
+namespace ribozen
+{
+  ModelFactoryMethod::ModelFactoryMethod (const ResidueFactoryMethod *fm)
+    : rFM (fm == nullptr ? new ExtendedResidueFM () : fm->clone ())
+  {}
+
+  ModelFactoryMethod::ModelFactoryMethod (const ModelFactoryMethod &right)
+    : rFM (right.rFM->clone ())
+  {}
+
+  ModelFactoryMethod::~ModelFactoryMethod ()
+  {
+    delete rFM;
+  }
+
+  oBinstream& ModelFactoryMethod::write (oBinstream &obs) const
+  {
+    return obs << *rFM;
+  }
+
+  Residue* ModelFactoryMethod::createResidue () const
+  {
+    return rFM->createResidue ();
+  }
+
+  Residue* ModelFactoryMethod::createResidue (const Residue &res) const
+  {
+    return rFM->createResidue (res);
+  }
+
+  ModelFactoryMethod* ModelFactoryMethod::read (iBinstream &ibs)
+  {
+    char tag = 0;
+    ibs >> tag;
+
+    std::unique_ptr<ModelFactoryMethod> fm;
+    if (tag == 'G')
+      fm.reset (new GraphModelFM ());
+    else if (tag == 'M')
+      fm.reset (new ModelFM ());
+    else
+      {
+        FatalIntLibException ex ("", "lib/ModelFactoryMethod", __LINE__);
+        ex << "Unknown ModelFactoryMethod tag '" << tag << "' in binary stream.";
+        throw ex;
+      }
+    fm->_read (ibs);
+    return fm.release ();
+  }
+
+  void ModelFactoryMethod::_read (iBinstream &ibs)
+  {
+    ResidueFactoryMethod *fresh = ResidueFactoryMethod::read (ibs);
+    delete rFM;
+    rFM = fresh;
+  }
+
+  AbstractModel* ModelFM::createModel () const
+  {
+    return new Model (rFM);
+  }
+
+  AbstractModel* ModelFM::createModel (const AbstractModel &model) const
+  {
+    return new Model (model, rFM);
+  }
+
+  oBinstream& ModelFM::write (oBinstream &obs) const
+  {
+    obs << 'M';
+    return ModelFactoryMethod::write (obs);
+  }
+
+  AbstractModel* GraphModelFM::createModel () const
+  {
+    return new GraphModel (rFM);
+  }
+
+  AbstractModel* GraphModelFM::createModel (const AbstractModel &model) const
+  {
+    return new GraphModel (model, rFM);
+  }
+
+  oBinstream& GraphModelFM::write (oBinstream &obs) const
+  {
+    obs << 'G';
+    return ModelFactoryMethod::write (obs);
+  }
+
+  oBinstream& operator<< (oBinstream &obs, const ModelFactoryMethod &fm)
+  {
+    return fm.write (obs);
+  }
+}
