@@ -20,26 +20,6 @@ namespace ribozen
       value (0), resD (nullptr), resA (nullptr)
   { }
 
-  HBond::HBond (const HBond &other)
-    : donor (other.donor), hydrogen (other.hydrogen), acceptor (other.acceptor),
-      lonepair (other.lonepair), value (other.value), resD (other.resD), resA (other.resA)
-  { }
-
-  HBond& HBond::operator= (const HBond &other)
-  {
-    if (this != &other)
-      {
-        donor = other.donor;
-        hydrogen = other.hydrogen;
-        acceptor = other.acceptor;
-        lonepair = other.lonepair;
-        value = other.value;
-        resD = other.resD;
-        resA = other.resA;
-      }
-    return *this;
-  }
-
   bool HBond::operator== (const HBond &other) const
   {
     return donor == other.donor && hydrogen == other.hydrogen

@@ -45,12 +45,12 @@ namespace ribozen
   public:
     HBond (float val);
     HBond (const AtomType *d, const AtomType *h, const AtomType *a, const AtomType *l);
-    HBond (const HBond &other);
+    HBond (const HBond &other) = default;
 
     virtual HBond* clone () const { return new HBond (*this); }
     virtual ~HBond () {}
 
-    HBond& operator= (const HBond &other);
+    HBond& operator= (const HBond &other) = default;
 
     // The same four atom types; value and residues are not compared.
     virtual bool operator== (const HBond &other) const;

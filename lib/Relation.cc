@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Binstream.h"
+#include "CountedRecords.h"
 #include "Exception.h"
 #include "Residue.h"
 #include "ResidueType.h"
@@ -61,34 +62,8 @@ namespace ribozen
     reset (rA, rB);
   }
 
-  Relation::Relation (const Relation &other)
-    : ref (other.ref), res (other.res), tfo (other.tfo), po4_tfo (other.po4_tfo),
-      refFace (other.refFace), resFace (other.resFace), labels (other.labels),
-      type_aspb (other.type_aspb), hbonds (other.hbonds), sum_flow (other.sum_flow),
-      pairedFaces (other.pairedFaces)
-  { }
-
   Relation::~Relation ()
   { }
-
-  Relation& Relation::operator= (const Relation &other)
-  {
-    if (this != &other)
-      {
-        ref = other.ref;
-        res = other.res;
-        tfo = other.tfo;
-        po4_tfo = other.po4_tfo;
-        refFace = other.refFace;
-        resFace = other.resFace;
-        type_aspb = other.type_aspb;
-        labels = other.labels;
-        hbonds = other.hbonds;
-        sum_flow = other.sum_flow;
-        pairedFaces = other.pairedFaces;
-      }
-    return *this;
-  }
 
   void Relation::reset (const Residue *org, const Residue *dest)
   {
@@ -263,16 +238,54 @@ namespace ribozen
         }
     }
 
-    // A counted list may only go on while the stream is good; the message names the items
-    // left, the one about to be read included (low 32 bits, as the format always had it).
-    void requireGood (const iBinstream &is, std::uint64_t toGo, int line)
+    // A record cut short within its last fields, after the counted lists.
+    void requireGood (const iBinstream &is, int line)
     {
       if (!is.good ())
         {
           FatalIntLibException ex ("", "lib/Relation", line);
-          ex << "read failure, " << static_cast<unsigned int> (toGo & 0xffffffffu) << " to go.";
+          ex << "read failure, " << 0u << " to go.";
           throw ex;
         }
+    }
+
+    // The items of the counted lists of a relation record, for readCountedRecords.
+    struct FacePairRecord
+    {
+      Relation::FacePair faces;
+    };
+
+    iBinstream& operator>> (iBinstream &is, FacePairRecord &rec)
+    {
+      return is >> rec.faces.first >> rec.faces.second;
+    }
+
+    // A flow whose bond names a residue that the map lacks is still read to its end; the
+    // first such failure is kept for when the whole relation record has been read.
+    struct FlowRecord
+    {
+      const Relation::ResidueMap &resMap;
+      HBondFlow flow;
+      bool missing;
+      NoSuchElementException firstMissing;
+
+      FlowRecord (const Relation::ResidueMap &m) : resMap (m), missing (false) {}
+    };
+
+    iBinstream& operator>> (iBinstream &is, FlowRecord &rec)
+    {
+      rec.flow = HBondFlow ();
+      try
+        {
+          rec.flow.read (is, rec.resMap);
+        }
+      catch (const NoSuchElementException &ex)
+        {
+          if (!rec.missing)
+            rec.firstMissing = ex;
+          rec.missing = true;
+        }
+      return is;
     }
 
     void requireId (const Relation::ResidueMap &resMap, const ResId &id,
@@ -322,59 +335,38 @@ namespace ribozen
     is >> rec.tfo >> rec.po4_tfo;
     is >> rec.refFace >> rec.resFace;
 
+    // The counts are outside input: each list grows only with the items actually read.
     is >> count;
-    for (; count > 0; --count)
-      {
-        requireGood (is, count, __LINE__);
-        const PropertyType *label = nullptr;
-        is >> label;
-        rec.labels.insert (label);
-      }
+    const PropertyType *label = nullptr;
+    readCountedRecords (is, count, label,
+                        [&rec] (const PropertyType *l) { rec.labels.insert (l); },
+                        "lib/Relation", __LINE__);
 
     is >> rec.type_aspb;
 
-    // A bond naming an unknown residue is reported once the record is complete.
-    bool bondMissing = false;
-    NoSuchElementException firstMissing;
     is >> count;
-    for (; count > 0; --count)
-      {
-        requireGood (is, count, __LINE__);
-        rec.hbonds.push_back (HBondFlow ());
-        try
-          {
-            rec.hbonds.back ().read (is, resMap);
-          }
-        catch (const NoSuchElementException &ex)
-          {
-            if (!bondMissing)
-              firstMissing = ex;
-            bondMissing = true;
-          }
-      }
+    FlowRecord flow (resMap);
+    readCountedRecords (is, count, flow,
+                        [&rec] (const FlowRecord &f) { rec.hbonds.push_back (f.flow); },
+                        "lib/Relation", __LINE__);
 
     is >> rec.sum_flow;
 
     is >> count;
-    for (; count > 0; --count)
-      {
-        requireGood (is, count, __LINE__);
-        const PropertyType *first = nullptr;
-        const PropertyType *second = nullptr;
-        is >> first >> second;
-        rec.pairedFaces.push_back (FacePair (first, second));
-      }
+    FacePairRecord facePair;
+    readCountedRecords (is, count, facePair,
+                        [&rec] (const FacePairRecord &f) { rec.pairedFaces.push_back (f.faces); },
+                        "lib/Relation", __LINE__);
 
-    // A record cut short within its last fields.
-    requireGood (is, 0, __LINE__);
+    requireGood (is, __LINE__);
 
     ResidueMap::const_iterator found;
     requireId (resMap, refId, found, __LINE__);
     rec.ref = found->second;
     requireId (resMap, resId, found, __LINE__);
     rec.res = found->second;
-    if (bondMissing)
-      throw firstMissing;
+    if (flow.missing)
+      throw flow.firstMissing;
 
     *this = rec;
     return is;

@@ -38,15 +38,10 @@ namespace ribozen
 
     HBondFlow () : hbond (0.0f), flow (0) {}
     HBondFlow (const HBond &hb, float fl) : hbond (hb), flow (fl) {}
-    HBondFlow (const HBondFlow &other) : hbond (other.hbond), flow (other.flow) {}
+    HBondFlow (const HBondFlow &other) = default;
     virtual ~HBondFlow () {}
 
-    HBondFlow& operator= (const HBondFlow &other)
-    {
-      hbond = other.hbond;
-      flow = other.flow;
-      return *this;
-    }
+    HBondFlow& operator= (const HBondFlow &other) = default;
 
     // The bond's text, a blank, then the flow in the stream's current format.
     virtual std::ostream& write (std::ostream &os) const;
@@ -101,7 +96,7 @@ namespace ribozen
     Relation ();
     // Both residues must be set: their referentials are read at once.
     Relation (const Residue *rA, const Residue *rB);
-    Relation (const Relation &other);
+    Relation (const Relation &other) = default;
 
     virtual Relation* clone () const { return new Relation (*this); }
     virtual ~Relation ();
@@ -117,7 +112,7 @@ namespace ribozen
     // Both residues, and those of every bond, must be set.
     virtual oBinstream& write (oBinstream &os) const;
 
-    Relation& operator= (const Relation &other);
+    Relation& operator= (const Relation &other) = default;
 
     // Back to a freshly constructed relation for the pair org -> dest.
     void reset (const Residue *org, const Residue *dest);

@@ -1,5 +1,5 @@
 // Fixtures for the relation and hydrogen-bond tests: residues with a chosen frame, a relation
-// whose fields a test may set, bonds bound to residues, and byte helpers for binary records.
+// whose fields a test may set, bonds bound to residues, and the records of relations.
 #ifndef PAIRSCRIBE_TESTS_RELATIONTESTUTIL_H
 #define PAIRSCRIBE_TESTS_RELATIONTESTUTIL_H
 
@@ -13,6 +13,7 @@
 #include "Relation.h"
 #include "ResId.h"
 #include "Residue.h"
+#include "TestText.h"
 
 namespace reltest
 {
@@ -51,27 +52,8 @@ namespace reltest
     TestRelation (const Residue *a, const Residue *b) : Relation (a, b) {}
   };
 
-  inline std::string hex (const std::string &bytes)
-  {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes)
-      {
-        if (!out.empty ())
-          out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-      }
-    return out;
-  }
-
-  template <typename T>
-  std::string text (const T &value)
-  {
-    std::ostringstream oss;
-    oss << value;
-    return oss.str ();
-  }
+  using testtext::hex;
+  using testtext::text;
 
   // The binary record of a relation.
   inline std::string record (const Relation &r)
