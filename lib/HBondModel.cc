@@ -1,0 +1,102 @@
+// HBond's evaluations: the statistical model that gives a candidate bond its probability
+// (the posterior of the true-bond component of a gaussian mixture over the bond's
+// geometry), and a plain 0-or-1 contact score. The model's constants are in
+// HBondModelTable.cc.
+#include "HBond.h"
+
+#include <cmath>
+
+#include "Atom.h"
+#include "AtomType.h"
+#include "Residue.h"
+
+namespace ribozen
+{
+  namespace
+  {
+    // Donor to acceptor distance beyond which no bond is considered (angstroms).
+    const double kCutOff = 5.0;
+
+    // A methyl group donates through a pseudo-hydrogen turned toward the lone pair: 1.08
+    // angstroms from the methyl carbon, leaving the C5-C5M axis at 70 degrees, so that the
+    // angle C5-C5M-H is 110 degrees. 2.7474773 is tan (70 degrees).
+    const float kMethylTan = 2.7474773f;
+    const float kMethylCH = 1.08f;
+
+    // (2 pi)^1.5, the normalisation of a three-dimensional gaussian.
+    const double kTwoPi15 = 15.749609945722419;
+
+    // Covariance determinants below this are taken as degenerate components.
+    const double kMinDet = 0.0005;
+  }
+
+  float HBond::evalStatistically (const Residue *rD, const Residue *rA)
+  {
+    resD = rD;
+    resA = rA;
+
+    const Atom &d = getDonor ();
+    const Atom &a = getAcceptor ();
+    if (d.distance (a) > kCutOff)
+      {
+        value = 0;
+        return 0;
+      }
+
+    Vector3D h;
+    if (donor == AtomType::aC5M)
+      {
+        const Atom &c5 = *rD->safeFind (AtomType::aC5);
+        const Atom &l = getLonePair ();
+        Vector3D up = (l - c5).normalize ();
+        Vector3D py = (d - c5).normalize ();
+        Vector3D px = up.cross (py).normalize ();
+        Vector3D pz = py.cross (px);
+        Vector3D pv = (py + pz * kMethylTan).normalize ();
+        h = d + pv * kMethylCH;
+      }
+    else
+      h = getHydrogen ();
+    const Atom &l = getLonePair ();
+
+    // Features: ln d(H, L)^3 and the inverse hyperbolic tangents of the cosines of the
+    // angles at the donor (H-D-A) and at the acceptor (D-A-L).
+    float x[3];
+    x[0] = std::log (std::pow (h.distance (l), 3.0f));
+    x[1] = std::atanh (std::cos (d.angle (h, a)));
+    x[2] = std::atanh (std::cos (a.angle (d, l)));
+
+    float p_x = 0;
+    float p_h = 0;
+    for (int i = 0; i < sNbGauss; ++i)
+      {
+        float dx[3] = { x[0] - sMean[i][0], x[1] - sMean[i][1], x[2] - sMean[i][2] };
+        float q = 0;
+        for (int r = 0; r < 3; ++r)
+          for (int c = 0; c < 3; ++c)
+            q += dx[r] * sCovarInv[i][r][c] * dx[c];
+
+        float e = (float) std::exp (-0.5 * q);
+        float p = 0;
+        if (!std::isnan (e) && std::fabs (sCovarDet[i]) >= kMinDet)
+          p = (float) (sWeight[i] * (double) e / (kTwoPi15 * std::sqrt ((double) sCovarDet[i])));
+        p_x += p;
+        p_h += p * sProbH[i];
+      }
+
+    // 0/0, not a number, when every component vanishes: the pairing stage's threshold
+    // rejects such a bond.
+    value = p_h / p_x;
+    return value;
+  }
+
+  float HBond::eval (const Residue *rD, const Residue *rA)
+  {
+    resD = rD;
+    resA = rA;
+
+    double dist = getHydrogen ().distance (getLonePair ());
+    value = (dist >= 0.1 && dist < 1.65) ? 1 : 0;
+    return value;
+  }
+}
