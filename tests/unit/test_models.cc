@@ -694,3 +694,33 @@ TEST (Models, PdbInputByModel)
       EXPECT_TRUE (third->empty ());
     }
 }
+
+// Hydrogens and lone pairs, residue by residue, as each residue would place them itself.
+TEST (Models, AddHydrogensAndLonePairs)
+{
+  Residue full (ResidueType::rRG, ResId ('A', 1, ' '));
+  full.setTheoretical (true);
+  // The heavy atoms alone.
+  Residue ideal (ResidueType::rRG, ResId ('A', 1, ' '));
+  for (Residue::const_iterator it = full.begin (); it != full.end (); ++it)
+    if (!it->getType ()->isHydrogen () && !it->getType ()->isLonePair ()
+        && !it->getType ()->isPseudo ())
+      ideal.insert (*it);
+  ideal.finalize ();
+  Residue expected (ideal);
+  expected.addHydrogens (true);
+  expected.addLonePairs (true);
+  ASSERT_GT (expected.size (), ideal.size ());
+
+  for (MakeModel make : bothClasses)
+    {
+      std::unique_ptr<AbstractModel> m = make ();
+      m->insert (ideal);
+      ideal.setResId (ResId ('A', 2, ' '));
+      m->insert (ideal);
+      ideal.setResId (ResId ('A', 1, ' '));
+      m->addHLP (true);
+      EXPECT_EQ ((*m)[0].size (), expected.size ());
+      EXPECT_EQ ((*m)[1].size (), expected.size ());
+    }
+}
