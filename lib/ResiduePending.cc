@@ -1,5 +1,5 @@
-// Residue operations that stand on parts of the library not built yet (validation, ribose
-// building). They refuse to run rather than pretend.
+// Residue operations that stand on parts of the library not built yet (ribose building).
+// They refuse to run rather than pretend.
 #include "Residue.h"
 
 #include "Exception.h"
@@ -16,9 +16,6 @@ namespace ribozen
       throw ex;
     }
   }
-
-  void Residue::validate () { unavailable ("validate", __LINE__); }
-  void Residue::removeOptionals () { unavailable ("removeOptionals", __LINE__); }
 
   void Residue::_build_ribose_postprocess (const HomogeneousTransfo &, bool, bool)
   {
