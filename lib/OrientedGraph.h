@@ -8,8 +8,10 @@
 #include <list>
 #include <map>
 #include <ostream>
+#include <vector>
 
 #include "Graph.h"
+#include "Path.h"
 
 namespace ribozen
 {
@@ -129,6 +131,59 @@ namespace ribozen
     virtual std::list<unsigned int> internalOutNeighborhood (unsigned int l) const
     {
       return l < this->size () ? this->tailsOf (l) : std::list<unsigned int> ();
+    }
+
+    // Shortest-path recording of the union of minimum cycle bases (UndirectedGraph). A
+    // graph built by addReversePath has its edges pointing from the end of each path
+    // towards its start, the root, so it holds no directed cycle.
+
+    // Inserts the vertices of p and an edge (value true, weight val) from each vertex to
+    // the one before it; vertices and edges already present are left as they are.
+    void addReversePath (const Path<V, EW> &p, const EW &val)
+    {
+      if (p.empty ())
+        return;
+      this->insert (p.back ());
+      for (size_t i = p.size () - 1; i > 0; --i)
+        {
+          this->insert (p[i - 1]);
+          if (!this->areConnected (p[i], p[i - 1]))
+            this->connect (p[i], p[i - 1], E (true), val);
+        }
+    }
+
+    // Every maximal directed path from q, reversed so that it ends with q, its value the
+    // sum of its edge weights; in the order in which their far ends are reached, breadth
+    // first. Only meant for graphs without a directed cycle reachable from q.
+    std::vector<Path<V, EW> > breadthFirstPaths (const V &q) const
+    {
+      std::vector<Path<V, EW> > result;
+      std::list<Path<V, EW> > lst;
+
+      lst.push_back (Path<V, EW> ());
+      lst.back ().push_back (q);
+      lst.back ().setValue (EW ());
+      while (!lst.empty ())
+        {
+          const Path<V, EW> &front = lst.front ();
+          V endNode = front.back ();
+          std::list<V> neighbors = outNeighborhood (endNode);
+
+          if (neighbors.empty ())
+            {
+              result.push_back (Path<V, EW> ());
+              result.back ().assign (front.rbegin (), front.rend ());
+              result.back ().setValue (front.getValue ());
+            }
+          for (typename std::list<V>::const_iterator it = neighbors.begin (); it != neighbors.end (); ++it)
+            {
+              lst.push_back (front);
+              lst.back ().push_back (*it);
+              lst.back ().setValue (front.getValue () + this->getEdgeWeight (endNode, *it));
+            }
+          lst.pop_front ();
+        }
+      return result;
     }
   };
 }

@@ -5,12 +5,22 @@
 #ifndef RIBOZEN_UNDIRECTEDGRAPH_H
 #define RIBOZEN_UNDIRECTEDGRAPH_H
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <map>
 #include <ostream>
+#include <utility>
+#include <vector>
 
+#include "Cycle.h"
 #include "Graph.h"
+#include "Messagestream.h"
+#include "OrientedGraph.h"
+#include "Path.h"
+#include "stlio.h"
 
 namespace ribozen
 {
@@ -105,6 +115,415 @@ namespace ribozen
     {
       os << "[UndirectedGraph]" << std::endl;
       return GraphType::write (os);
+    }
+
+    // Cycle bases ---------------------------------------------------------------------------
+    // Both entry operations work on vertex labels and return cycles as paths of labels,
+    // each listing its vertices once from its root, the closing edge implied. They assume
+    // that every edge weighs 1, as the model that calls them guarantees: the union relies
+    // on it for its distance tests and cycle values.
+
+    typedef Path<unsigned int, unsigned int> LabelPath;
+    typedef Cycle<unsigned int, unsigned int> LabelCycle;
+    typedef std::vector<std::vector<bool> > EdgeMatrix;
+
+    // Dijkstra's shortest-path tree of source, in which a vertex w passes paths on only if
+    // comparator (source, w) holds; the source itself relays through its direct edges only.
+    // paths[w] runs from the source to w with its length as value; the source and the
+    // vertices left unreached hold the one-vertex path of the source with MAXUIVALUE.
+    template <class Comparator>
+    void sptDijkstraTiernan (size_t source, std::vector<LabelPath> &paths, Comparator comparator) const
+    {
+      unsigned int n = (unsigned int) this->size ();
+      std::list<unsigned int> open;
+
+      paths.clear ();
+      paths.resize (n);
+      for (unsigned int w = 0; w < n; ++w)
+        {
+          LabelPath &path = paths[w];
+          path.push_back ((unsigned int) source);
+          if (w == source)
+            {
+              path.setValue (MAXUIVALUE);
+              continue;
+            }
+          open.push_back (w);
+          if (this->internalAreConnected ((unsigned int) source, w))
+            {
+              path.push_back (w);
+              path.setValue (this->internalGetEdgeWeight ((unsigned int) source, w));
+            }
+          else
+            path.setValue (MAXUIVALUE);
+        }
+
+      while (!open.empty ())
+        {
+          // Of equal values the vertex earliest in the (ascending) open list wins.
+          std::list<unsigned int>::iterator best = open.begin ();
+          for (std::list<unsigned int>::iterator it = open.begin (); it != open.end (); ++it)
+            if (paths[*it].getValue () < paths[*best].getValue ())
+              best = it;
+          unsigned int w = *best;
+          unsigned int min_value = paths[w].getValue ();
+          open.erase (best);
+          if (min_value == MAXUIVALUE)
+            break;
+          if (!comparator ((unsigned int) source, w))
+            continue;
+          for (std::list<unsigned int>::const_iterator it = open.begin (); it != open.end (); ++it)
+            {
+              unsigned int v = *it;
+              if (!this->internalAreConnected (w, v))
+                continue;
+              unsigned int new_val = min_value + this->internalGetEdgeWeight (w, v);
+              if (new_val < paths[v].getValue ())
+                {
+                  paths[v] = paths[w];
+                  paths[v].push_back (v);
+                  paths[v].setValue (new_val);
+                }
+            }
+        }
+    }
+
+    // One minimum cycle basis: the candidates made of two shortest paths from a root whose
+    // inner vertices have larger labels, joined by one edge, sorted by weight and chosen
+    // greedily by elimination over GF(2). Appends the candidates to cycles, then replaces
+    // its content by the basis, sorted.
+    void internalMinimumCycleBasis (std::vector<LabelPath> &cycles) const
+    {
+      unsigned int n = (unsigned int) this->size ();
+      std::vector<LabelPath> tmp;
+
+      for (unsigned int i = 0; i < n; ++i)
+        {
+          sptDijkstraTiernan (i, tmp, std::less<unsigned int> ());
+          typename std::map<EndVertices, unsigned int>::const_iterator it;
+          for (it = this->ev2elabel.begin (); it != this->ev2elabel.end (); ++it)
+            {
+              size_t j = it->first.getHeadLabel ();
+              size_t k = it->first.getTailLabel ();
+              if (j >= k)
+                continue;
+              const LabelPath &Pvx = tmp[j];
+              const LabelPath &Pvy = tmp[k];
+              // Unreached ends, the edges at i among them, and paths leaving i by one edge.
+              if (Pvx.getValue () == MAXUIVALUE || Pvy.getValue () == MAXUIVALUE || Pvx[1] == Pvy[1])
+                continue;
+              if (!meetOnlyAt (Pvx, Pvy, i))
+                continue;
+              LabelPath candidate (Pvx);
+              candidate.insert (candidate.end (), Pvy.rbegin (), Pvy.rend () - 1);
+              candidate.setValue (Pvx.getValue () + Pvy.getValue () + this->internalGetEdgeWeight (it->second));
+              cycles.push_back (candidate);
+            }
+        }
+      std::sort (cycles.begin (), cycles.end ());
+      gOut (3) << "Found " << cycles.size () << " potential cycles before elimination" << std::endl
+               << cycles << std::endl;
+      cycles = gaussianElimination (cycles);
+      std::sort (cycles.begin (), cycles.end ());
+      gOut (3) << "Found " << cycles.size () << " cycles." << std::endl;
+    }
+
+    // Greedy choice over the sorted bag: each group of paths of one vertex count is first
+    // marked against the rows accepted from the shorter groups, then inserted row by row,
+    // so a path is kept exactly when it is independent of all the paths kept before it.
+    // Returns the kept paths in row order.
+    std::vector<LabelPath> gaussianElimination (std::vector<LabelPath> &bag) const
+    {
+      std::vector<LabelPath> newbag;
+      if (bag.empty ())
+        return newbag;
+
+      size_t eSize = this->edgeSize ();
+      std::vector<bool> row (eSize);
+      EdgeMatrix matrix;
+      std::list<size_t> marked;
+
+      for (size_t idx = 0; idx < bag.size (); ++idx)
+        {
+          const LabelPath &path = bag[idx];
+          setEdgeVector (path, row);
+          bool isMarked = false;
+          for (typename EdgeMatrix::const_iterator m = matrix.begin (); m != matrix.end (); ++m)
+            {
+              size_t e = firstSet (row, *m);
+              if (e == eSize || !row[e])
+                continue;
+              if (!(*m)[e])
+                {
+                  isMarked = true;
+                  break;
+                }
+              xorInto (row, *m);
+            }
+          if (!isMarked && isZero (row))
+            gOut (4) << "Rejecting " << path << std::endl;
+          else
+            {
+              gOut (4) << "Marking " << path << std::endl;
+              marked.push_back (idx);
+            }
+
+          if (idx + 1 < bag.size () && bag[idx + 1].size () <= path.size ())
+            continue;
+
+          gOut (4) << std::endl << "Inserting marked cycles (" << marked.size () << ")" << std::endl << std::endl;
+          for (std::list<size_t>::const_iterator c = marked.begin (); c != marked.end (); ++c)
+            {
+              const LabelPath &cand = bag[*c];
+              std::vector<bool> row2 (eSize);
+              setEdgeVector (cand, row2);
+              bool inserted = false;
+              for (size_t mi = 0; mi < matrix.size (); ++mi)
+                {
+                  size_t e = firstSet (row2, matrix[mi]);
+                  if (e == eSize || !row2[e])
+                    continue;
+                  if (!matrix[mi][e])
+                    {
+                      gOut (4) << "Inserting " << cand << " " << (eSize > 0 && row2[0]) << std::endl;
+                      matrix.insert (matrix.begin () + mi, row2);
+                      newbag.insert (newbag.begin () + mi, cand);
+                      inserted = true;
+                      break;
+                    }
+                  xorInto (row2, matrix[mi]);
+                }
+              if (inserted)
+                continue;
+              if (isZero (row2))
+                gOut (4) << "Rejecting " << cand << std::endl;
+              else
+                {
+                  gOut (4) << "Accepting " << cand << std::endl;
+                  matrix.push_back (row2);
+                  newbag.push_back (cand);
+                }
+            }
+          marked.clear ();
+          gOut (4) << "done" << std::endl;
+        }
+      return newbag;
+    }
+
+    // The union of all minimum cycle bases, the relevant cycles (Vismara's method): for
+    // every root r, prototypes from pairs of shortest paths whose inner vertices have
+    // labels below r; the prototypes that are sums of strictly shorter cycles are dropped
+    // and each kept one grows into its family, every combination of the shortest paths
+    // from r to its two ends. Appends the cycles to CR and sorts CR.
+    void internalUnionMinimumCycleBases (std::vector<LabelPath> &CR) const
+    {
+      typedef OrientedGraph<unsigned int, bool, bool, unsigned int> PathGraph;
+
+      unsigned int n = (unsigned int) this->size ();
+      std::vector<PathGraph> D (n);
+      std::vector<LabelCycle> prototypes;
+      std::vector<LabelPath> spt;
+
+      for (unsigned int r = 0; r < n; ++r)
+        {
+          sptDijkstraTiernan (r, spt, std::greater<unsigned int> ());
+          PathGraph &Dr = D[r];
+
+          for (unsigned int y = 0; y < n && y < r; ++y)
+            {
+              const LabelPath &py = spt[y];
+              std::vector<unsigned int> S;
+              std::list<unsigned int> around = internalNeighborhood (y);
+
+              for (std::list<unsigned int>::const_iterator it = around.begin (); it != around.end (); ++it)
+                {
+                  unsigned int z = *it;
+                  if (z >= r || py.getValue () == MAXUIVALUE || spt[z].getValue () == MAXUIVALUE)
+                    continue;
+                  const LabelPath &pz = spt[z];
+                  if (py.getValue () == pz.getValue () + 1)
+                    {
+                      // z precedes y on a shortest path from r.
+                      Dr.addReversePath (py, 1);
+                      Dr.addReversePath (pz, 1);
+                      Dr.connect (y, z, true, 1);
+                      S.push_back (z);
+                    }
+                  else if (pz.getValue () == py.getValue () + 1 || z >= y)
+                    continue;
+                  else if (meetOnlyAt (py, pz, r))
+                    {
+                      // Odd prototype: y and z at equal distance, joined by their edge.
+                      Dr.addReversePath (py, 1);
+                      Dr.addReversePath (pz, 1);
+                      LabelCycle c (py);
+                      c.setP ((unsigned int) c.size () - 1);
+                      c.setQ ((unsigned int) c.size ());
+                      c.insert (c.end (), pz.rbegin (), pz.rend () - 1);
+                      c.setValue (pz.getValue () + py.getValue () + 1);
+                      prototypes.push_back (c);
+                      gOut (4) << c << " r = " << c.getR () << " p = " << c.getP () << " q = " << c.getQ ()
+                               << std::endl;
+                    }
+                }
+
+              // Even prototypes: two predecessors of y whose paths meet only at r.
+              for (size_t a = 0; a < S.size (); ++a)
+                for (size_t b = 0; b < S.size (); ++b)
+                  {
+                    if (a == b || !(S[a] < S[b]))
+                      continue;
+                    const LabelPath &pp = spt[S[a]];
+                    const LabelPath &pq = spt[S[b]];
+                    if (!meetOnlyAt (pp, pq, r))
+                      continue;
+                    LabelCycle c (pp);
+                    c.setP ((unsigned int) pp.size () - 1);
+                    c.setQ ((unsigned int) pp.size () + 1);
+                    c.push_back (y);
+                    c.insert (c.end (), pq.rbegin (), pq.rend () - 1);
+                    c.setValue (pq.getValue () + pp.getValue () + 2);
+                    prototypes.push_back (c);
+                    gOut (4) << c << " r = " << c.getR () << " p = " << c.getP () << " y = " << c.getY ()
+                             << " q = " << c.getQ () << std::endl;
+                  }
+            }
+        }
+
+      std::sort (prototypes.begin (), prototypes.end ());
+      gOut (3) << "Found " << prototypes.size () << " potential prototypes before elimination" << std::endl;
+      gOut (4) << prototypes << std::endl;
+      prototypes = BElimination (prototypes);
+      gOut (3) << "Found " << prototypes.size () << " prototypes" << std::endl;
+      gOut (4) << prototypes << std::endl;
+
+      for (typename std::vector<LabelCycle>::const_iterator c = prototypes.begin (); c != prototypes.end (); ++c)
+        {
+          const PathGraph &Drr = D[c->getR ()];
+          std::vector<LabelPath> pPaths = Drr.breadthFirstPaths (c->getP ());
+          std::vector<LabelPath> qPaths = Drr.breadthFirstPaths (c->getQ ());
+          bool odd = c->size () % 2 == 1;
+
+          for (typename std::vector<LabelPath>::const_iterator a = pPaths.begin (); a != pPaths.end (); ++a)
+            for (typename std::vector<LabelPath>::const_iterator b = qPaths.begin (); b != qPaths.end (); ++b)
+              {
+                LabelPath cycle (*a);
+                if (odd)
+                  cycle.setValue (cycle.getValue () + 1);
+                else
+                  {
+                    cycle.push_back (c->getY ());
+                    cycle.setValue (cycle.getValue () + 2);
+                  }
+                cycle.insert (cycle.end (), b->rbegin (), b->rend () - 1);
+                cycle.setValue (cycle.getValue () + b->getValue ());
+                CR.push_back (cycle);
+              }
+        }
+
+      std::sort (CR.begin (), CR.end ());
+      gOut (3) << "Found " << CR.size () << " cycles" << std::endl;
+      gOut (4) << CR << std::endl;
+    }
+
+    // One elimination step: reduces candidate in place against the rows of matrix, in
+    // row-echelon form. Returns (false, the row before which candidate would be inserted)
+    // when it is independent of them, (whether it is now zero, end) after the last row.
+    std::pair<bool, EdgeMatrix::iterator> gElimination (std::vector<bool> &candidate, EdgeMatrix &matrix) const
+    {
+      for (EdgeMatrix::iterator m = matrix.begin (); m != matrix.end (); ++m)
+        {
+          size_t e = firstSet (candidate, *m);
+          if (e == candidate.size () || !candidate[e])
+            continue;
+          if (!(*m)[e])
+            return std::make_pair (false, m);
+          xorInto (candidate, *m);
+        }
+      return std::make_pair (isZero (candidate), matrix.end ());
+    }
+
+    // The cycles of the sorted bag that are not sums of strictly shorter cycles: each is
+    // tested against BLess, the rows kept before its length group began, so cycles of one
+    // length never eliminate one another. Returns them in bag order.
+    std::vector<LabelCycle> BElimination (std::vector<LabelCycle> &bag) const
+    {
+      std::vector<LabelCycle> newbag;
+      if (bag.empty ())
+        return newbag;
+
+      EdgeMatrix BLess;
+      EdgeMatrix B;
+      size_t pathSize = 0;
+      std::vector<bool> candidate (this->edgeSize ());
+
+      for (typename std::vector<LabelCycle>::const_iterator c = bag.begin (); c != bag.end (); ++c)
+        {
+          setEdgeVector (*c, candidate);
+          if (c->size () != pathSize)
+            {
+              BLess = B;
+              pathSize = c->size ();
+            }
+          std::vector<bool> candidate2 (candidate);
+          if (gElimination (candidate, BLess).first)
+            continue;
+          newbag.push_back (*c);
+          std::pair<bool, EdgeMatrix::iterator> place = gElimination (candidate2, B);
+          if (!place.first)
+            B.insert (place.second, candidate2);
+        }
+      return newbag;
+    }
+
+  private:
+
+    static constexpr unsigned int MAXUIVALUE = 4294967295u;
+
+    // Whether the vertex sets of the two paths have exactly the vertex root in common.
+    static bool meetOnlyAt (const LabelPath &a, const LabelPath &b, unsigned int root)
+    {
+      std::vector<unsigned int> sa (a.begin (), a.end ());
+      std::vector<unsigned int> sb (b.begin (), b.end ());
+      std::vector<unsigned int> inter;
+      std::sort (sa.begin (), sa.end ());
+      sa.erase (std::unique (sa.begin (), sa.end ()), sa.end ());
+      std::sort (sb.begin (), sb.end ());
+      sb.erase (std::unique (sb.begin (), sb.end ()), sb.end ());
+      std::set_intersection (sa.begin (), sa.end (), sb.begin (), sb.end (), std::back_inserter (inter));
+      return inter.size () == 1 && inter[0] == root;
+    }
+
+    // The edge vector of a closed cycle: the closing edge, then every consecutive pair.
+    // A missing edge throws the default NoSuchElementException.
+    void setEdgeVector (const LabelPath &path, std::vector<bool> &row) const
+    {
+      std::fill (row.begin (), row.end (), false);
+      if (path.empty ())
+        return;
+      row[this->internalGetEdgeLabel (path.back (), path.front ())] = true;
+      for (size_t i = 0; i + 1 < path.size (); ++i)
+        row[this->internalGetEdgeLabel (path[i], path[i + 1])] = true;
+    }
+
+    // The first position at which either vector is true, or their length.
+    static size_t firstSet (const std::vector<bool> &a, const std::vector<bool> &b)
+    {
+      size_t e = 0;
+      while (e < a.size () && !a[e] && !b[e])
+        ++e;
+      return e;
+    }
+
+    static void xorInto (std::vector<bool> &row, const std::vector<bool> &m)
+    {
+      for (size_t e = 0; e < row.size (); ++e)
+        row[e] = row[e] != m[e];
+    }
+
+    static bool isZero (const std::vector<bool> &row)
+    {
+      return std::find (row.begin (), row.end (), true) == row.end ();
     }
   };
 }
