@@ -8,9 +8,17 @@
 
 #include <unistd.h>
 
+#include <exception>
+#include <memory>
+
+#include "AnnotateModel.h"
+#include "Binstream.h"
 #include "Exception.h"
 #include "Messagestream.h"
+#include "Molecule.h"
+#include "Pdbstream.h"
 #include "ResIdSet.h"
+#include "ResidueFactoryMethod.h"
 #include "Version.h"
 
 using namespace ribozen;
@@ -130,11 +138,139 @@ namespace
         exit (EXIT_FAILURE);
       }
   }
+
+  // The place of the RNAML reader: until it exists, no file yields an RNAML molecule and
+  // every text file goes on to the PDB reader.
+  Molecule* readRnaml (const std::string &, const ModelFactoryMethod &)
+  {
+    return nullptr;
+  }
+
+  // A corrupt or truncated gzip file ends like a complete one: ask the buffer whether the
+  // end was real, so that no report is made from part of a file.
+  void checkRead (const zstreambuf &buf, const std::string &name)
+  {
+    if (buf.has_error ())
+      {
+        FatalIntLibException ex ("", "app/Pairscribe", __LINE__);
+        ex << "read error in '" << name << "': " << buf.error_text ();
+        throw ex;
+      }
+  }
+
+  Molecule* loadFile (const std::string &name)
+  {
+    ResidueFM rFM;
+    annotate::AnnotateModelFM fm (residueSelection, environment, &rFM);
+
+    if (binary)
+      {
+        izfBinstream ibs;
+        ibs.open (name.c_str ());
+        if (ibs.fail () || ibs.bad ())
+          {
+            gErr (0) << PROGNAME << ": cannot open binary file '" << name << "'." << std::endl;
+            return nullptr;
+          }
+        std::unique_ptr<Molecule> molecule (new Molecule (&fm));
+        ibs >> *molecule;
+        checkRead (*ibs.rdbuf (), name);
+        ibs.close ();
+        return molecule.release ();
+      }
+
+    if (Molecule *molecule = readRnaml (name, fm))
+      return molecule;
+
+    izfPdbstream ips;
+    ips.open (name.c_str ());
+    if (ips.fail () || ips.bad ())
+      {
+        gErr (0) << PROGNAME << ": cannot open pdb file '" << name << "'." << std::endl;
+        return nullptr;
+      }
+    std::unique_ptr<Molecule> molecule (new Molecule (&fm));
+    ips >> *molecule;
+    checkRead (*ips.rdbuf (), name);
+    ips.close ();
+    return molecule.release ();
+  }
+
+  // One line on gErr for an exception that ended the work on a file or a model; the report
+  // written so far goes out first.
+  void reportFailure (const std::string &name, const std::exception &ex)
+  {
+    gOut.flush ();
+    gErr (0) << PROGNAME << ": " << name << ": ";
+    if (const Exception *libEx = dynamic_cast<const Exception*> (&ex))
+      gErr (0) << *libEx;
+    else
+      gErr (0) << ex.what ();
+    gErr (0) << std::endl;
+  }
+
+  // The models of a binary file are of the class the file names: an annotated copy is made
+  // of any other (a stored annotated graph keeps its relations).
+  annotate::AnnotateModel& annotatedModel (AbstractModel &model,
+                                           std::unique_ptr<AbstractModel> &holder)
+  {
+    if (annotate::AnnotateModel *am = dynamic_cast<annotate::AnnotateModel*> (&model))
+      return *am;
+    ResidueFM rFM;
+    annotate::AnnotateModelFM fm (residueSelection, environment, &rFM);
+    holder.reset (fm.createModel (model));
+    return dynamic_cast<annotate::AnnotateModel&> (*holder);
+  }
 }
 
 int
 main (int argc, char *argv[])
 {
+  int status = EXIT_SUCCESS;
+
   read_options (argc, argv);
-  return EXIT_SUCCESS;
+
+  for (; optind < argc; ++optind)
+    {
+      const std::string name (argv[optind]);
+      std::unique_ptr<Molecule> molecule;
+
+      try
+        {
+          molecule.reset (loadFile (name));
+        }
+      catch (const std::exception &ex)
+        {
+          reportFailure (name, ex);
+          status = EXIT_DATA_ERROR;
+          continue;
+        }
+      if (!molecule)
+        continue;
+
+      for (Molecule::molecule_iterator it = molecule->begin (); it != molecule->end (); ++it)
+        {
+          if (modelNumber != 0)
+            {
+              --modelNumber;
+              continue;
+            }
+          try
+            {
+              std::unique_ptr<AbstractModel> holder;
+              annotate::AnnotateModel &model = annotatedModel (*it, holder);
+              model.annotate ();
+              gOut (0) << model;
+            }
+          catch (const std::exception &ex)
+            {
+              reportFailure (name, ex);
+              status = EXIT_DATA_ERROR;
+            }
+          if (oneModel)
+            break;
+        }
+    }
+
+  return status;
 }

@@ -1,0 +1,84 @@
+// The application's model: a graph model that, once annotated, keeps the sorted lists of its
+// base pairs, stackings and sequence links, and prints them as the text report. The factory
+// below makes every model a reader creates one of these.
+#ifndef ANNOTATE_ANNOTATEMODEL_H
+#define ANNOTATE_ANNOTATEMODEL_H
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "BasePair.h"
+#include "GraphModel.h"
+#include "ModelFactoryMethod.h"
+#include "PdbFileHeader.h"
+#include "ResIdSet.h"
+
+namespace annotate
+{
+  class AnnotateModel : public ribozen::GraphModel
+  {
+  public:
+    std::string name;
+    ribozen::PdbFileHeader fileHeader;
+    int nb_pairings;
+    int min_helix_size;
+    std::vector<BasePair> basepairs;
+    std::vector<BaseStack> stacks;
+    std::vector<BaseLink> links;
+    // One word per residue, by vertex label; bit 0: the residue takes part in a base pair.
+    std::vector<unsigned int> marks;
+    std::map<unsigned int, int> helix_mask;
+    std::map<unsigned int, int> strand_mask;
+    std::map<unsigned int, int> sequence_mask;
+    std::map<unsigned int, int> tertiary_mask;
+    ribozen::ResIdSet residueSelection;
+    unsigned int environment;
+
+    AnnotateModel (const ribozen::ResIdSet &selection, unsigned int environment,
+                   const ribozen::ResidueFactoryMethod *fm);
+    AnnotateModel (const ribozen::AbstractModel &model, const ribozen::ResIdSet &selection,
+                   unsigned int environment, const ribozen::ResidueFactoryMethod *fm);
+    virtual ~AnnotateModel ();
+
+    // Annotates the graph once (all four stages) and rebuilds the lists from its relations.
+    void annotate ();
+    void fillSeqBPStacks ();
+
+    using ribozen::GraphModel::output;
+    using ribozen::GraphModel::input;
+    // The report, always written on gOut at level 0; os is returned untouched.
+    virtual std::ostream& output (std::ostream &os) const;
+    virtual ribozen::iPdbstream& input (ribozen::iPdbstream &ips);
+    virtual ribozen::iBinstream& input (ribozen::iBinstream &ibs);
+
+    void dumpConformations () const;
+    void dumpStacks () const;
+    void dumpPairs () const;
+
+  private:
+    const ribozen::Relation& relationOf (const ResiduePairEntry &entry) const;
+  };
+
+  std::ostream& operator<< (std::ostream &os, const AnnotateModel &model);
+
+  class AnnotateModelFM : public ribozen::ModelFactoryMethod
+  {
+  public:
+    ribozen::ResIdSet residueSelection;
+    unsigned int environment;
+
+    AnnotateModelFM (const ribozen::ResIdSet &selection, unsigned int environment,
+                     const ribozen::ResidueFactoryMethod *fm);
+
+    virtual ribozen::ModelFactoryMethod* clone () const;
+    virtual ~AnnotateModelFM ();
+    virtual ribozen::AbstractModel* createModel () const;
+    virtual ribozen::AbstractModel* createModel (const ribozen::AbstractModel &model) const;
+    // Writes nothing: a molecule written with this factory carries no factory tag.
+    virtual ribozen::oBinstream& write (ribozen::oBinstream &obs) const;
+  };
+}
+
+#endif

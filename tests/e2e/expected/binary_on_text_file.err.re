@@ -1,0 +1,2 @@
+Pairscribe: GNRA.pdb: [^
+]*Unknown ModelFactoryMethod tag 'T' in binary stream\.

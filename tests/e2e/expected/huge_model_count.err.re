@@ -1,0 +1,2 @@
+Pairscribe: huge-model-count.bin: [^
+]*read failure, [0-9]+ to go\.

@@ -1,0 +1,2 @@
+Pairscribe: truncated.pdb.gz: [^
+]+
