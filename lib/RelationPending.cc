@@ -1,6 +1,5 @@
-// Analysis stages of Relation that are not part of the library yet (adjacency, stacking,
-// pairing, base-to-backbone). Each one refuses to run rather than pretend to have found
-// nothing; the stages replace these bodies one by one.
+// The analysis stage of Relation that is not part of the library yet (pairing). It refuses
+// to run rather than pretend to have found nothing.
 #include "Relation.h"
 
 #include "Exception.h"
@@ -17,8 +16,5 @@ namespace ribozen
     }
   }
 
-  void Relation::areAdjacent () { unavailable ("areAdjacent", __LINE__); }
-  void Relation::areStacked () { unavailable ("areStacked", __LINE__); }
   void Relation::arePaired () { unavailable ("arePaired", __LINE__); }
-  void Relation::areHBonded () { unavailable ("areHBonded", __LINE__); }
 }

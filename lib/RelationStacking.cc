@@ -1,0 +1,232 @@
+// The stacking stage of Relation and the ring geometry it rests on. A base ring is
+// summarised by its centre and unit normal; two rings stack when the centres are close,
+// the normals nearly parallel or opposite, and the line between the centres runs close to
+// the normal axis of one ring. The pairing stage reuses the six-membered ring's geometry.
+#include "Relation.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "AtomType.h"
+#include "Exception.h"
+#include "Messagestream.h"
+#include "Residue.h"
+#include "ResidueType.h"
+
+namespace ribozen
+{
+  namespace
+  {
+    // Ring centres at most 4.5 angstroms apart (squared).
+    const float kMaxSquareCenterDistance = 20.25f;
+    // Angular tolerance, radians.
+    const float kTolerance = 0.61f;
+    const float kPi = 3.1415927f;
+    const double kHalfPi = 1.5707963267948966;
+
+    // The ring atoms in ring order, with the cosine and sine of each atom's angle around the
+    // ring: the weights that turn the ring into two in-plane axes whose cross product is
+    // the normal.
+    struct RingAtom
+    {
+      const AtomType * const *type;
+      float cosWeight;
+      float sinWeight;
+    };
+
+    const RingAtom kPyrimidineRing[] =
+      {
+        { &AtomType::aN1, 1.0f, 0.0f },
+        { &AtomType::aC2, 0.5f, 0.8660254f },
+        { &AtomType::aN3, -0.5f, 0.8660254f },
+        { &AtomType::aC4, -1.0f, 0.0f },
+        { &AtomType::aC5, -0.5f, -0.8660254f },
+        { &AtomType::aC6, 0.5f, -0.8660254f },
+      };
+
+    const RingAtom kImidazoleRing[] =
+      {
+        { &AtomType::aC4, 1.0f, 0.0f },
+        { &AtomType::aC5, 0.309017f, 0.95105654f },
+        { &AtomType::aN7, -0.809017f, 0.58778524f },
+        { &AtomType::aC8, -0.809017f, -0.58778524f },
+        { &AtomType::aN9, 0.309017f, -0.95105654f },
+      };
+
+    template <std::size_t N>
+    Vector3D ringCenter (const Residue &r, const RingAtom (&ring)[N])
+    {
+      // Looked up last atom first, so that a missing atom is reported in that order.
+      Vector3D pos[N];
+      for (std::size_t k = N; k-- > 0; )
+        pos[k] = *r.safeFind (*ring[k].type);
+      Vector3D sum = pos[0];
+      for (std::size_t k = 1; k < N; ++k)
+        sum = sum + pos[k];
+      return sum / float (N);
+    }
+
+    template <std::size_t N>
+    Vector3D ringNormal (const Residue &r, const RingAtom (&ring)[N], const Vector3D &center)
+    {
+      Vector3D x;
+      Vector3D y;
+      for (std::size_t k = 0; k < N; ++k)
+        {
+          Vector3D d = *r.safeFind (*ring[k].type) - center;
+          x = x + d * ring[k].cosWeight;
+          if (ring[k].sinWeight != 0.0f)
+            y = y + d * ring[k].sinWeight;
+        }
+      Vector3D n = x.cross (y);
+      return n / n.length ();
+    }
+
+    // The arc cosine of a product of unit vectors, kept within [-1, 1] so that rounding on
+    // nearly (anti)parallel vectors cannot make it undefined. Not-a-number stays so.
+    float clampedAcos (float c)
+    {
+      if (c > 1.0f)
+        c = 1.0f;
+      else if (c < -1.0f)
+        c = -1.0f;
+      return std::acos (c);
+    }
+
+    [[noreturn]] void throwUnhandled (const Residue &r, int line)
+    {
+      IntLibException ex ("", "lib/Relation", line);
+      ex << "Type " << '"' << r.getType () << '"' << " not handled for residue"
+         << r.getResId ();
+      throw ex;
+    }
+  }
+
+  Vector3D Relation::_pyrimidine_ring_center (const Residue &r)
+  {
+    return ringCenter (r, kPyrimidineRing);
+  }
+
+  Vector3D Relation::_imidazole_ring_center (const Residue &r)
+  {
+    return ringCenter (r, kImidazoleRing);
+  }
+
+  Vector3D Relation::_pyrimidine_ring_normal (const Residue &r, const Vector3D &center)
+  {
+    Vector3D n = ringNormal (r, kPyrimidineRing, center);
+    // In a purine the same ring order turns the other way relative to the glycosidic bond:
+    // negated, the normals of both kinds point the same way in the base's own frame.
+    return r.getType ()->isPurine () ? -n : n;
+  }
+
+  Vector3D Relation::_imidazole_ring_normal (const Residue &r, const Vector3D &center)
+  {
+    return ringNormal (r, kImidazoleRing, center);
+  }
+
+  const PropertyType* Relation::_ring_stacking (const Vector3D &centerA, const Vector3D &normalA,
+                                                const Vector3D &centerB, const Vector3D &normalB)
+  {
+    // Bit 2: opposite normals; bit 1: B lies on the side of A opposite to A's normal.
+    unsigned int code = 0;
+
+    if (centerA.squareDistance (centerB) > kMaxSquareCenterDistance)
+      return PropertyType::pNull;
+
+    float theta1 = clampedAcos (normalA.dot (normalB));
+    if (theta1 > kTolerance)
+      {
+        if (kPi - theta1 < kTolerance)
+          code = 2;
+        else
+          return PropertyType::pNull;
+      }
+
+    Vector3D v = (centerB - centerA).normalize ();
+    float theta2 = clampedAcos (v.dot (normalA));
+    if (theta2 > kTolerance)
+      {
+        if (kPi - theta2 < kTolerance)
+          ++code;
+        else
+          {
+            // B is off A's normal axis; accept when A lies on B's normal axis instead.
+            float theta3 = clampedAcos (v.dot (normalB));
+            if (theta3 < kTolerance || kPi - theta3 < kTolerance)
+              {
+                if (theta2 > kHalfPi)
+                  ++code;
+              }
+            else
+              return PropertyType::pNull;
+          }
+      }
+
+    type_aspb |= stacking_mask;
+    switch (code)
+      {
+      case 0:
+        return PropertyType::pUpward;
+      case 1:
+        return PropertyType::pDownward;
+      case 2:
+        return PropertyType::pInward;
+      default:
+        return PropertyType::pOutward;
+      }
+  }
+
+  void Relation::areStacked ()
+  {
+    if (!ref->getType ()->isNucleicAcid () || !res->getType ()->isNucleicAcid ())
+      return;
+
+    try
+      {
+        Vector3D refCenter6 = _pyrimidine_ring_center (*ref);
+        Vector3D refNormal6 = _pyrimidine_ring_normal (*ref, refCenter6);
+        Vector3D resCenter6 = _pyrimidine_ring_center (*res);
+        Vector3D resNormal6 = _pyrimidine_ring_normal (*res, resCenter6);
+
+        // Bit 2: ref is a pyrimidine; bit 1: res is a pyrimidine.
+        unsigned int kind = 0;
+        Vector3D refCenter5, refNormal5, resCenter5, resNormal5;
+        if (ref->getType ()->isPurine ())
+          {
+            refCenter5 = _imidazole_ring_center (*ref);
+            refNormal5 = _imidazole_ring_normal (*ref, refCenter5);
+          }
+        else if (ref->getType ()->isPyrimidine ())
+          kind |= 2;
+        else
+          throwUnhandled (*ref, __LINE__);
+        if (res->getType ()->isPurine ())
+          {
+            resCenter5 = _imidazole_ring_center (*res);
+            resNormal5 = _imidazole_ring_normal (*res, resCenter5);
+          }
+        else if (res->getType ()->isPyrimidine ())
+          kind |= 1;
+        else
+          throwUnhandled (*res, __LINE__);
+
+        const bool refPurine = (kind & 2) == 0;
+        const bool resPurine = (kind & 1) == 0;
+        const PropertyType *found
+          = _ring_stacking (refCenter6, refNormal6, resCenter6, resNormal6);
+        if (found == PropertyType::pNull && refPurine)
+          found = _ring_stacking (refCenter5, refNormal5, resCenter6, resNormal6);
+        if (found == PropertyType::pNull && resPurine)
+          found = _ring_stacking (refCenter6, refNormal6, resCenter5, resNormal5);
+        if (found == PropertyType::pNull && refPurine && resPurine)
+          found = _ring_stacking (refCenter5, refNormal5, resCenter5, resNormal5);
+        if (found != PropertyType::pNull)
+          labels.insert (found);
+      }
+    catch (IntLibException &ex)
+      {
+        gOut (3) << "An error occured during stacking annotation: " << ex << std::endl;
+      }
+  }
+}
