@@ -1,13 +1,16 @@
-// Defaults and fixed-width setters of the PDB file header.
+// Defaults and fixed-width setters of the PDB file header, its reader from the header
+// records of a PDB text, and its output forms (PDB records, dump, binary record).
 #include "PdbFileHeader.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <iomanip>
 #include <locale>
 #include <sstream>
 #include <vector>
 
+#include "Binstream.h"
 #include "Exception.h"
 #include "Messagestream.h"
 
@@ -322,5 +325,175 @@ namespace ribozen
   iPdbstream& operator>> (iPdbstream &ips, PdbFileHeader &header)
   {
     return header.read (ips);
+  }
+
+  // Output forms.
+
+  oPdbstream& PdbFileHeader::write (oPdbstream &ops) const
+  {
+    std::ostream &os = ops;
+
+    if (! Pdbstream::trim (classification).empty ())
+      {
+        // With the setters' widths (40, 11, 4) the fields fall in the columns the reader
+        // takes them from, and the line is 80 characters long.
+        os << std::left << std::setw (10) << "HEADER" << classification << date << ' '
+           << pdbId << std::setw (14) << ' ' << '\n';
+      }
+
+    if (! title.empty ())
+      ops.writeRecord ("TITLE", title, linelength);
+
+    if (! methods.empty ())
+      {
+        std::string text;
+        for (std::map<std::string, std::string>::const_iterator it = methods.begin ();
+             it != methods.end (); ++it)
+          {
+            if (it != methods.begin ())
+              text += "; ";
+            text += it->first;
+            if (! it->second.empty ())
+              text += (it->second[0] == ' ' ? "," : ", ") + it->second;
+          }
+        ops.writeRecord ("EXPDTA", text, linelength);
+      }
+
+    if (! authors.empty ())
+      {
+        std::string text;
+        for (std::list<std::string>::const_iterator it = authors.begin (); it != authors.end (); ++it)
+          {
+            if (it != authors.begin ())
+              text += it->empty () || (*it)[0] == ' ' ? "," : ", ";
+            text += *it;
+          }
+        ops.writeRecord ("AUTHOR", text, linelength);
+      }
+
+    std::ostringstream res;
+    res.imbue (std::locale::classic ());
+    res << "RESOLUTION.";
+    if (resolution > 0)
+      res << std::fixed << std::setprecision (2) << std::right << std::setw (5) << resolution
+          << " Angstroms.";
+    else
+      res << " NOT APPLICABLE.";
+    ops.writeRemark (res.str (), 2);
+
+    for (std::list<std::string>::const_iterator it = unclassified.begin ();
+         it != unclassified.end (); ++it)
+      ops.writeRemark (*it, 99);
+    for (std::list<std::pair<unsigned int, std::string> >::const_iterator it = remarks.begin ();
+         it != remarks.end (); ++it)
+      ops.writeRemark (it->second, it->first);
+    return ops;
+  }
+
+  std::ostream& PdbFileHeader::write (std::ostream &os) const
+  {
+    os << "Classification: " << classification << std::endl
+       << "PDB ID: " << pdbId << std::endl
+       << "Date: " << date << std::endl
+       << "Title: " << title << std::endl
+       << "Methods:" << std::endl;
+    for (std::map<std::string, std::string>::const_iterator it = methods.begin ();
+         it != methods.end (); ++it)
+      os << "\t- " << it->first << ", " << it->second << std::endl;
+    os << "Authors: ";
+    for (std::list<std::string>::const_iterator it = authors.begin (); it != authors.end (); ++it)
+      os << *it << ", ";
+    os << std::endl
+       << "Resolution: " << resolution << std::endl
+       << "Unclassified remarks:" << std::endl;
+    for (std::list<std::string>::const_iterator it = unclassified.begin ();
+         it != unclassified.end (); ++it)
+      os << "\t- " << *it << std::endl;
+    for (std::list<std::pair<unsigned int, std::string> >::const_iterator it = remarks.begin ();
+         it != remarks.end (); ++it)
+      os << it->first << "\t" << it->second << std::endl;
+    return os;
+  }
+
+  oBinstream& PdbFileHeader::write (oBinstream &obs) const
+  {
+    obs << classification << date << pdbId << title << resolution;
+    obs << static_cast<unsigned long long> (methods.size ());
+    for (std::map<std::string, std::string>::const_iterator it = methods.begin ();
+         it != methods.end (); ++it)
+      obs << it->first << it->second;
+    obs << static_cast<unsigned long long> (authors.size ());
+    for (std::list<std::string>::const_iterator it = authors.begin (); it != authors.end (); ++it)
+      obs << *it;
+    obs << static_cast<unsigned long long> (unclassified.size ());
+    for (std::list<std::string>::const_iterator it = unclassified.begin ();
+         it != unclassified.end (); ++it)
+      obs << *it;
+    return obs;
+  }
+
+  namespace
+  {
+    // Reads up to count entries of a list, stopping once the stream is no longer good; the
+    // count drives no allocation. Each entry is handed to store as soon as it is read.
+    template <typename Store>
+    void readList (iBinstream &ibs, Store store)
+    {
+      unsigned long long count = 0;
+
+      ibs >> count;
+      if (! ibs.good ())
+        return;
+      while (count > 0 && ibs.good ())
+        {
+          store ();
+          --count;
+        }
+    }
+  }
+
+  iBinstream& PdbFileHeader::read (iBinstream &ibs)
+  {
+    clear (false);
+    ibs >> classification >> date >> pdbId >> title >> resolution;
+    readList (ibs, [&] () {
+        std::string name, detail;
+        ibs >> name >> detail;
+        methods.insert (std::make_pair (name, detail));
+      });
+    readList (ibs, [&] () {
+        std::string author;
+        ibs >> author;
+        authors.push_back (author);
+      });
+    readList (ibs, [&] () {
+        std::string text;
+        ibs >> text;
+        unclassified.push_back (text);
+      });
+    return ibs;
+  }
+
+  oPdbstream& operator<< (oPdbstream &ops, const PdbFileHeader &header)
+  {
+    return header.write (ops);
+  }
+
+  oBinstream& operator<< (oBinstream &obs, const PdbFileHeader &header)
+  {
+    return header.write (obs);
+  }
+
+  iBinstream& operator>> (iBinstream &ibs, PdbFileHeader &header)
+  {
+    return header.read (ibs);
+  }
+}
+
+namespace std
+{
+  ostream& operator<< (ostream &os, const ribozen::PdbFileHeader &header)
+  {
+    return header.write (os);
   }
 }

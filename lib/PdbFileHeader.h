@@ -2,19 +2,24 @@
 // authors, resolution, remarks), kept with every PDB stream and every molecule. A new
 // header carries defaults naming the library, the user and the host; the setters keep the
 // fixed-width fields of the HEADER record at their widths. The header records at the top of
-// a PDB file are read into it by read, through the PDB reader's line primitives.
+// a PDB file are read into it by read, through the PDB reader's line primitives; it is
+// written back as PDB header records, as a readable dump or as a binary record.
 #ifndef RIBOZEN_PDBFILEHEADER_H
 #define RIBOZEN_PDBFILEHEADER_H
 
 #include <cstddef>
 #include <list>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 
 namespace ribozen
 {
   class iPdbstream;
+  class oPdbstream;
+  class iBinstream;
+  class oBinstream;
 
   class PdbFileHeader
   {
@@ -78,9 +83,29 @@ namespace ribozen
     // first other record, which is pushed back for the atom reader. Throws IntLibException
     // "read failed" when the stream fails.
     iPdbstream& read (iPdbstream &ips);
+
+    // The HEADER, TITLE, EXPDTA and AUTHOR records (each only when it has something to
+    // say), the resolution remark, then the unclassified remarks as REMARK 99 and the
+    // numbered ones. Leaves the stream left-adjusted when a HEADER line was written.
+    oPdbstream& write (oPdbstream &ops) const;
+    // A readable dump, one field a line.
+    std::ostream& write (std::ostream &os) const;
+
+    // Binary record: everything but the numbered remarks. Reading stops a list early when
+    // the stream stops being good; the caller tests the stream.
+    oBinstream& write (oBinstream &obs) const;
+    iBinstream& read (iBinstream &ibs);
   };
 
   iPdbstream& operator>> (iPdbstream &ips, PdbFileHeader &header);
+  oPdbstream& operator<< (oPdbstream &ops, const PdbFileHeader &header);
+  oBinstream& operator<< (oBinstream &obs, const PdbFileHeader &header);
+  iBinstream& operator>> (iBinstream &ibs, PdbFileHeader &header);
+}
+
+namespace std
+{
+  ostream& operator<< (ostream &os, const ribozen::PdbFileHeader &header);
 }
 
 #endif

@@ -1,12 +1,15 @@
 // The shared statics of the PDB streams (the naming tables, made on first use, and the
-// type-name services over them) and the PDB reader.
+// type-name services over them), the PDB reader and the PDB writer.
 #include "Pdbstream.h"
 
+#include <algorithm>
+#include <iomanip>
 #include <iostream>
 #include <locale>
 #include <sstream>
 
 #include "Atom.h"
+#include "AtomSet.h"
 #include "AtomType.h"
 #include "Exception.h"
 #include "Messagestream.h"
@@ -376,5 +379,317 @@ namespace ribozen
     iPdbstream::close ();
     if (buf.close () == nullptr)
       setstate (std::ios_base::failbit);
+  }
+
+  // PDB writer.
+
+  namespace
+  {
+    // Serials of atom and TER lines run from 1 to 99999 and start again.
+    const int maxSerial = 99999;
+    const char *const separators = " \n\r\f";
+  }
+
+  oPdbstream::oPdbstream ()
+    : std::ostream (std::cout.rdbuf ()), header (true)
+  {
+    _init ();
+  }
+
+  oPdbstream::oPdbstream (std::streambuf *sb)
+    : std::ostream (sb), header (true)
+  {
+    _init ();
+  }
+
+  oPdbstream::oPdbstream (std::ostream &os)
+    : std::ostream (os.rdbuf ()), header (true)
+  {
+    _init ();
+  }
+
+  void oPdbstream::_init ()
+  {
+    header_written = false;
+    atomset = new AtomSetNot (new AtomSetOr (new AtomSetLP (), new AtomSetPSE ()));
+    rtype = ResidueType::rNull;
+    rid = ResId ();
+    modelnb = 1;
+    atomCounter = 1;
+    pdbType = Pdbstream::PDB;
+    Pdbstream::init ();
+    atomTypeParseTable = Pdbstream::pdbAtomTypeParseTable;
+    residueTypeParseTable = Pdbstream::pdbResidueTypeParseTable;
+    end_pending = false;
+  }
+
+  oPdbstream::~oPdbstream ()
+  {
+    if (end_pending)
+      close ();
+    delete atomset;
+  }
+
+  void oPdbstream::setResidueType (const ResidueType *t)
+  {
+    rtype = t != nullptr ? t : ResidueType::rNull;
+  }
+
+  void oPdbstream::setAtomSet (const AtomSet &as)
+  {
+    AtomSet *copy = as.clone ();
+    delete atomset;
+    atomset = copy;
+  }
+
+  void oPdbstream::setPDBType (unsigned int type)
+  {
+    pdbType = type;
+    if (type == Pdbstream::AMBER)
+      {
+        atomTypeParseTable = Pdbstream::amberAtomTypeParseTable;
+        residueTypeParseTable = Pdbstream::amberResidueTypeParseTable;
+        header_written = true;
+      }
+    else
+      {
+        atomTypeParseTable = Pdbstream::pdbAtomTypeParseTable;
+        residueTypeParseTable = Pdbstream::pdbResidueTypeParseTable;
+        header_written = false;
+      }
+  }
+
+  void oPdbstream::close ()
+  {
+    end ();
+    header.clear (false);
+    end_pending = false;
+  }
+
+  void oPdbstream::clear ()
+  {
+    std::ostream::clear ();
+    header_written = pdbType == Pdbstream::AMBER;
+    rtype = ResidueType::rNull;
+    rid = ResId ();
+    modelnb = 1;
+    atomCounter = 1;
+    end_pending = false;
+  }
+
+  void oPdbstream::_write_header ()
+  {
+    if (! header_written)
+      {
+        // Marked first: the header is written through writeRecord and writeRemark.
+        header_written = true;
+        header.write (*this);
+      }
+  }
+
+  void oPdbstream::end ()
+  {
+    _write_header ();
+    out () << std::left << std::setw (6) << "END";
+    pad (Pdbstream::LINELENGTH - 6);
+    out () << '\n';
+  }
+
+  void oPdbstream::pad (int i)
+  {
+    out ().fill (' ');
+    out () << std::setw (i) << ' ';
+  }
+
+  void oPdbstream::serial (const char *record)
+  {
+    out () << std::left << std::setw (6) << record << std::right << std::setw (5) << atomCounter;
+    if (++atomCounter > maxSerial)
+      atomCounter = 1;
+    end_pending = true;
+  }
+
+  oPdbstream& oPdbstream::write (const Residue &r)
+  {
+    _write_header ();
+    rtype = r.getType ();
+    rid = r.getResId ();
+    for (Residue::const_iterator it = r.begin (*atomset); it != r.end (); ++it)
+      {
+        write (*it);
+        out () << '\n';
+      }
+    return *this;
+  }
+
+  oPdbstream& oPdbstream::write (const Atom &at)
+  {
+    _write_header ();
+    serial (rtype->isUnknown () ? "HETATM" : "ATOM");
+
+    const std::string aname = atomTypeParseTable->toString (at.getType ());
+    if (aname.size () > 4)
+      gErr (0) << "PDB format not respected: atom type \"" << aname
+               << "\" has more than 4 characters." << std::endl;
+    // Names of four characters, and names led by a digit (hydrogens such as 1H5*), start
+    // in column 13; the others leave it blank.
+    if (aname.size () == 4 || (! aname.empty () && aname[0] >= '0' && aname[0] <= '9'))
+      out () << ' ' << std::left << std::setw (4) << aname;
+    else
+      out () << "  " << std::left << std::setw (3) << aname;
+    out () << ' ';
+
+    const std::string rname = residueTypeParseTable->toString (rtype);
+    if (rname.size () > 3)
+      gErr (0) << "PDB format not respected: residue type \"" << rname
+               << "\" has more than 3 characters." << std::endl;
+    out () << std::right << std::setw (3) << rname << ' ' << rid.getChainId ();
+
+    const int number = rid.getResNo ();
+    if (number > 9999 || number < -999)
+      gErr (0) << "PDB format not respected: residue no \"" << number
+               << "\" has more than 4 digits." << std::endl;
+    out () << std::setw (4) << number << rid.getInsertionCode () << "   ";
+
+    out () << std::fixed << std::setprecision (3)
+           << std::setw (8) << at.getX () << std::setw (8) << at.getY ()
+           << std::setw (8) << at.getZ ();
+    if (pdbType == Pdbstream::PDB)
+      {
+        out () << "  1.00  0.00";
+        pad (14);
+      }
+    else
+      pad (26);
+    return *this;
+  }
+
+  oPdbstream& oPdbstream::ter ()
+  {
+    _write_header ();
+    if (pdbType != Pdbstream::PDB)
+      return *this;
+    serial ("TER");
+    pad (6);
+    out () << std::right << std::setw (3) << residueTypeParseTable->toString (rtype)
+           << ' ' << rid.getChainId () << std::setw (4) << rid.getResNo ()
+           << rid.getInsertionCode ();
+    pad (53);
+    out () << '\n';
+    return *this;
+  }
+
+  oPdbstream& oPdbstream::startModel ()
+  {
+    _write_header ();
+    out () << std::left << std::setw (6) << "MODEL" << std::right << std::setw (8) << modelnb;
+    pad (Pdbstream::LINELENGTH - 14);
+    out () << '\n';
+    ++modelnb;
+    return *this;
+  }
+
+  oPdbstream& oPdbstream::endModel ()
+  {
+    _write_header ();
+    out () << "ENDMDL";
+    pad (Pdbstream::LINELENGTH - 6);
+    out () << '\n';
+    return *this;
+  }
+
+  oPdbstream& oPdbstream::writeRecord (const std::string &name, const std::string &text,
+                                       std::size_t writable)
+  {
+    if (writable < 12)
+      {
+        IntLibException ex ("", "lib/Pdbstream", __LINE__);
+        ex << "record width " << static_cast<unsigned int> (writable)
+           << " leaves no room for text in oPdbstream::writeRecord.";
+        throw ex;
+      }
+    _write_header ();
+
+    std::string rname = Pdbstream::trim (name);
+    rname.resize (8, ' ');
+    fillLines (text, std::min<std::size_t> (writable, Pdbstream::LINELENGTH) - 11, rname, true);
+    return *this;
+  }
+
+  oPdbstream& oPdbstream::writeRemark (const std::string &text, int k)
+  {
+    _write_header ();
+
+    std::ostringstream prefix;
+    prefix << "REMARK " << std::setw (3) << std::min (k, 999) << ' ';
+    const std::string p = prefix.str ();
+    const std::size_t width = 70 - p.size ();
+
+    out () << p;
+    pad (static_cast<int> (width));
+    out () << '\n';
+    fillLines (text, width, p, false);
+    return *this;
+  }
+
+  // Breaks at the last separator that fits (the separator itself is dropped); a word
+  // longer than the line is cut at the width and goes on, whole, on the next line.
+  void oPdbstream::fillLines (const std::string &text, std::size_t width,
+                              const std::string &prefix, bool continued)
+  {
+    const std::size_t length = text.size ();
+    std::size_t start = 0;
+    std::size_t end = 0;
+    bool skip = true;
+    unsigned int line = 0;
+
+    while (start < length)
+      {
+        std::size_t pos = text.find_first_of (separators, end + 1);
+        if (pos == std::string::npos)
+          pos = length;
+
+        if (pos - start <= width)
+          {
+            end = pos;
+            if (pos != length && text[pos] == ' ')
+              continue;
+          }
+        else if (end == start)
+          {
+            end += width;
+            skip = false;
+          }
+
+        ++line;
+        out () << prefix;
+        if (continued)
+          {
+            if (line == 1)
+              out () << "   ";
+            else
+              out () << std::right << std::setw (2) << line << ' ';
+          }
+        out () << std::left << std::setw (static_cast<int> (width))
+               << text.substr (start, end - start) << '\n';
+
+        if (skip)
+          start = end = end + 1;
+        else
+          {
+            start = end;
+            skip = true;
+          }
+      }
+  }
+
+  oPdbstream& operator<< (oPdbstream &ops, const Residue &r)
+  {
+    return ops.write (r);
+  }
+
+  oPdbstream& operator<< (oPdbstream &ops, const Atom &at)
+  {
+    return ops.write (at);
   }
 }

@@ -1,11 +1,13 @@
 // What the PDB reader and writer share: the record length, the two naming conventions with
 // their naming tables, the parsing and printing of type names under a convention, and the
-// trimming of fields; and the PDB reader itself, iPdbstream, with izfPdbstream over a plain
-// or gzip-compressed file.
+// trimming of fields; the PDB reader, iPdbstream, with izfPdbstream over a plain or
+// gzip-compressed file; and the PDB writer, oPdbstream.
 #ifndef RIBOZEN_PDBSTREAM_H
 #define RIBOZEN_PDBSTREAM_H
 
+#include <cstddef>
 #include <istream>
+#include <ostream>
 #include <streambuf>
 #include <string>
 
@@ -16,6 +18,7 @@
 namespace ribozen
 {
   class Atom;
+  class AtomSet;
   class AtomType;
   class Residue;
   class ResidueType;
@@ -143,6 +146,108 @@ namespace ribozen
     zstreambuf* rdbuf () { return &buf; }
     bool is_open () const { return buf.is_open (); }
   };
+
+  // Writes residues and atoms as fixed-column PDB records under the PDB or the Amber naming
+  // convention. The header goes out before the first record of any kind (never under the
+  // Amber convention); END is written by close, or by the destructor when atom or TER lines
+  // were written since the last close or clear. Over-long fields are reported on gErr and
+  // written in full.
+  class oPdbstream : public std::ostream
+  {
+    PdbFileHeader header;
+    bool header_written;
+    AtomSet *atomset;
+    const ResidueType *rtype;
+    ResId rid;
+    int modelnb;
+    int atomCounter;
+    unsigned int pdbType;
+    const TypeRepresentationTables<AtomType> *atomTypeParseTable;
+    const TypeRepresentationTables<ResidueType> *residueTypeParseTable;
+    // Atom or TER lines were written since the last close or clear: the file still needs
+    // its END line.
+    bool end_pending;
+
+    void _init ();
+
+  public:
+    // Over the standard output, over the given buffer, or over the buffer of os.
+    oPdbstream ();
+    oPdbstream (std::streambuf *sb);
+    oPdbstream (std::ostream &os);
+    virtual ~oPdbstream ();
+
+    const PdbFileHeader& getHeader () const { return header; }
+    void setHeader (const PdbFileHeader &h) { header = h; }
+    void setResidueType (const ResidueType *t);
+    void setResId (const ResId &id) { rid = id; }
+
+    // The filter of the atoms that write of a residue writes (a clone is kept).
+    void setAtomSet (const AtomSet &as);
+
+    // Pdbstream::AMBER takes the Amber tables and drops the header; anything else takes the
+    // PDB tables and makes the header pending again.
+    void setPDBType (unsigned int type);
+
+    void open () {}
+
+    // Writes the END line (after the header if it is still pending) and empties the header.
+    virtual void close ();
+
+    // Back to the writing state of a new stream; the header, the filter and the naming
+    // convention stay.
+    void clear ();
+
+    // The residue's atoms that the filter accepts, one line each; the residue becomes the
+    // current one, for later atom and TER lines.
+    oPdbstream& write (const Residue &r);
+    // One ATOM or HETATM line of the current residue, without its line end.
+    oPdbstream& write (const Atom &at);
+    // A TER line for the current residue (PDB convention only).
+    oPdbstream& ter ();
+    oPdbstream& startModel ();
+    oPdbstream& endModel ();
+
+    // text laid out over lines of `writable` columns (at most 80) of the record `name`, with
+    // continuation numbers from the second line on. Widths below 12 leave no room for the
+    // text and raise IntLibException.
+    oPdbstream& writeRecord (const std::string &name, const std::string &text,
+                             std::size_t writable);
+    // text as a REMARK paragraph numbered k, after an empty first line.
+    oPdbstream& writeRemark (const std::string &text, int k);
+
+    operator std::ostream* () { return this; }
+
+    using std::ostream::operator<<;
+    oPdbstream& operator<< (char c) { out () << c; return *this; }
+    oPdbstream& operator<< (const char *s) { out () << s; return *this; }
+    oPdbstream& operator<< (const std::string &s) { out () << s; return *this; }
+    oPdbstream& operator<< (int v) { out () << v; return *this; }
+    oPdbstream& operator<< (unsigned int v) { out () << v; return *this; }
+    oPdbstream& operator<< (long v) { out () << v; return *this; }
+    oPdbstream& operator<< (unsigned long v) { out () << v; return *this; }
+    oPdbstream& operator<< (long long v) { out () << v; return *this; }
+    oPdbstream& operator<< (unsigned long long v) { out () << v; return *this; }
+    oPdbstream& operator<< (float v) { out () << v; return *this; }
+    oPdbstream& operator<< (double v) { out () << v; return *this; }
+    oPdbstream& operator<< (std::ostream& (*f) (std::ostream&)) { out () << f; return *this; }
+    oPdbstream& operator<< (std::ios& (*f) (std::ios&)) { out () << f; return *this; }
+    oPdbstream& operator<< (std::ios_base& (*f) (std::ios_base&)) { out () << f; return *this; }
+
+  private:
+    std::ostream& out () { return *this; }
+    void _write_header ();
+    void end ();
+    void pad (int i);
+    // Lays text out over lines of `width` text columns after a prefix: a REMARK prefix as
+    // given, or a record name followed by the continuation columns.
+    void fillLines (const std::string &text, std::size_t width, const std::string &prefix,
+                    bool continued);
+    void serial (const char *record);
+  };
+
+  oPdbstream& operator<< (oPdbstream &ops, const Residue &r);
+  oPdbstream& operator<< (oPdbstream &ops, const Atom &at);
 }
 
 #endif
