@@ -7,13 +7,16 @@
 #define RIBOZEN_GRAPHMODEL_H
 
 #include <ostream>
+#include <vector>
 
 #include "AbstractModel.h"
 #include "Algo.h"
 #include "OrientedGraph.h"
+#include "Path.h"
 
 namespace ribozen
 {
+  class Molecule;
   class Relation;
 
   class GraphModel : public AbstractModel,
@@ -90,7 +93,17 @@ namespace ribozen
     // residues in contact that gets a label, as two edges. Does nothing when annotated.
     void annotate (unsigned char aspb);
 
+    // Appends to molecule one model per cycle of a minimum cycle basis (or of the union of
+    // all minimum cycle bases) of the undirected graph of annotated pairs: copies of the
+    // cycle's residues and, when the molecule makes graph models, of the relations joining
+    // consecutive residues.
+    void minimumCycleBasis (Molecule &molecule) const;
+    void unionMinimumCycleBases (Molecule &molecule);
+
   private:
+    // One model of molecule per cycle, a path of vertex labels.
+    void fillMoleculeWithCycles (Molecule &molecule,
+                                 const std::vector<Path<unsigned int, unsigned int> > &cycles) const;
     // right's residues and relations cloned into this empty model, weights 0.
     void deepCopy (const GraphModel &right);
     // Keeps the vertices whose residue type passes the test and the edges between them;
