@@ -96,6 +96,36 @@ namespace ribozen
     // nothing is done; otherwise the positions are computed (every defining atom is fetched
     // before the first write) and all the group's atoms are written. A missing atom, or with
     // catchType an unknown base type, skips the group with a level-4 message naming it.
+    // Hydrogens and lone pairs share these two placements: a point on the ring bisector and
+    // a pair in the plane of an exocyclic group. Atoms are read in order when the group is
+    // placed, so the first missing one is the one reported.
+    template <typename Get>
+    auto ringGroup (Get get, const AtomType *r, const AtomType *p, const AtomType *q, float d)
+    {
+      return [=] ()
+        {
+          Vector3D vr = get (r);
+          Vector3D vp = get (p);
+          Vector3D vq = get (q);
+          return Points { ringPoint (vr, vp, vq, d) };
+        };
+    }
+
+    template <typename Get>
+    auto pairGroup (Get get, const AtomType *r, const AtomType *p, const AtomType *q,
+                    const AtomType *e, float d, bool sFirst)
+    {
+      return [=] ()
+        {
+          Vector3D vr = get (r);
+          Vector3D vp = get (p);
+          Vector3D vq = get (q);
+          Vector3D ve = get (e);
+          Points pts = exocyclicPair (vr, vp, vq, ve, d);
+          return sFirst ? pts : swapped (pts);
+        };
+    }
+
     template <class Compute>
     void placeGroup (Residue &res, bool overwrite, const char *what,
                      std::initializer_list<const AtomType *> types, Compute compute,
@@ -142,29 +172,12 @@ namespace ribozen
   void Residue::addHydrogens (bool overwrite)
   {
     Residue &res = *this;
-    auto ring = [this] (const AtomType *r, const AtomType *p, const AtomType *q, float d)
-      {
-        return [this, r, p, q, d] ()
-          {
-            Vector3D vr = *_safe_get (r);
-            Vector3D vp = *_safe_get (p);
-            Vector3D vq = *_safe_get (q);
-            return Points { ringPoint (vr, vp, vq, d) };
-          };
-      };
-    auto pair = [this] (const AtomType *r, const AtomType *p, const AtomType *q,
-                        const AtomType *e, bool sFirst)
-      {
-        return [this, r, p, q, e, sFirst] ()
-          {
-            Vector3D vr = *_safe_get (r);
-            Vector3D vp = *_safe_get (p);
-            Vector3D vq = *_safe_get (q);
-            Vector3D ve = *_safe_get (e);
-            Points pts = exocyclicPair (vr, vp, vq, ve, kNH);
-            return sFirst ? pts : swapped (pts);
-          };
-      };
+    auto get = [this] (const AtomType *t) -> Vector3D { return *_safe_get (t); };
+    auto ring = [get] (const AtomType *r, const AtomType *p, const AtomType *q, float d)
+      { return ringGroup (get, r, p, q, d); };
+    auto pair = [get] (const AtomType *r, const AtomType *p, const AtomType *q,
+                       const AtomType *e, bool sFirst)
+      { return pairGroup (get, r, p, q, e, kNH, sFirst); };
     const char *h = "hydrogen";
 
     if (type->isA ())
@@ -311,29 +324,12 @@ namespace ribozen
   void Residue::addLonePairs (bool overwrite)
   {
     Residue &res = *this;
-    auto ring = [this] (const AtomType *r, const AtomType *p, const AtomType *q)
-      {
-        return [this, r, p, q] ()
-          {
-            Vector3D vr = *_safe_get (r);
-            Vector3D vp = *_safe_get (p);
-            Vector3D vq = *_safe_get (q);
-            return Points { ringPoint (vr, vp, vq, kLonePair) };
-          };
-      };
-    auto pair = [this] (const AtomType *r, const AtomType *p, const AtomType *q,
-                        const AtomType *e, bool sFirst)
-      {
-        return [this, r, p, q, e, sFirst] ()
-          {
-            Vector3D vr = *_safe_get (r);
-            Vector3D vp = *_safe_get (p);
-            Vector3D vq = *_safe_get (q);
-            Vector3D ve = *_safe_get (e);
-            Points pts = exocyclicPair (vr, vp, vq, ve, kLonePair);
-            return sFirst ? pts : swapped (pts);
-          };
-      };
+    auto get = [this] (const AtomType *t) -> Vector3D { return *_safe_get (t); };
+    auto ring = [get] (const AtomType *r, const AtomType *p, const AtomType *q)
+      { return ringGroup (get, r, p, q, kLonePair); };
+    auto pair = [get] (const AtomType *r, const AtomType *p, const AtomType *q,
+                       const AtomType *e, bool sFirst)
+      { return pairGroup (get, r, p, q, e, kLonePair, sFirst); };
     const char *lp = "lone pair";
 
     if (type->isA ())
