@@ -275,3 +275,52 @@ TEST (Molecule, AnnotateCountsContactsOnceAndKeepsOnlyLabelledPairs)
   EXPECT_EQ ("", second);
   EXPECT_EQ ("Found 0 possible contacts \n", none);
 }
+
+// An annotated pair is two edges: 2k from ref to res with the relation found, 2k+1 back with
+// its inverse. A second annotation leaves the graph as it was.
+TEST (Molecule, AnnotatedPairsAreTwoEdgesWithInverseRelations)
+{
+  GraphModelFM fm;
+  Molecule mol (&fm);
+  izfPdbstream ips;
+  ips.open ((std::string (TEST_DATA_DIR) + "/GNRA.pdb").c_str ());
+  ips >> mol;
+  ips.close ();
+  ASSERT_EQ (1u, mol.size ());
+  GraphModel &g = dynamic_cast<GraphModel&> (*mol.begin ());
+
+  g.annotate (0x0F);
+  ASSERT_GT (g.edgeSize (), 0u);
+  ASSERT_EQ (0u, g.edgeSize () % 2);
+  std::ostringstream before;
+  g.output (before);
+
+  bool sawAdjacent = false;
+  for (unsigned int k = 0; 2 * k < g.edgeSize (); ++k)
+    {
+      const Relation *rel = g.internalGetEdge (2 * k);
+      const Relation *inv = g.internalGetEdge (2 * k + 1);
+      const unsigned int a = g.getVertexLabel (const_cast<Residue*> (rel->getRef ()));
+      const unsigned int b = g.getVertexLabel (const_cast<Residue*> (rel->getRes ()));
+      EXPECT_EQ (2 * k, g.internalGetEdgeLabel (a, b));
+      EXPECT_EQ (2 * k + 1, g.internalGetEdgeLabel (b, a));
+      EXPECT_EQ (rel->getRes (), inv->getRef ());
+      EXPECT_EQ (rel->getRef (), inv->getRes ());
+      EXPECT_EQ (rel->getRefFace (), inv->getResFace ());
+      EXPECT_EQ (rel->getResFace (), inv->getRefFace ());
+      std::unique_ptr<Relation> expected (rel->clone ());
+      expected->invert ();
+      EXPECT_TRUE (expected->getLabels () == inv->getLabels ()) << "pair " << k;
+      if (rel->has (PropertyType::pAdjacent5p))
+        {
+          sawAdjacent = true;
+          EXPECT_TRUE (inv->has (PropertyType::pAdjacent3p));
+        }
+    }
+  EXPECT_TRUE (sawAdjacent);
+
+  g.annotate (0x0F);
+  std::ostringstream after;
+  g.output (after);
+  EXPECT_EQ (before.str (), after.str ());
+}
