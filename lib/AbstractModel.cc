@@ -4,6 +4,7 @@
 
 #include "Binstream.h"
 #include "Exception.h"
+#include "Pdbstream.h"
 #include "ResId.h"
 #include "ResidueFactoryMethod.h"
 
@@ -134,6 +135,23 @@ namespace ribozen
     keepIf ([rtype] (const ResidueType *t) { return t->is (rtype); });
   }
 
+  oPdbstream& AbstractModel::output (oPdbstream &ops) const
+  {
+    if (empty ())
+      return ops;
+    const Residue *previous = nullptr;
+    for (model_const_iterator it = begin (); it != end (); ++it)
+      {
+        if (previous != nullptr
+            && previous->getResId ().getChainId () != it->getResId ().getChainId ())
+          ops.ter ();
+        ops << *it;
+        previous = &*it;
+      }
+    ops.ter ();
+    return ops;
+  }
+
   std::ostream& operator<< (std::ostream &os, const AbstractModel &model)
   {
     return model.output (os);
@@ -142,6 +160,11 @@ namespace ribozen
   oBinstream& operator<< (oBinstream &obs, const AbstractModel &model)
   {
     return model.output (obs);
+  }
+
+  oPdbstream& operator<< (oPdbstream &ops, const AbstractModel &model)
+  {
+    return model.output (ops);
   }
 
   iBinstream& operator>> (iBinstream &ibs, AbstractModel &model)

@@ -1,4 +1,5 @@
-// Molecule: models, properties and factory; PDB input and the binary molecule file.
+// Molecule: models, properties and factory; PDB input and output and the binary molecule
+// file.
 #include "Molecule.h"
 
 #include <memory>
@@ -170,6 +171,21 @@ namespace ribozen
     return ips;
   }
 
+  oPdbstream& Molecule::write (oPdbstream &ops) const
+  {
+    ops.setHeader (header);
+    const bool several = models.size () > 1;
+    for (const AbstractModel *model : models)
+      {
+        if (several)
+          ops.startModel ();
+        model->output (ops);
+        if (several)
+          ops.endModel ();
+      }
+    return ops;
+  }
+
   oBinstream& Molecule::write (oBinstream &obs) const
   {
     modelFM->write (obs);
@@ -207,6 +223,11 @@ namespace ribozen
   std::ostream& operator<< (std::ostream &os, const Molecule &mol)
   {
     return mol.write (os);
+  }
+
+  oPdbstream& operator<< (oPdbstream &ops, const Molecule &mol)
+  {
+    return mol.write (ops);
   }
 
   oBinstream& operator<< (oBinstream &obs, const Molecule &mol)

@@ -1,7 +1,7 @@
 // Molecule: what one structure file becomes: the PDB header, the models in file order, named
 // text properties and the model factory that decides the class of the models. It reads a
-// molecule from a PDB stream (one model per MODEL block) and reads and writes the library's
-// binary molecule file, whose contents are outside input.
+// molecule from a PDB stream (one model per MODEL block) and writes one back, and reads and
+// writes the library's binary molecule file, whose contents are outside input.
 #ifndef RIBOZEN_MOLECULE_H
 #define RIBOZEN_MOLECULE_H
 
@@ -20,6 +20,7 @@ namespace ribozen
   class iBinstream;
   class oBinstream;
   class iPdbstream;
+  class oPdbstream;
 
   // A bidirectional iterator over the model list that yields the models.
   template <class Base, class Ref, class Ptr>
@@ -122,6 +123,9 @@ namespace ribozen
     // One model per PDB model of the stream; an empty model is dropped. The header becomes
     // the stream's.
     iPdbstream& read (iPdbstream &ips);
+    // The stream takes the molecule's header; several models go each between MODEL and
+    // ENDMDL, a single one without them. END is left to the stream's close.
+    oPdbstream& write (oPdbstream &ops) const;
     oBinstream& write (oBinstream &obs) const;
     // The binary molecule file. Its factory replaces this molecule's once read; on a failure
     // the models read completely stay and the exception goes on.
@@ -129,6 +133,7 @@ namespace ribozen
   };
 
   std::ostream& operator<< (std::ostream &os, const Molecule &mol);
+  oPdbstream& operator<< (oPdbstream &ops, const Molecule &mol);
   oBinstream& operator<< (oBinstream &obs, const Molecule &mol);
   iPdbstream& operator>> (iPdbstream &ips, Molecule &mol);
   iBinstream& operator>> (iBinstream &ibs, Molecule &mol);
