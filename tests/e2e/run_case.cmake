@@ -5,7 +5,12 @@
 #   EXPECTED  the path of the expected texts without extension: <EXPECTED>.out and .err hold
 #             the exact texts (a missing file means empty), <EXPECTED>.out.re a regular
 #             expression that the whole output must match instead.
-# The program's own path in getopt's diagnostics is replaced by its plain name.
+# Optional, in place of <EXPECTED>.out:
+#   REPORTS   the number of model reports that the output must hold (for outputs too big to
+#             keep whole);
+#   SAME_AS   other arguments, separated by '|': the output must equal the output of that run.
+# The program's own path in getopt's diagnostics is replaced by its plain name. Every report in
+# the output is also checked for its form (see check_form).
 string(REPLACE "|" ";" arg_list "${ARGS}")
 execute_process(COMMAND "${PROG}" ${arg_list}
   WORKING_DIRECTORY "${DATA}"
@@ -39,7 +44,64 @@ function(compare what actual file)
   endif()
 endfunction()
 
-compare(stdout "${out}" "${EXPECTED}.out")
+# The form of the report, whatever its content: the four headers are 65 characters long,
+# stacking and pair lines end with exactly one blank, residue and count lines with none; a line
+# of another kind (a message on standard output) ends the report.
+# Sets reports in the caller to the number of complete reports seen.
+function(check_form text)
+  string(REGEX MATCHALL "[^\n]*\n" lines "${text}")
+  set(section "")
+  set(heads 0)
+  set(bad "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "\n$" "" line "${line}")
+    if(line MATCHES "^(Residue conformations|Adjacent stackings|Non-Adjacent stackings|Base-pairs) -+$")
+      set(section "${CMAKE_MATCH_1}")
+      string(LENGTH "${line}" length)
+      if(NOT length EQUAL 65)
+        string(APPEND bad "header of ${length} characters: ${line}\n")
+      endif()
+      math(EXPR heads "${heads} + 1")
+    elseif(section STREQUAL "Residue conformations" OR line MATCHES "^Number of ")
+      if(line MATCHES " $")
+        string(APPEND bad "line ends with a blank: '${line}'\n")
+      endif()
+    elseif(NOT section STREQUAL "" AND line MATCHES " : ")
+      if(NOT line MATCHES "[^ ] $")
+        string(APPEND bad "line does not end with exactly one blank: '${line}'\n")
+      endif()
+    else()
+      set(section "")
+    endif()
+  endforeach()
+  if(NOT bad STREQUAL "")
+    message("report form:\n${bad}")
+    set(failed TRUE PARENT_SCOPE)
+  endif()
+  math(EXPR count "${heads} / 4")
+  set(reports ${count} PARENT_SCOPE)
+endfunction()
+
+check_form("${out}")
+if(DEFINED SAME_AS)
+  string(REPLACE "|" ";" same_list "${SAME_AS}")
+  execute_process(COMMAND "${PROG}" ${same_list}
+    WORKING_DIRECTORY "${DATA}" OUTPUT_VARIABLE same_out ERROR_QUIET)
+  if("${same_out}" STREQUAL "")
+    message("the run on ${same_list} printed nothing to compare with")
+    set(failed TRUE)
+  elseif(NOT "${out}" STREQUAL "${same_out}")
+    message("stdout differs from the output on ${same_list}:\n${out}")
+    set(failed TRUE)
+  endif()
+elseif(DEFINED REPORTS)
+  if(NOT reports EQUAL REPORTS)
+    message("stdout holds ${reports} reports, expected ${REPORTS}")
+    set(failed TRUE)
+  endif()
+else()
+  compare(stdout "${out}" "${EXPECTED}.out")
+endif()
 compare(stderr "${err}" "${EXPECTED}.err")
 if(failed)
   message(FATAL_ERROR "case ${NAME} failed")
