@@ -2,6 +2,7 @@
 #include "AnnotateModel.h"
 
 #include <algorithm>
+#include <iomanip>
 
 #include "Messagestream.h"
 #include "Pdbstream.h"
@@ -157,6 +158,54 @@ namespace annotate
         gOut (0) << std::endl;
       }
   }
+
+  bool AnnotateModel::isHelixPairing (const Relation &rel)
+  {
+    return rel.is (PropertyType::pPairing)
+      && (rel.is (PropertyType::pSaenger) || rel.is (PropertyType::pOneHbond));
+  }
+
+  void AnnotateModel::findHelices ()
+  {
+    for (const BasePair &entry : basepairs)
+      isHelixPairing (relationOf (entry));
+  }
+
+  void AnnotateModel::dumpHelices () const
+  {
+    // One strand line: the width pads only the first piece of the first identifier (the
+    // chain, or the number when the chain is blank).
+    auto writeStrand = [this] (const Helix &h, unsigned int BasePair::*end)
+    {
+      gOut (0) << std::right << std::setw (6) << internalGetVertex (h.front ().*end)->getResId ()
+               << "-";
+      for (const BasePair &pair : h)
+        {
+          const ResidueType *type = internalGetVertex (pair.*end)->getType ();
+          gOut (0) << (type->isNucleicAcid () ? Pdbstream::stringifyResidueType (type, 0) : "X");
+        }
+      gOut (0) << "-" << internalGetVertex (h.back ().*end)->getResId () << std::endl;
+    };
+
+    for (size_t i = 0; i < helices.size (); ++i)
+      {
+        const Helix &h = helices[i];
+        gOut (0) << "H" << static_cast<int> (i) << ", length = " << h.size () << std::endl;
+        // A helix without pairs has no ends to print.
+        if (h.empty ())
+          continue;
+        writeStrand (h, &BasePair::first);
+        writeStrand (h, &BasePair::second);
+      }
+    gOut.setf (std::ios::left, std::ios::adjustfield);
+  }
+
+  void AnnotateModel::findStrands () {}
+  void AnnotateModel::buildStrands () {}
+  void AnnotateModel::findKissingHairpins () {}
+  void AnnotateModel::findPseudoknots () {}
+  void AnnotateModel::dumpSequences (bool) {}
+  void AnnotateModel::dumpTriples () {}
 
   std::ostream& operator<< (std::ostream &os, const AnnotateModel &model)
   {

@@ -11,6 +11,7 @@
 
 #include "BasePair.h"
 #include "GraphModel.h"
+#include "Helix.h"
 #include "ModelFactoryMethod.h"
 #include "PdbFileHeader.h"
 #include "ResIdSet.h"
@@ -22,11 +23,14 @@ namespace annotate
   public:
     std::string name;
     ribozen::PdbFileHeader fileHeader;
+    StrandSet sequences;
     int nb_pairings;
     int min_helix_size;
     std::vector<BasePair> basepairs;
     std::vector<BaseStack> stacks;
     std::vector<BaseLink> links;
+    // Printed by dumpHelices; no search of the tool fills it.
+    std::vector<Helix> helices;
     // One word per residue, by vertex label; bit 0: the residue takes part in a base pair.
     std::vector<unsigned int> marks;
     std::map<unsigned int, int> helix_mask;
@@ -57,7 +61,25 @@ namespace annotate
     void dumpStacks () const;
     void dumpPairs () const;
 
+    // Tests every base pair's relation for a helix pairing; builds nothing.
+    void findHelices ();
+    // Per helix: "H", its index, its length, then the residues of the two strands, from the
+    // first pair's to the last pair's, with the one-letter names between. Leaves gOut
+    // left-adjusted.
+    void dumpHelices () const;
+    // Entry points of the strand analyses: they do nothing.
+    void findStrands ();
+    void buildStrands ();
+    void findKissingHairpins ();
+    void findPseudoknots ();
+    void dumpSequences (bool);
+    void dumpTriples ();
+
   private:
+    friend struct AnnotateModelTestAccess;
+
+    // A pairing with a Saenger or a one-hydrogen-bond class.
+    bool isHelixPairing (const ribozen::Relation &rel);
     const ribozen::Relation& relationOf (const ResiduePairEntry &entry) const;
   };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iomanip>
 #include <iostream>
 #include <sstream>
 
@@ -69,6 +70,15 @@ TEST (Messagestream, DroppedMessagesLeaveNothingAndSelectionPersists)
   ms.setVerboseLevel (3);
   ms (3) << "now shown" << std::endl;
   EXPECT_EQ ("shown\nalways continued\nnow shown\n", sink.str ());
+}
+
+TEST (Messagestream, DroppedMessageLeavesNoFieldWidth)
+{
+  std::ostringstream sink;
+  oMessagestream ms (sink, 2);
+  ms (5) << std::setw (5) << 12;
+  ms (0) << "H" << std::endl;
+  EXPECT_EQ ("H\n", sink.str ());
 }
 
 TEST (Messagestream, WriteErrorIsForgottenAtNextSelection)
