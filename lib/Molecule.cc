@@ -141,10 +141,10 @@ namespace ribozen
     return it->second;
   }
 
-  // The header has no text form in the library yet; it is left out of the dump.
   std::ostream& Molecule::write (std::ostream &os) const
   {
     os << "MOLECULE:" << std::endl;
+    header.write (os) << std::endl;
     for (const std::pair<const std::string, std::string> &p : properties)
       os << "  " << p.first << " = " << p.second << std::endl;
     for (const AbstractModel *model : models)

@@ -118,7 +118,7 @@ namespace ribozen
     // Raises NoSuchElementException for an absent key.
     const std::string& getProperty (const std::string &key) const;
 
-    // "MOLECULE:", the properties, then the models.
+    // "MOLECULE:", the header, the properties, then the models.
     std::ostream& write (std::ostream &os) const;
     // One model per PDB model of the stream; an empty model is dropped. The header becomes
     // the stream's.

@@ -112,7 +112,13 @@ TEST (Molecule, TextFormAndProperties)
   mol.setProperty ("b", "2");
   mol.setProperty ("a", "0");
   mol.setProperty ("a", "1");
-  EXPECT_EQ ("MOLECULE:\n  a = 1\n  b = 2\n", testtext::text (mol));
+  PdbFileHeader header;
+  header.setTitle ("two properties");
+  mol.setHeader (header);
+  std::ostringstream headerText;
+  header.write (headerText);
+  EXPECT_EQ ("MOLECULE:\n" + headerText.str () + "\n  a = 1\n  b = 2\n", testtext::text (mol));
+  EXPECT_NE (std::string::npos, headerText.str ().find ("two properties"));
   try
     {
       mol.getProperty ("c");
