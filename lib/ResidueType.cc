@@ -18,6 +18,16 @@ namespace ribozen
 
   ResidueType::ResidueType (const std::string &ks, const std::string &ls) : key (ks), definition (ls) {}
 
+  bool ResidueType::is (const ResidueType *t) const
+  {
+    const unsigned long serial = t->getSerial ();
+    if (serial >= isMemo.size ())
+      isMemo.resize (serial + 1, 0);
+    if (isMemo[serial] == 0)
+      isMemo[serial] = t->describe (this) ? 2 : 1;
+    return isMemo[serial] == 2;
+  }
+
   ResidueType::ResidueType (const ResidueType &other) : CreationSerial (other)
   {
     FatalIntLibException ex ("", "lib/ResidueType", 139);

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "CreationOrder.h"
 #include "StaticInit.h"
@@ -23,6 +24,10 @@ namespace ribozen
   {
     std::string key;
     std::string definition;
+    // The answers of is() by the serial of the asked kind: 0 not asked yet, 1 no, 2 yes. A
+    // kind's class never changes, and the class test through the lattice's virtual bases is
+    // slow enough to dominate the pairing analysis.
+    mutable std::vector<unsigned char> isMemo;
 
     static ResidueTypeStore *rtstore;
 
@@ -45,7 +50,7 @@ namespace ribozen
     virtual const std::string& toLongString () const { return definition; }
 
     // Whether this kind is a t: t's class describes this kind's object.
-    virtual bool is (const ResidueType *t) const { return t->describe (this); }
+    virtual bool is (const ResidueType *t) const;
     virtual bool describe (const ResidueType *t) const { return t != nullptr; }
 
     virtual bool isNull () const { return false; }
