@@ -8,6 +8,7 @@
 #include "Relation.h"
 
 #include <cmath>
+#include <cstddef>
 #include <list>
 #include <map>
 #include <ostream>
@@ -46,18 +47,30 @@ namespace ribozen
                      std::vector<Residue::const_iterator> &at,
                      std::vector<Residue::const_iterator> &heavy)
     {
-      for (Residue::const_iterator i = r->begin (filter); i != r->end (); ++i)
+      // The filtered atoms are listed once: a filtered iterator owns a copy of its filter,
+      // and starting one per heavy atom made this search the costliest step of the pairing.
+      std::vector<Residue::const_iterator> atoms;
+      std::vector<const Atom *> coords;
+      const Residue::const_iterator end = r->end ();
+      for (Residue::const_iterator i = r->begin (filter); i != end; ++i)
         {
-          const AtomType *ti = i->getType ();
+          atoms.push_back (i);
+          coords.push_back (&*i);
+        }
+
+      for (std::size_t i = 0; i < atoms.size (); ++i)
+        {
+          const AtomType *ti = coords[i]->getType ();
           if (!ti->isCarbon () && !ti->isNitrogen () && !ti->isOxygen ())
             continue;
-          for (Residue::const_iterator j = r->begin (filter); j != r->end (); ++j)
+          for (std::size_t j = 0; j < atoms.size (); ++j)
             {
-              const AtomType *tj = j->getType ();
-              if ((tj->isHydrogen () || tj->isLonePair ()) && i->distance (*j) < kBoundDistance)
+              const AtomType *tj = coords[j]->getType ();
+              if ((tj->isHydrogen () || tj->isLonePair ())
+                  && coords[i]->distance (*coords[j]) < kBoundDistance)
                 {
-                  at.push_back (j);
-                  heavy.push_back (i);
+                  at.push_back (atoms[j]);
+                  heavy.push_back (atoms[i]);
                 }
             }
         }
