@@ -23,12 +23,12 @@ namespace ribozen
 
   template <bool Const>
   Residue::BasicIterator<Const>::BasicIterator ()
-    : res (nullptr), pos (), filter (new AtomSetAll ())
+    : res (nullptr), pos (), filter (nullptr)
   {}
 
   template <bool Const>
   Residue::BasicIterator<Const>::BasicIterator (Res *r, Pos p)
-    : res (r), pos (p), filter (new AtomSetAll ())
+    : res (r), pos (p), filter (nullptr)
   {
     _skip ();
   }
@@ -42,7 +42,8 @@ namespace ribozen
 
   template <bool Const>
   Residue::BasicIterator<Const>::BasicIterator (const BasicIterator &right)
-    : res (right.res), pos (right.pos), filter (right.filter->clone ())
+    : res (right.res), pos (right.pos),
+      filter (right.filter == nullptr ? nullptr : right.filter->clone ())
   {}
 
   template <bool Const>
@@ -53,7 +54,7 @@ namespace ribozen
   {
     if (this != &right)
       {
-        AtomSet *copy = right.filter->clone ();
+        AtomSet *copy = right.filter == nullptr ? nullptr : right.filter->clone ();
         res = right.res;
         pos = right.pos;
         delete filter;
@@ -65,7 +66,7 @@ namespace ribozen
   template <bool Const>
   void Residue::BasicIterator<Const>::_skip ()
   {
-    while (pos != res->atomIndex.end () && !(*filter) (res->_get (pos->second)))
+    while (pos != res->atomIndex.end () && !accepts (res->_get (pos->second)))
       ++pos;
   }
 
@@ -90,7 +91,7 @@ namespace ribozen
     while (k > 0 && pos != res->atomIndex.end ())
       {
         ++pos;
-        if (pos != res->atomIndex.end () && (*filter) (res->_get (pos->second)))
+        if (pos != res->atomIndex.end () && accepts (res->_get (pos->second)))
           --k;
       }
     return *this;
@@ -399,7 +400,7 @@ namespace ribozen
         ex << "failed to erase atom " << erasedType << " from " << *this;
         throw ex;
       }
-    return iterator (this, it, *rit.filter);
+    return rit.filter == nullptr ? iterator (this, it) : iterator (this, it, *rit.filter);
   }
 
   void Residue::clear ()

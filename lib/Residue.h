@@ -48,9 +48,13 @@ namespace ribozen
 
       Res *res;
       Pos pos;
+      // Null for every atom: the unfiltered iterators (begin, end, find) allocate nothing.
       AtomSet *filter;
 
       void _skip ();
+      // The atom is fetched even without a filter: fetching places the atoms of an
+      // extended residue, and an iterator has always done that where it stands.
+      bool accepts (const Atom &atom) const { return filter == nullptr || (*filter) (atom); }
 
     public:
       BasicIterator ();
@@ -60,7 +64,8 @@ namespace ribozen
       // A constant iterator from a mutable one.
       template <bool C = Const, typename = typename std::enable_if<C>::type>
       BasicIterator (const BasicIterator<false> &right)
-        : res (right.res), pos (right.pos), filter (right.filter->clone ())
+        : res (right.res), pos (right.pos),
+          filter (right.filter == nullptr ? nullptr : right.filter->clone ())
       {}
       ~BasicIterator ();
 
