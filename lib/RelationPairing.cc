@@ -47,14 +47,15 @@ namespace ribozen
                      std::vector<Residue::const_iterator> &at,
                      std::vector<Residue::const_iterator> &heavy)
     {
-      // The filtered atoms are listed once: a filtered iterator owns a copy of its filter,
-      // and starting one per heavy atom made this search the costliest step of the pairing.
+      // The filtered atoms are listed once, as plain iterators on the same entries: a
+      // filtered iterator owns a copy of its filter, and copying or restarting one per atom
+      // made this search the costliest step of the pairing.
       std::vector<Residue::const_iterator> atoms;
       std::vector<const Atom *> coords;
       const Residue::const_iterator end = r->end ();
       for (Residue::const_iterator i = r->begin (filter); i != end; ++i)
         {
-          atoms.push_back (i);
+          atoms.push_back (r->find (i->getType ()));
           coords.push_back (&*i);
         }
 
