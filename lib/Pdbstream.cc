@@ -99,16 +99,16 @@ namespace ribozen
 
   namespace
   {
-    // A number at the start of a fixed field: leading blanks skipped, the longest prefix
-    // that forms a number taken, the rest of the field ignored.
+    // A number at the start of a fixed field: leading blanks skipped, the longest prefix that
+    // forms a number taken, the rest ignored. One stream serves all: a new one was slow.
     template <typename N>
-    bool readField (const std::string &line, std::string::size_type pos,
-                    std::string::size_type len, N &value)
+    bool readField (const std::string &line, std::size_t pos, std::size_t len, N &value)
     {
-      std::istringstream iss (line.substr (pos, len));
-      iss.imbue (std::locale::classic ());
-      iss >> value;
-      return ! iss.fail ();
+      static std::istringstream iss;
+      static const bool classic = (iss.imbue (std::locale::classic ()), true);
+      iss.clear ();
+      iss.str (line.substr (pos, len));
+      return (iss >> value) && classic;
     }
 
     [[noreturn]] void readFailed (int line)
