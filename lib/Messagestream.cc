@@ -12,7 +12,7 @@ namespace ribozen
 
   Messagestream& Messagestream::operator() (unsigned int level)
   {
-    rdbuf (level <= verboseLevel ? buf_alias : nullptr);
+    rdbuf (shows (level) ? buf_alias : nullptr);
     // A dropped message consumes no field width (its inserters fail before resetting it),
     // so a width it set would otherwise pad the first item of the next message.
     width (0);

@@ -28,6 +28,9 @@ namespace ribozen
     // write error of an earlier message is forgotten.
     Messagestream& operator() (unsigned int level);
 
+    // Whether a message of this level is shown: a costly trace can then be skipped whole.
+    bool shows (unsigned int level) const { return level <= verboseLevel; }
+
     void setVerboseLevel (unsigned int level) { verboseLevel = level; }
     unsigned int getVerboseLevel () const { return verboseLevel; }
   };

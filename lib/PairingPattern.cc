@@ -90,7 +90,9 @@ namespace ribozen
   {
     for (const Description &d : desc)
       {
-        gOut (5) << direction << d.hbond << "   " << std::flush;
+        const bool trace = gOut.shows (5);
+        if (trace)
+          gOut (5) << direction << d.hbond << "   " << std::flush;
         // An ignored bond's trace line stays open: the next one continues it.
         if (d.ignored)
           continue;
@@ -102,11 +104,13 @@ namespace ribozen
             break;
         if (e == hbf.rend ())
           {
-            gOut (5) << "not found " << std::endl;
+            if (trace)
+              gOut (5) << "not found " << std::endl;
             return false;
           }
-        gOut (5) << "found " << std::endl
-                 << direction << e->hbond << " " << e->flow << std::endl;
+        if (trace)
+          gOut (5) << "found " << std::endl
+                   << direction << e->hbond << " " << e->flow << std::endl;
       }
     return true;
   }
@@ -120,10 +124,15 @@ namespace ribozen
     if (!ra->getType ()->is (typeA))
       std::swap (ra, rb);
 
-    gOut (5) << "Testing ";
-    output (gOut (5));
-    gOut (5) << "  with " << ra->getType () << " " << rb->getType () << " " << bpori
-             << std::endl;
+    // Every pattern is tried on every pairing: its trace is skipped whole when not shown.
+    const bool trace = gOut.shows (5);
+    if (trace)
+      {
+        gOut (5) << "Testing ";
+        output (gOut (5));
+        gOut (5) << "  with " << ra->getType () << " " << rb->getType () << " " << bpori
+                 << std::endl;
+      }
 
     if (!ra->getType ()->is (typeA) || !rb->getType ()->is (typeB) || bpori != baseOrientation)
       return nullptr;
@@ -143,7 +152,8 @@ namespace ribozen
     if (found && match (hbf, BtoA, resB, '<'))
       result = name;
 
-    gOut (5) << (result != nullptr ? (const char*) *result : "none") << std::endl;
+    if (trace)
+      gOut (5) << (result != nullptr ? (const char*) *result : "none") << std::endl;
     return result;
   }
 

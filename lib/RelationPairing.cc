@@ -142,7 +142,8 @@ namespace ribozen
                   {
                     HBond h (j->getType (), i->getType (), l->getType (), k->getType ());
                     h.evalStatistically (ref, res);
-                    gOut (4) << h << std::endl;
+                    if (gOut.shows (4))
+                      gOut (4) << h << std::endl;
                     if (double (h.getValue ()) > kMinBondValue)
                       addBond (graph, atomToInt, node, h, i, k);
                   }
@@ -150,18 +151,23 @@ namespace ribozen
                   {
                     HBond h (l->getType (), k->getType (), j->getType (), i->getType ());
                     h.evalStatistically (res, ref);
-                    gOut (4) << h << std::endl;
+                    if (gOut.shows (4))
+                      gOut (4) << h << std::endl;
                     if (double (h.getValue ()) > kMinBondValue)
                       addBond (graph, atomToInt, node, h, k, i);
                   }
               }
           }
 
-        gOut (4) << graph << std::endl;
+        // The traces of every candidate bond and of the network cost more than the analysis
+        // itself when they are not shown.
+        if (gOut.shows (4))
+          gOut (4) << graph << std::endl;
         if (graph.size () > 2)
           {
             graph.preFlowPush (kSource, kSink);
-            gOut (4) << graph << std::endl;
+            if (gOut.shows (4))
+              gOut (4) << graph << std::endl;
             for (unsigned int e = 0; e < graph.edgeSize (); ++e)
               {
                 const HBond &hb = graph.internalGetEdge (e);
