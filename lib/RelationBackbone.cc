@@ -3,6 +3,8 @@
 // relation as a pairing and records the base face against the backbone group.
 #include "Relation.h"
 
+#include <vector>
+
 #include "AtomSet.h"
 #include "AtomType.h"
 #include "Residue.h"
@@ -39,12 +41,18 @@ namespace ribozen
         return PropertyType::pPhosphate;
       };
 
+    // The other residue's atoms are listed once rather than filtered again for every atom
+    // of the reference residue.
+    std::vector<const Atom *> others;
+    for (Residue::const_iterator b = res->begin (filter); b != res->end (); ++b)
+      others.push_back (&*b);
+
     for (Residue::const_iterator a = ref->begin (filter); a != ref->end (); ++a)
       {
         const AtomType *ta = a->getType ();
         if (!ta->isNitrogen () && !ta->isOxygen ())
           continue;
-        for (Residue::const_iterator b = res->begin (filter); b != res->end (); ++b)
+        for (const Atom *b : others)
           {
             const AtomType *tb = b->getType ();
             if (!((ta->isNitrogen () && tb->isBackbone ())
