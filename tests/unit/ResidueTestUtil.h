@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 #include "Atom.h"
@@ -75,6 +76,19 @@ namespace restest
     std::string out = ::testing::internal::GetCapturedStdout ();
     ribozen::gOut.setVerboseLevel (old);
     return out;
+  }
+
+  // One line for what a PDB file carries of a residue: identifier, type and every atom other
+  // than pseudo-atoms and lone pairs, in the stream's precision. Written and read-back
+  // structures compare through it.
+  inline void digest (std::ostream &out, const ribozen::Residue &res)
+  {
+    out << res.getResId () << " " << res.getType () << ":";
+    for (ribozen::Residue::const_iterator it = res.begin (); it != res.end (); ++it)
+      if (! it->getType ()->isPseudo () && ! it->getType ()->isLonePair ())
+        out << " " << it->getType () << "(" << it->getX () << "," << it->getY ()
+            << "," << it->getZ () << ")";
+    out << "\n";
   }
 }
 

@@ -75,6 +75,15 @@ namespace
     mol.setProperty ("author", "nobody");
     return mol;
   }
+
+  // The GNRA hairpin, one model.
+  void readGnra (Molecule &mol)
+  {
+    izfPdbstream ips;
+    ips.open ((std::string (TEST_DATA_DIR) + "/GNRA.pdb").c_str ());
+    ips >> mol;
+    ips.close ();
+  }
 }
 
 TEST (Molecule, BinaryRoundTripKeepsModelsRelationsWeightsFlagsAndProperties)
@@ -250,10 +259,7 @@ TEST (Molecule, AnnotateCountsContactsOnceAndKeepsOnlyLabelledPairs)
 {
   GraphModelFM fm;
   Molecule mol (&fm);
-  izfPdbstream ips;
-  ips.open ((std::string (TEST_DATA_DIR) + "/GNRA.pdb").c_str ());
-  ips >> mol;
-  ips.close ();
+  readGnra (mol);
   ASSERT_EQ (1u, mol.size ());
   GraphModel &g = dynamic_cast<GraphModel&> (*mol.begin ());
   const size_t atomsBefore = g[0].size ();
@@ -288,10 +294,7 @@ TEST (Molecule, AnnotatedPairsAreTwoEdgesWithInverseRelations)
 {
   GraphModelFM fm;
   Molecule mol (&fm);
-  izfPdbstream ips;
-  ips.open ((std::string (TEST_DATA_DIR) + "/GNRA.pdb").c_str ());
-  ips >> mol;
-  ips.close ();
+  readGnra (mol);
   ASSERT_EQ (1u, mol.size ());
   GraphModel &g = dynamic_cast<GraphModel&> (*mol.begin ());
 

@@ -13,6 +13,7 @@
 #include "Model.h"
 #include "Molecule.h"
 #include "Pdbstream.h"
+#include "ResidueTestUtil.h"
 
 using namespace ribozen;
 
@@ -67,14 +68,7 @@ namespace
       {
         out << "model\n";
         for (const Residue &res : model)
-          {
-            out << res.getResId () << " " << res.getType () << ":";
-            for (Residue::const_iterator it = res.begin (); it != res.end (); ++it)
-              if (! it->getType ()->isPseudo () && ! it->getType ()->isLonePair ())
-                out << " " << it->getType () << "(" << it->getX () << "," << it->getY ()
-                    << "," << it->getZ () << ")";
-            out << "\n";
-          }
+          restest::digest (out, res);
       }
     return out.str ();
   }

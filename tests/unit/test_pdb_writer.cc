@@ -17,6 +17,7 @@
 #include "Messagestream.h"
 #include "Pdbstream.h"
 #include "Residue.h"
+#include "ResidueTestUtil.h"
 #include "ResidueType.h"
 
 using namespace ribozen;
@@ -355,14 +356,7 @@ namespace
       {
         out << "model\n";
         for (const auto &res : model)
-          {
-            out << res->getResId () << " " << res->getType () << ":";
-            for (Residue::const_iterator it = res->begin (); it != res->end (); ++it)
-              if (! it->getType ()->isPseudo () && ! it->getType ()->isLonePair ())
-                out << " " << it->getType () << "(" << it->getX () << "," << it->getY ()
-                    << "," << it->getZ () << ")";
-            out << "\n";
-          }
+          restest::digest (out, *res);
       }
     return out.str ();
   }
