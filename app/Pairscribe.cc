@@ -200,7 +200,8 @@ namespace
   // written so far goes out first.
   void reportFailure (const std::string &name, const std::exception &ex)
   {
-    gOut.flush ();
+    // Selecting level 0 reattaches the buffer that a dropped message may have detached.
+    gOut (0).flush ();
     gErr (0) << PROGNAME << ": " << name << ": ";
     if (const Exception *libEx = dynamic_cast<const Exception*> (&ex))
       gErr (0) << *libEx;
