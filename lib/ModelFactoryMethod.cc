@@ -49,6 +49,13 @@ namespace ribozen
       fm.reset (new GraphModelFM ());
     else if (tag == 'M')
       fm.reset (new ModelFM ());
+    else if (! ibs)
+      {
+        // An empty or unreadable file: no tag byte to name (a NUL would cut the message).
+        FatalIntLibException ex ("", "lib/ModelFactoryMethod", __LINE__);
+        ex << "read failure, no ModelFactoryMethod tag in binary stream.";
+        throw ex;
+      }
     else
       {
         FatalIntLibException ex ("", "lib/ModelFactoryMethod", __LINE__);

@@ -96,6 +96,7 @@ TEST (ModelFactory, UnknownTags)
   struct Case { const char *tags; const char *message; };
   const Case cases[] = {
     { "X", "Unknown ModelFactoryMethod tag 'X' in binary stream." },
+    { "", "read failure, no ModelFactoryMethod tag in binary stream." },
     { "GX", nullptr },  // the residue factory's own refusal
     { "M", nullptr },   // nothing after the model tag
   };
