@@ -104,8 +104,8 @@ namespace ribozen
     template <typename N>
     bool readField (const std::string &line, std::size_t pos, std::size_t len, N &value)
     {
-      static std::istringstream iss;
-      static const bool classic = (iss.imbue (std::locale::classic ()), true);
+      static thread_local std::istringstream iss;
+      static thread_local const bool classic = (iss.imbue (std::locale::classic ()), true);
       iss.clear ();
       iss.str (line.substr (pos, len));
       return (iss >> value) && classic;
