@@ -2,6 +2,7 @@
 // on the command line, annotates the models it selects and prints their reports.
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -35,7 +36,8 @@ namespace
   ResIdSet residueSelection;
   const char *shortopts = "Vbe:f:hlr:v";
 
-  // An exception left the work on a file or a model: the run ends with this status.
+  // A file or a model could not be processed, the model asked for with -f was never met, or
+  // the report could not be written: the run ends with this status.
   const int EXIT_DATA_ERROR = 3;
 
   void usage ()
@@ -113,12 +115,13 @@ namespace
           break;
         case 'r':
           // A malformed range and a malformed identifier raise exceptions of two
-          // different families: both are refused the same way.
+          // different families, and a selection too large for memory a third: all are
+          // refused the same way.
           try
             {
               residueSelection.insert (optarg);
             }
-          catch (const Exception &)
+          catch (const std::exception &)
             {
               gErr (0) << PROGNAME << ": invalid residue selection." << std::endl;
               exit (EXIT_FAILURE);
@@ -196,18 +199,31 @@ namespace
     return molecule.release ();
   }
 
-  // One line on gErr for an exception that ended the work on a file or a model; the report
-  // written so far goes out first.
-  void reportFailure (const std::string &name, const std::exception &ex)
+  // One line on gErr, after the report written so far.
+  std::ostream& problem ()
   {
     // Selecting level 0 reattaches the buffer that a dropped message may have detached.
     gOut (0).flush ();
-    gErr (0) << PROGNAME << ": " << name << ": ";
+    return gErr (0) << PROGNAME << ": ";
+  }
+
+  // One line on gErr for an exception that ended the work on a file or a model.
+  void reportFailure (const std::string &name, const std::exception &ex)
+  {
+    problem () << name << ": ";
     if (const Exception *libEx = dynamic_cast<const Exception*> (&ex))
       gErr (0) << *libEx;
     else
       gErr (0) << ex.what ();
     gErr (0) << std::endl;
+  }
+
+  // A report that never reached standard output (a full disk) is a failure like any other:
+  // the buffer reports it when flushed, and stdio keeps the error of any earlier write.
+  bool outputFailed ()
+  {
+    gOut (0).flush ();
+    return gOut.bad () || std::ferror (stdout) != 0;
   }
 
   // The models of a binary file are of the class the file names: an annotated copy is made
@@ -222,6 +238,12 @@ namespace
     holder.reset (fm.createModel (model));
     return dynamic_cast<annotate::AnnotateModel&> (*holder);
   }
+
+  int writeFailed ()
+  {
+    problem () << "write error on standard output." << std::endl;
+    return EXIT_DATA_ERROR;
+  }
 }
 
 int
@@ -230,6 +252,11 @@ main (int argc, char *argv[])
   int status = EXIT_SUCCESS;
 
   read_options (argc, argv);
+
+  // What -f asked for, and whether the model it names was met.
+  const unsigned int modelsToSkip = modelNumber;
+  unsigned long long modelsMet = 0;
+  bool selected = false;
 
   for (; optind < argc; ++optind)
     {
@@ -246,16 +273,29 @@ main (int argc, char *argv[])
           status = EXIT_DATA_ERROR;
           continue;
         }
+      // The file could not be opened: its message is written, the run goes on.
       if (!molecule)
-        continue;
+        {
+          status = EXIT_DATA_ERROR;
+          continue;
+        }
+      // An empty file, or one that is no structure file at all.
+      if (molecule->empty ())
+        {
+          problem () << name << ": no structure read." << std::endl;
+          status = EXIT_DATA_ERROR;
+          continue;
+        }
 
       for (Molecule::molecule_iterator it = molecule->begin (); it != molecule->end (); ++it)
         {
+          ++modelsMet;
           if (modelNumber != 0)
             {
               --modelNumber;
               continue;
             }
+          selected = true;
           try
             {
               std::unique_ptr<AbstractModel> holder;
@@ -268,10 +308,21 @@ main (int argc, char *argv[])
               reportFailure (name, ex);
               status = EXIT_DATA_ERROR;
             }
+          // Nothing more can be delivered.
+          if (outputFailed ())
+            return writeFailed ();
           if (oneModel)
             break;
         }
     }
 
+  if (oneModel && !selected)
+    {
+      problem () << "-f " << modelsToSkip << ": only " << modelsMet
+                 << (modelsMet == 1 ? " model" : " models") << " in the files given." << std::endl;
+      status = EXIT_DATA_ERROR;
+    }
+  if (outputFailed ())
+    return writeFailed ();
   return status;
 }

@@ -92,11 +92,15 @@ namespace ribozen
       else
         tokens.back () += c;
 
+    // The identifiers a text names, repeats included, bound the set's memory and the time
+    // spent on it: a range to the largest number would otherwise exhaust memory.
+    unsigned long long named = size ();
     for (const std::string &token : tokens)
       {
         const std::string::size_type dash = token.find ('-');
         const std::string lower = token.substr (0, dash);
         const ResId low (lower.c_str ());
+        _count_named (named, 1);
         insert (low);
         if (dash == std::string::npos)
           continue;
@@ -111,9 +115,21 @@ namespace ribozen
             ex << "Malformed residue id range";
             throw ex;
           }
+        _count_named (named, static_cast<long long> (upp.getResNo ()) - low.getResNo ());
         // A 64-bit counter, so a range ending at the largest int stops.
         for (long long n = static_cast<long long> (low.getResNo ()) + 1; n <= upp.getResNo (); ++n)
           insert (static_cast<int> (n), low.getChainId ());
+      }
+  }
+
+  void ResIdSet::_count_named (unsigned long long &named, unsigned long long more)
+  {
+    named += more;
+    if (named > MAX_SELECTION)
+      {
+        IntLibException ex ("", "lib/ResIdSet", __LINE__);
+        ex << "Residue id selection of more than " << MAX_SELECTION << " identifiers";
+        throw ex;
       }
   }
 

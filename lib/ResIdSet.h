@@ -19,6 +19,9 @@ namespace ribozen
     const_iterator mIndex;
 
   public:
+    // A selection text may name at most this many identifiers, with those already held.
+    static const unsigned long long MAX_SELECTION = 1000000;
+
     ResIdSet ();
     ResIdSet (int resno, char chainid);
     ResIdSet (const ResIdSet &other);
@@ -26,7 +29,7 @@ namespace ribozen
     ResIdSet& operator= (const ResIdSet &other);
 
     // Parses a selection text and inserts its identifiers; a malformed identifier throws
-    // FatalLibException, a bad range IntLibException.
+    // FatalLibException, a bad range or a selection too large IntLibException.
     void insert (const char *str);
     void insert (int resno, char chainid);
     void insert (const ResId &resid);
@@ -50,6 +53,8 @@ namespace ribozen
     void _parse_and_insert (const char *str);
 
   private:
+    // Adds more to the count of identifiers named; throws past MAX_SELECTION.
+    static void _count_named (unsigned long long &named, unsigned long long more);
     // The element of this set equal to the one under other's cursor, or the end.
     const_iterator _same_position (const ResIdSet &other) const;
   };

@@ -9,12 +9,21 @@
 #   REPORTS   the number of model reports that the output must hold (for outputs too big to
 #             keep whole);
 #   SAME_AS   other arguments, separated by '|': the output must equal the output of that run.
+# Also optional: STDOUT_FILE, a file that receives standard output (/dev/full, say); the
+# output compared is then empty.
 # The program's own path in getopt's diagnostics is replaced by its plain name. Every report in
 # the output is also checked for its form (see check_form).
 string(REPLACE "|" ";" arg_list "${ARGS}")
-execute_process(COMMAND "${PROG}" ${arg_list}
-  WORKING_DIRECTORY "${DATA}"
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(DEFINED STDOUT_FILE)
+  execute_process(COMMAND "${PROG}" ${arg_list}
+    WORKING_DIRECTORY "${DATA}"
+    RESULT_VARIABLE rc OUTPUT_FILE "${STDOUT_FILE}" ERROR_VARIABLE err)
+  set(out "")
+else()
+  execute_process(COMMAND "${PROG}" ${arg_list}
+    WORKING_DIRECTORY "${DATA}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
 string(REPLACE "${PROG}" "Pairscribe" err "${err}")
 
 set(failed FALSE)

@@ -181,6 +181,29 @@ TEST (ResIdSet, SelectionErrors)
   ResIdSet kept;
   EXPECT_THROW (kept.insert ("B2,A7,Q"), FatalLibException);
   EXPECT_EQ ("A7,B2", text (kept));
+
+  // A text names at most a million identifiers, counting those already held and repeats:
+  // a range to the largest number is refused before anything is inserted for it.
+  for (const char *tooMany : { "A1-A2147483647", "A1-A1000001", "A1-A500000,B1-B500001",
+                               "A1-A600000,A1-A600000", "Z9,A1-A1000000" })
+    {
+      ResIdSet set;
+      try
+        {
+          set.insert (tooMany);
+          ADD_FAILURE () << tooMany;
+        }
+      catch (const IntLibException &ex)
+        {
+          EXPECT_NE (text (ex).find ("selection of more than 1000000 identifiers"),
+                     std::string::npos) << text (ex);
+        }
+      EXPECT_LE (set.size (), 600000u) << tooMany;
+    }
+  ResIdSet full;
+  full.insert ("A1-A1000000");
+  EXPECT_EQ (1000000u, full.size ());
+  EXPECT_THROW (full.insert ("A1"), IntLibException);
 }
 
 TEST (ResIdSet, Cursor)
