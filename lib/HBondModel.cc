@@ -4,6 +4,7 @@
 // HBondModelTable.cc.
 #include "HBond.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Atom.h"
@@ -28,6 +29,17 @@ namespace ribozen
 
     // Covariance determinants below this are taken as degenerate components.
     const double kMinDet = 0.0005;
+
+    // The angle features grow without bound as an angle goes to 0 and would leave every
+    // gaussian behind, so that a near-perfect bond scored near 0 (and a straight one not at
+    // all). Angles below about 2.1 degrees count as 2.1 degrees.
+    const float kMaxAngleFeature = 4.0f;
+
+    // atanh (cos angle), capped; a NaN stays a NaN.
+    float angleFeature (float angle)
+    {
+      return std::min (std::atanh (std::cos (angle)), kMaxAngleFeature);
+    }
   }
 
   float HBond::evalStatistically (const Residue *rD, const Residue *rA)
@@ -60,11 +72,11 @@ namespace ribozen
     const Atom &l = getLonePair ();
 
     // Features: ln d(H, L)^3 and the inverse hyperbolic tangents of the cosines of the
-    // angles at the donor (H-D-A) and at the acceptor (D-A-L).
+    // angles at the donor (H-D-A) and at the acceptor (D-A-L), capped.
     float x[3];
     x[0] = std::log (std::pow (h.distance (l), 3.0f));
-    x[1] = std::atanh (std::cos (d.angle (h, a)));
-    x[2] = std::atanh (std::cos (a.angle (d, l)));
+    x[1] = angleFeature (d.angle (h, a));
+    x[2] = angleFeature (a.angle (d, l));
 
     float p_x = 0;
     float p_h = 0;

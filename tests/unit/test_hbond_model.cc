@@ -1,5 +1,5 @@
 // The statistical hydrogen-bond model and the contact score: reference probabilities for
-// known geometries, the donor-acceptor cut-off, bonds with no defined angle, the methyl
+// known geometries, the donor-acceptor cut-off, straight bonds, the methyl
 // pseudo-hydrogen and the bounds of the contact score.
 #include <gtest/gtest.h>
 
@@ -88,10 +88,35 @@ TEST (HBondModel, ComponentMeans)
     }
 }
 
+// Angles below about 2.1 degrees count as 2.1 degrees: a straight bond is a good bond, not
+// one whose features run off every gaussian (not a number at exactly 0).
+TEST (HBondModel, StraightBondScoresAsAtTwoDegrees)
+{
+  const double straight[] = { 0, 0.02 * kDeg, 0.5 * kDeg };
+  const double capped = std::acos (std::tanh (4.0));  // the cap: about 2.1 degrees
+  struct Case { double dHL, other; } cases[] = { { 1.0, 15 }, { 1.5, 10 }, { 1.9, 3.9 },
+                                                 { 2.0, 30 } };
+  for (const Case &c : cases)
+    for (double angle : straight)
+      {
+        const double other = c.other * kDeg;
+        float atDonor = BondGeometry (c.dHL, angle, other).eval ();
+        float atAcceptor = BondGeometry (c.dHL, other, angle).eval ();
+        float both = BondGeometry (c.dHL, angle, angle).eval ();
+        EXPECT_NEAR (BondGeometry (c.dHL, capped, other).eval (), atDonor, 1e-3)
+          << c.dHL << " " << angle;
+        EXPECT_NEAR (BondGeometry (c.dHL, other, capped).eval (), atAcceptor, 1e-3)
+          << c.dHL << " " << angle;
+        EXPECT_NEAR (BondGeometry (c.dHL, capped, capped).eval (), both, 1e-3)
+          << c.dHL << " " << angle;
+      }
+  EXPECT_GT (BondGeometry (1.0, 0, 0).eval (), 0.99);
+  EXPECT_GT (BondGeometry (1.9, 0.02 * kDeg, 3.9 * kDeg).eval (), 0.5);
+}
+
 // Beyond 5 angstroms between donor and acceptor nothing is computed; at exactly 5 the model
-// runs, here on a straight D-H-A line whose angle at D is 0: an infinite feature, every
-// component vanishes and the value is not a number.
-TEST (HBondModel, CutOffAndUndefinedValue)
+// runs, here on a straight D-H-A line whose angle at D is 0 (a capped feature).
+TEST (HBondModel, CutOffAndStraightLine)
 {
   Residue rd (ResidueType::rRG, ResId ('A', 1, ' '));
   Residue ra (ResidueType::rRC, ResId ('A', 2, ' '));
@@ -107,8 +132,11 @@ TEST (HBondModel, CutOffAndUndefinedValue)
   EXPECT_EQ (&ra, hb.getAcceptorResidue ());
 
   ra.insert (Atom (5, 0, 0, AtomType::aN3));
-  EXPECT_TRUE (std::isnan (hb.evalStatistically (&rd, &ra)));
-  EXPECT_TRUE (std::isnan (hb.getValue ()));
+  float v = hb.evalStatistically (&rd, &ra);
+  EXPECT_FALSE (std::isnan (v));
+  EXPECT_EQ (v, hb.getValue ());
+  rd.insert (Atom (std::cos (2.1 * kDeg), std::sin (2.1 * kDeg), 0, AtomType::aH1));
+  EXPECT_NEAR (hb.evalStatistically (&rd, &ra), v, 1e-3);
 }
 
 // A methyl donor bonds through a pseudo-hydrogen 1.08 from C5M at 110 degrees from C5,
