@@ -21,6 +21,28 @@
 
 namespace ribozen
 {
+  namespace
+  {
+    // Every road into a graph model keeps the first of two residues with one identifier: a
+    // later one (say a one-atom hetero group numbered like a nucleotide of another chain
+    // segment) must not take a nucleotide's place, and with it its pairs and stackings.
+    void warnDropped (const Residue &kept, const Residue &dropped)
+    {
+      gErr (1) << "Warning: model's residue " << kept << " kept; later residue " << dropped
+               << " with the same identifier dropped." << std::endl;
+    }
+
+    // Records res under its identifier unless one is there: then warns and returns false.
+    bool admitFirst (Relation::ResidueMap &byId, const Residue &res)
+    {
+      std::pair<Relation::ResidueMap::iterator, bool> entry
+        = byId.insert (std::make_pair (res.getResId (), &res));
+      if (! entry.second)
+        warnDropped (*entry.first->second, res);
+      return entry.second;
+    }
+  }
+
   GraphModel::GraphModel (const ResidueFactoryMethod *fm)
     : AbstractModel (fm), annotated (false)
   {}
@@ -165,17 +187,19 @@ namespace ribozen
     return false;
   }
 
-  // The copy is made before the residue it replaces is erased, so that res may be that
-  // residue.
   GraphModel::model_iterator GraphModel::insert (const Residue &res, int w)
   {
-    std::unique_ptr<Residue> copy (residueFM->createResidue (res));
-
     Residue *key = const_cast<Residue*> (&res);
     VertexIndex::const_iterator present = v2vlabel.find (&key);
     if (present != v2vlabel.end ())
-      erase (begin () + present->second);
+      {
+        // res may be that very residue: then nothing is said.
+        if (vertices[present->second] != &res)
+          warnDropped (*vertices[present->second], res);
+        return begin () + present->second;
+      }
 
+    std::unique_ptr<Residue> copy (residueFM->createResidue (res));
     // The index holds the addresses of the vertex slots: it takes the new slot alone unless
     // the vector moved.
     bool moves = vertices.size () == vertices.capacity ();
@@ -342,27 +366,14 @@ namespace ribozen
       return ips;
 
     std::vector<std::unique_ptr<Residue> > read;
-    std::map<ResId, size_t> slot;
+    Relation::ResidueMap byId;
     int modelNb = ips.getModelNb ();
     while (!ips.eof () && !ips.fail () && ips.getModelNb () == modelNb)
       {
         std::unique_ptr<Residue> res (residueFM->createResidue ());
         ips >> *res;
-        if (res->size () == 0)
-          continue;
-
-        std::map<ResId, size_t>::const_iterator present = slot.find (res->getResId ());
-        if (present != slot.end ())
-          {
-            gErr (1) << "Warning: model's residue " << *read[present->second]
-                     << " was overwritten by " << *res << std::endl;
-            read[present->second] = std::move (res);
-          }
-        else
-          {
-            slot.insert (std::make_pair (res->getResId (), read.size ()));
-            read.push_back (std::move (res));
-          }
+        if (res->size () != 0 && admitFirst (byId, *res))
+          read.push_back (std::move (res));
       }
 
     vertices.reserve (read.size ());
@@ -459,8 +470,7 @@ namespace ribozen
     vertex.res.reset (residueFM->createResidue ());
     vertex.weight = 0;
     readCountedRecords (ibs, count, vertex, [this, &byId] (VertexRecord &v) {
-        // Of two residues with one identifier the first is kept.
-        if (byId.insert (std::make_pair (v.res->getResId (), v.res.get ())).second)
+        if (admitFirst (byId, *v.res))
           {
             appendVertex (v.res.get (), (int) v.weight);
             v.res.release ();

@@ -73,8 +73,8 @@ namespace ribozen
     using AbstractModel::input;
     // The vertices, the edges and the adjacency matrix.
     virtual std::ostream& output (std::ostream &os) const;
-    // Reads one model; a residue whose identifier was already read replaces the earlier one
-    // in its place, with a warning.
+    // Reads one model; a residue whose identifier was already read is dropped, with a
+    // warning on gErr at level 1 (so on every road into the model).
     virtual iPdbstream& input (iPdbstream &ips);
     virtual oBinstream& output (oBinstream &obs) const;
     virtual iBinstream& input (iBinstream &ibs);
@@ -82,8 +82,9 @@ namespace ribozen
     // Residue pointers are not taken: a graph model only holds copies it made.
     virtual bool insert (Residue* const &v);
     virtual bool insert (Residue* const &v, const int &w);
-    // A copy of res as the last vertex, with weight w; a residue with the same identifier is
-    // erased first (with its edges and their relations). Clears the annotated flag.
+    // A copy of res as the last vertex, with weight w, which clears the annotated flag. When
+    // a residue with the same identifier is present, it stays and res is dropped with a
+    // warning; the result is the present residue's position.
     virtual model_iterator insert (const Residue &res, int w);
 
     using AbstractModel::find;

@@ -225,8 +225,9 @@ TEST (Models, IndexOutOfRange)
     }
 }
 
-// One identifier, one residue in a graph model; a plain model overwrites in place on
-// insertion, and keeps what it is given when copied from another plain model.
+// One identifier, one residue in a graph model, the first one on every road in; a plain
+// model overwrites in place on insertion, and keeps what it is given when copied from
+// another plain model.
 TEST (Models, DuplicateIdentifiers)
 {
   const std::vector<Residue> input = { residue (ResidueType::rRA, 'A', 1, 1),
@@ -253,6 +254,16 @@ TEST (Models, DuplicateIdentifiers)
       m->insert (r);
     return m;
   };
+  // A graph model's record with the same three residues and no edge.
+  std::stringbuf graphRecord;
+  {
+    oBinstream obs (&graphRecord);
+    obs << (unsigned long long) input.size ();
+    for (const Residue &r : input)
+      obs << r << (long long) 0;
+    obs << (unsigned long long) 0 << false;
+    obs.flush ();
+  }
   auto readPdb = [&] (std::unique_ptr<AbstractModel> m) {
     std::stringbuf buf (twoModels);
     iPdbstream ips (&buf);
@@ -261,6 +272,8 @@ TEST (Models, DuplicateIdentifiers)
   };
 
   const std::string overwritten = "Warning: model's residue A1R:A was overwritten by A1R:G\n";
+  const std::string dropped
+    = "Warning: model's residue A1R:A kept; later residue A1R:G with the same identifier dropped.\n";
   struct Case
   {
     const char *name;
@@ -271,7 +284,7 @@ TEST (Models, DuplicateIdentifiers)
   };
   const std::vector<Case> cases = {
     { "Model::insert", [&] { return insertAll (plain ()); }, "A1:3 A2:2", overwritten, 4 },
-    { "GraphModel::insert", [&] { return insertAll (graph ()); }, "A2:2 A1:3", "", 0 },
+    { "GraphModel::insert", [&] { return insertAll (graph ()); }, "A1:1 A2:2", dropped, 1 },
     { "Model copied from a model",
       [&] { return std::unique_ptr<AbstractModel> (new Model (repeated)); },
       "A1:1 A2:2 A1:3", "", 0 },
@@ -285,14 +298,21 @@ TEST (Models, DuplicateIdentifiers)
             return std::unique_ptr<AbstractModel> (m.release ()); }, "A1:3 A2:2", overwritten, 4 },
     { "GraphModel built from a model",
       [&] { return std::unique_ptr<AbstractModel> (new GraphModel (repeated)); },
-      "A2:2 A1:3", "", 0 },
+      "A1:1 A2:2", dropped, 1 },
     { "GraphModel assigned from a model",
       [&] { std::unique_ptr<GraphModel> m (new GraphModel ());
             *m = static_cast<const AbstractModel&> (repeated);
-            return std::unique_ptr<AbstractModel> (m.release ()); }, "A2:2 A1:3", "", 0 },
+            return std::unique_ptr<AbstractModel> (m.release ()); }, "A1:1 A2:2", dropped, 1 },
     { "Model read from PDB", [&] { return readPdb (plain ()); }, "A1:1 A1:3 A2:2", "", 0 },
-    { "GraphModel read from PDB", [&] { return readPdb (graph ()); }, "A1:3 A2:2",
-      "Warning: model's residue A1R:G was overwritten by A1R:C\n", 1 },
+    { "GraphModel read from PDB", [&] { return readPdb (graph ()); }, "A1:1 A2:2",
+      "Warning: model's residue A1R:G kept; later residue A1R:C with the same identifier dropped.\n",
+      1 },
+    { "GraphModel read from a record",
+      [&] { std::unique_ptr<AbstractModel> m (new GraphModel ());
+            std::stringbuf copy (graphRecord.str ());
+            iBinstream ibs (&copy);
+            ibs >> *m;
+            return m; }, "A1:1 A2:2", dropped, 1 },
   };
 
   for (const Case &c : cases)
@@ -382,27 +402,42 @@ TEST (GraphModel, InsertEraseAndPointerForms)
   EXPECT_FALSE (g.insert (outside, 3));
   EXPECT_EQ (g.size (), 3u);
 
-  // A new A2: the old one goes with its three edges (relations deleted), the copy comes last.
+  // A second A2: the present one stays with its edges, the new one is dropped with a
+  // warning, and the model, its flag included, is unchanged.
+  testing::internal::CaptureStderr ();
   AbstractModel::model_iterator it = g.insert (residue (ResidueType::rRG, 'A', 2), 7);
-  EXPECT_EQ (ids (g), "A1 A3 A2");
-  EXPECT_EQ (it - g.begin (), 2);
-  EXPECT_EQ (g.edgeSize (), 0u);
-  EXPECT_EQ (g.internalGetVertexWeight (2), 7);
+  EXPECT_EQ (testing::internal::GetCapturedStderr (),
+             "Warning: model's residue A2R:A kept; later residue A2R:G with the same identifier "
+             "dropped.\n");
+  EXPECT_EQ (ids (g), "A1 A2 A3");
+  EXPECT_EQ (it - g.begin (), 1);
+  EXPECT_EQ (g[1].getType (), ResidueType::rRA);
+  EXPECT_EQ (g.edgeSize (), 3u);
+  EXPECT_EQ (g.internalGetVertexWeight (1), 0);
+  EXPECT_TRUE (g.annotated);
+
+  // A residue of the model inserted into it changes nothing, silently.
+  testing::internal::CaptureStderr ();
+  it = g.insert (g[0]);
+  EXPECT_EQ (testing::internal::GetCapturedStderr (), "");
+  EXPECT_TRUE (it == g.begin ());
+  EXPECT_EQ (ids (g), "A1 A2 A3");
+
+  // A new identifier comes last, with its weight, and clears the flag.
+  it = g.insert (residue (ResidueType::rRG, 'A', 4), 7);
+  EXPECT_EQ (ids (g), "A1 A2 A3 A4");
+  EXPECT_EQ (it - g.begin (), 3);
+  EXPECT_EQ (g.internalGetVertexWeight (3), 7);
   EXPECT_FALSE (g.annotated);
-  EXPECT_EQ (g.getVertexLabel (&g[2]), 2u);
+  EXPECT_EQ (g.getVertexLabel (&g[3]), 3u);
 
-  // A residue of the model inserted into it replaces itself.
-  g.insert (g[0]);
-  EXPECT_EQ (ids (g), "A3 A2 A1");
-
-  relate (g, 0, 1);
-  relate (g, 2, 1);
+  // Erasing A1 takes its two edges; A2 -> A3 remains, renumbered.
   it = g.erase (g.begin ());
   EXPECT_EQ (it->getResId (), ResId ('A', 2, ' '));
   EXPECT_EQ (g.edgeSize (), 1u);
-  EXPECT_TRUE (g.internalAreConnected (1, 0));
+  EXPECT_TRUE (g.internalAreConnected (0, 1));
   expectBound (g);
-  it = g.erase (g.begin () + 1);
+  it = g.erase (g.begin () + 2);
   EXPECT_TRUE (it == g.end ());
 
   // Many insertions keep the index whole while the vertex vector grows.
