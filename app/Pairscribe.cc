@@ -177,6 +177,14 @@ namespace
           }
         std::unique_ptr<Molecule> molecule (new Molecule (&fm));
         ibs >> *molecule;
+        // The file is one molecule: what follows it is corrupt data, and reading on to the
+        // end has zlib check the gzip trailer.
+        if (ibs.rdbuf ()->sgetc () != std::char_traits<char>::eof ())
+          {
+            FatalIntLibException ex ("", "app/Pairscribe", __LINE__);
+            ex << "unexpected data after the molecule in '" << name << "'";
+            throw ex;
+          }
         checkRead (*ibs.rdbuf (), name);
         ibs.close ();
         return molecule.release ();

@@ -1,9 +1,11 @@
 // Atoms: comparison by type key, text and binary forms.
 #include "Atom.h"
 
+#include <cmath>
 #include <string>
 
 #include "Binstream.h"
+#include "Exception.h"
 
 namespace ribozen
 {
@@ -39,10 +41,18 @@ namespace ribozen
     return obs;
   }
 
+  // A coordinate that is not a finite number would give an invented report: the PDB reader
+  // refuses such atoms too.
   iBinstream& operator>> (iBinstream &ibs, Atom &atom)
   {
     float x = 0, y = 0, z = 0;
     ibs >> x >> y >> z;
+    if (! std::isfinite (x) || ! std::isfinite (y) || ! std::isfinite (z))
+      {
+        FatalIntLibException ex ("", "lib/Atom", __LINE__);
+        ex << "corrupted atom data in input binary stream (coordinate not a finite number)";
+        throw ex;
+      }
     atom.Vector3D::set (x, y, z);
     const AtomType *type = AtomType::aNull;
     ibs >> type;

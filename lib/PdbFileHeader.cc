@@ -2,6 +2,7 @@
 // records of a PDB text, and its output forms (PDB records, dump, binary record).
 #include "PdbFileHeader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -281,14 +282,18 @@ namespace ribozen
       remholder.push_back (std::make_pair (remtext, remid));
 
     // Methods: pieces separated by ';', the first ',' of a piece parting name and detail.
+    // The comma is sought within the piece: a search to the end of the text for every piece
+    // made many pieces cost the square of the text.
     std::string::size_type start = 0;
     while (true)
       {
         std::string::size_type semi = methodtext.find (';', start);
-        std::string::size_type comma = methodtext.find (',', start);
         std::string::size_type end = semi == std::string::npos ? methodtext.size () : semi;
+        std::string::size_type comma
+          = std::find (methodtext.begin () + start, methodtext.begin () + end, ',')
+            - methodtext.begin ();
 
-        if (comma != std::string::npos && comma < end)
+        if (comma < end)
           addMethod (methodtext.substr (start, comma - start),
                      methodtext.substr (comma + 1, end - comma - 1));
         else

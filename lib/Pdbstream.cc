@@ -20,6 +20,7 @@
 namespace ribozen
 {
   const unsigned int Pdbstream::LINELENGTH;
+  const std::size_t iPdbstream::MAX_LINE_LENGTH;
   const unsigned int Pdbstream::PDB;
   const unsigned int Pdbstream::AMBER;
 
@@ -135,6 +136,7 @@ namespace ribozen
   {
     header_read = false;
     use_cached_line = false;
+    lineNb = 0;
     rtype = ResidueType::rNull;
     rid = ResId ();
     ratom = nullptr;
@@ -199,8 +201,41 @@ namespace ribozen
         return *this;
       }
 
+    // In chunks, so that a line without end (a binary file, say) is refused at the cap
+    // instead of growing without bound.
     cached_line.clear ();
-    std::getline (*this, cached_line);
+    ++lineNb;
+    char chunk[4096];
+    while (cached_line.size () <= MAX_LINE_LENGTH)
+      {
+        getline (chunk, sizeof chunk);
+        const std::streamsize count = gcount ();
+        // Only a chunk filled without meeting the line end sets the fail bit alone.
+        const bool full = fail () && ! eof () && ! bad ()
+          && count == static_cast<std::streamsize> (sizeof chunk - 1);
+        if (! full)
+          {
+            // The line end was extracted with the line unless the input ended first.
+            if (! fail ())
+              cached_line.append (chunk, eof () ? count : count - 1);
+            // A line whose length is a multiple of the chunk's ends at the end of input.
+            else if (eof () && ! cached_line.empty ())
+              std::istream::clear (rdstate () & ~std::ios_base::failbit);
+            break;
+          }
+        // The line goes on.
+        cached_line.append (chunk, count);
+        std::istream::clear (rdstate () & ~std::ios_base::failbit);
+      }
+    if (cached_line.size () > MAX_LINE_LENGTH)
+      {
+        cached_line.clear ();
+        setstate (std::ios_base::badbit);
+        IntLibException ex ("", "lib/Pdbstream", __LINE__);
+        ex << "read failed: line " << lineNb << " longer than " << MAX_LINE_LENGTH
+           << " characters";
+        throw ex;
+      }
     if (eof ())
       {
         // zlib ends a corrupt or truncated file like a normal one; only the buffer knows.

@@ -65,6 +65,8 @@ namespace ribozen
     bool header_read;
     std::string cached_line;
     bool use_cached_line;
+    // Lines taken from the input since construction or the last open.
+    unsigned long long lineNb;
     // Residue type and identifier of the record of the look-ahead atom, owned here.
     const ResidueType *rtype;
     ResId rid;
@@ -80,6 +82,10 @@ namespace ribozen
     void _init ();
 
   public:
+    // Records are 80 columns: a longer line than this (a file without line ends) is refused
+    // rather than held whole in memory.
+    static const std::size_t MAX_LINE_LENGTH = 1 << 20;
+
     // Over the standard input, or over the given buffer; PDB naming tables.
     iPdbstream ();
     iPdbstream (std::streambuf *sb);
@@ -95,7 +101,8 @@ namespace ribozen
     // Pdbstream::AMBER takes the Amber naming tables, anything else the PDB ones.
     void setPDBType (unsigned int t);
 
-    void open () {}
+    // Line numbers start again.
+    void open () { lineNb = 0; }
 
     // Ends a reading: empties the header, drops the pushed-back line and the look-ahead
     // atom; the model count and the header-read mark stay.
@@ -107,7 +114,8 @@ namespace ribozen
 
     // The next line, or the pushed-back one. A last line without a line end reads like
     // any other: the end of input is reported only by the read that finds nothing. A
-    // compressed buffer that met a corrupt or truncated file sets the bad bit there.
+    // compressed buffer that met a corrupt or truncated file sets the bad bit there. A line
+    // longer than MAX_LINE_LENGTH sets the bad bit and throws IntLibException.
     iPdbstream& readLine (std::string &line);
 
     // The next readLine delivers the last line again (one line of pushback).

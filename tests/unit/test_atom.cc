@@ -2,6 +2,7 @@
 // hostile filter records.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -137,6 +138,21 @@ TEST (Atom, BinaryRecord)
   EXPECT_EQ (3.0f, a.getZ ());
   EXPECT_EQ (AtomType::aNull, b.getType ());
   EXPECT_EQ (0.0f, b.getX ());
+
+  // A coordinate that is not a finite number is corrupt data.
+  const float inf = std::numeric_limits<float>::infinity ();
+  for (int axis = 0; axis < 3; ++axis)
+    for (float bad : { std::numeric_limits<float>::quiet_NaN (), inf, -inf })
+      {
+        float xyz[3] = { 1, 2, 3 };
+        xyz[axis] = bad;
+        std::stringbuf record;
+        oBinstream out (&record);
+        out << Atom (xyz[0], xyz[1], xyz[2], AtomType::aC1p);
+        iBinstream in (&record);
+        Atom back;
+        EXPECT_THROW (in >> back, FatalIntLibException) << axis << " " << bad;
+      }
 
   // A null type cannot be stored; only the coordinates were written.
   std::stringbuf out;

@@ -173,6 +173,22 @@ TEST (PdbHeaderRead, MethodSplit)
   EXPECT_EQ ("", header.getMethods ().at ("X-RAY DIFFRACTION"));
 }
 
+// A megabyte of method lines full of separators reads in time linear in its size: the
+// pieces are many, their comma searches short.
+TEST (PdbHeaderRead, ManyMethodSeparators)
+{
+  std::string text;
+  for (int i = 0; i < 12500; ++i)
+    text += "EXPDTA    " + std::string (60, ';') + "\n";
+  text += "EXPDTA    ;X-RAY DIFFRACTION, FIBER\n";
+  std::string next;
+  PdbFileHeader header = readHeader (text, next);
+
+  ASSERT_EQ (2u, header.getMethods ().size ());
+  EXPECT_EQ ("", header.getMethods ().at (""));
+  EXPECT_EQ ("FIBER", Pdbstream::trim (header.getMethods ().at ("X-RAY DIFFRACTION")));
+}
+
 TEST (PdbHeaderRead, NoHeaderRecords)
 {
   for (const std::string &text : { std::string (), std::string ("ATOM      1  P     C X  13      26.587  36.542  45.013\n") })

@@ -237,6 +237,59 @@ TEST (PdbReader, UnopenedFile)
     }
 }
 
+// Lines of any length up to the cap read whole, across the reader's chunks, with or
+// without a last line end; one character more is refused, and so is input without any
+// line end at all, at the cap and without holding more.
+TEST (PdbReader, LongLines)
+{
+  const std::size_t cap = iPdbstream::MAX_LINE_LENGTH;
+  struct Case { std::size_t length; bool lineEnd; };
+  const Case cases[] = { { 0, true }, { 1, false }, { 4094, true }, { 4095, true },
+                         { 4095, false }, { 4096, true }, { 8190, false }, { 8191, true },
+                         { cap, true }, { cap, false } };
+  for (const Case &c : cases)
+    {
+      const std::string line (c.length, 'x');
+      std::stringbuf buf ("first\n" + line + (c.lineEnd ? "\n" : ""));
+      iPdbstream ips (&buf);
+      std::string read;
+      ips.readLine (read);
+      ips.readLine (read);
+      EXPECT_TRUE (read == line && ips.good ()) << c.length << " " << c.lineEnd;
+      ips.readLine (read);
+      EXPECT_TRUE (ips.fail () && ips.eof () && ! ips.bad ()) << c.length << " " << c.lineEnd;
+    }
+
+  std::stringbuf tooLong ("HEADER\nTITLE\n" + std::string (cap + 1, 'x') + "\n");
+  iPdbstream ips (&tooLong);
+  Residue res;
+  try
+    {
+      ips >> res;
+      ADD_FAILURE () << "no exception";
+    }
+  catch (const IntLibException &ex)
+    {
+      EXPECT_STREQ ("read failed: line 3 longer than 1048576 characters", ex.what ());
+    }
+  EXPECT_TRUE (ips.bad ());
+
+  // Zero bytes without end, as from /dev/zero.
+  struct Endless : std::streambuf
+  {
+    char block[4096] = {};
+    int_type underflow () override
+    {
+      setg (block, block, block + sizeof block);
+      return traits_type::to_int_type (block[0]);
+    }
+  } endless;
+  iPdbstream zeros (&endless);
+  std::string line;
+  EXPECT_THROW (zeros.readLine (line), IntLibException);
+  EXPECT_TRUE (zeros.bad ());
+}
+
 TEST (PdbReader, DeoxyRule)
 {
   struct Case { const char *name; bool c2p; bool o2p; const ResidueType *expected; };

@@ -1,0 +1,2 @@
+Pairscribe: pair-gc-no-trailer.bin.gz: [^
+]*unexpected end of file

@@ -1,0 +1,2 @@
+Pairscribe: pair-gc-trailing-bytes.bin: [^
+]*unexpected data after the molecule in 'pair-gc-trailing-bytes.bin'
