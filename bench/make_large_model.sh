@@ -2,9 +2,12 @@
 # Writes on standard output a large PDB model made of copies of one real structure:
 #   bench/make_large_model.sh SOURCE.pdb COPIES
 # Each copy keeps the source's atom and residue records (water left out), gets its own
-# one-character chain (A-Z, a-z, 0-9: at most 62 copies) and is moved to its own cell of a
-# near-cubic grid. The cells are 10 angstroms wider than the source on every axis, so no two
-# copies come within the contact cutoff, and the model is as compact as a real large one.
+# chain and residue numbers and is moved to its own cell of a near-cubic grid. Chains are the
+# 62 one-character identifiers A-Z, a-z, 0-9; from the 63rd copy on they are used again with
+# residue numbers shifted by 1000 per round (at most 9 rounds, 558 copies), so that every
+# residue keeps an identifier of its own. The first 62 copies are the same whatever the
+# count. The cells are 10 angstroms wider than the source on every axis, so no two copies
+# come within the contact cutoff, and the model is as compact as a real large one.
 set -euo pipefail
 if [ $# -ne 2 ]; then
   echo "usage: $0 SOURCE.pdb COPIES" >&2
@@ -13,8 +16,9 @@ fi
 src=$1
 copies=$2
 chains=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789
-if ! [[ $copies =~ ^[0-9]+$ ]] || [ "$copies" -lt 1 ] || [ "$copies" -gt ${#chains} ]; then
-  echo "$0: COPIES must be 1 to ${#chains}" >&2
+max=$((${#chains} * 9))
+if ! [[ $copies =~ ^[0-9]+$ ]] || [ "$copies" -lt 1 ] || [ "$copies" -gt "$max" ]; then
+  echo "$0: COPIES must be 1 to $max" >&2
   exit 1
 fi
 
@@ -37,11 +41,14 @@ awk -v copies="$copies" -v chains="$chains" '
     serial = 0
     for (k = 0; k < copies; k++) {
       cell[0] = k % side; cell[1] = int(k / side) % side; cell[2] = int(k / (side * side))
-      chain = substr(chains, k + 1, 1)
+      chain = substr(chains, k % length(chains) + 1, 1)
+      shift = int(k / length(chains)) * 1000
       for (i = 0; i < n; i++) {
         l = line[i]
-        out = sprintf("%-6s%5d%s%s%s", substr(l, 1, 6), serial % 99999 + 1,
-                      substr(l, 12, 10), chain, substr(l, 23, 8))
+        number = substr(l, 23, 4)
+        if (shift > 0) number = sprintf("%4d", number + shift)
+        out = sprintf("%-6s%5d%s%s%s%s", substr(l, 1, 6), serial % 99999 + 1,
+                      substr(l, 12, 10), chain, number, substr(l, 27, 4))
         for (a = 0; a < 3; a++)
           out = out sprintf("%8.3f", substr(l, 31 + 8 * a, 8) - lo[a] + cell[a] * step[a])
         print out substr(l, 55)
