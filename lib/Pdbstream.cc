@@ -3,10 +3,12 @@
 #include "Pdbstream.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iomanip>
 #include <iostream>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 #include "Atom.h"
 #include "AtomSet.h"
@@ -100,16 +102,86 @@ namespace ribozen
 
   namespace
   {
-    // A number at the start of a fixed field: leading blanks skipped, the longest prefix that
-    // forms a number taken, the rest ignored. One stream serves all: a new one was slow.
+    // The blanks that Pdbstream::trim drops.
+    bool isTrimmed (char c)
+    {
+      return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    }
+
+    // A field of the line without its leading and trailing blanks, as Pdbstream::trim gives
+    // it, but without copying.
+    std::string_view trimmedField (const std::string &line, std::size_t pos, std::size_t len)
+    {
+      std::size_t first = pos;
+      std::size_t last = pos + len;
+      while (first < last && isTrimmed (line[first]))
+        ++first;
+      while (last > first && isTrimmed (line[last - 1]))
+        --last;
+      return std::string_view (line.data () + first, last - first);
+    }
+
+    // The white space that formatted extraction skips (the classic locale's).
+    bool isSpace (char c)
+    {
+      return c == ' ' || (c >= '\t' && c <= '\r');
+    }
+
+    // A number at the start of a fixed field by formatted extraction from a stream: leading
+    // white space skipped, the longest prefix that forms a number taken, the rest ignored.
+    // One stream serves all: a new one per field was slow.
     template <typename N>
-    bool readField (const std::string &line, std::size_t pos, std::size_t len, N &value)
+    bool extractField (const char *first, const char *last, N &value)
     {
       static thread_local std::istringstream iss;
       static thread_local const bool classic = (iss.imbue (std::locale::classic ()), true);
       iss.clear ();
-      iss.str (line.substr (pos, len));
+      iss.str (std::string (first, last));
       return (iss >> value) && classic;
+    }
+
+    // The same read straight from the line's characters. The plain forms of fixed columns
+    // ([-]digits[.digits][exponent]) are converted in place; what the two could read
+    // differently (a plus sign, an exponent mark without digits, values out of range, no
+    // digit at all) goes to the stream, so both always agree.
+    bool readField (const std::string &line, std::size_t pos, std::size_t len, float &value)
+    {
+      const char *first = line.data () + pos;
+      const char *last = first + len;
+      const char *p = first;
+      while (p != last && isSpace (*p))
+        ++p;
+      const char *q = p != last && *p == '-' ? p + 1 : p;
+      if (q == last || !((*q >= '0' && *q <= '9') || *q == '.'))
+        return extractField (first, last, value);
+      std::from_chars_result r = std::from_chars (p, last, value);
+      if (r.ec == std::errc::invalid_argument)
+        return false;
+      if (r.ec != std::errc ())
+        return extractField (first, last, value);
+      // An exponent mark right after the mantissa is taken by the stream, which then fails
+      // on it; after a whole exponent it ends the number.
+      if (r.ptr != last && (*r.ptr == 'e' || *r.ptr == 'E')
+          && std::find_if (p, r.ptr, [] (char c) { return c == 'e' || c == 'E'; }) == r.ptr)
+        return extractField (first, last, value);
+      return true;
+    }
+
+    bool readField (const std::string &line, std::size_t pos, std::size_t len, int &value)
+    {
+      const char *first = line.data () + pos;
+      const char *last = first + len;
+      const char *p = first;
+      while (p != last && isSpace (*p))
+        ++p;
+      if (p != last && *p == '+')
+        return extractField (first, last, value);
+      std::from_chars_result r = std::from_chars (p, last, value);
+      if (r.ec == std::errc::invalid_argument)
+        return false;
+      if (r.ec != std::errc ())
+        return extractField (first, last, value);
+      return true;
     }
 
     [[noreturn]] void readFailed (int line)
@@ -139,6 +211,7 @@ namespace ribozen
     lineNb = 0;
     rtype = ResidueType::rNull;
     rid = ResId ();
+    lookahead.reset (new Atom ());
     ratom = nullptr;
     modelNb = 1;
     eomFlag = false;
@@ -149,10 +222,7 @@ namespace ribozen
     residueTypeParseTable = Pdbstream::pdbResidueTypeParseTable;
   }
 
-  iPdbstream::~iPdbstream ()
-  {
-    delete ratom;
-  }
+  iPdbstream::~iPdbstream () {}
 
   void iPdbstream::setPDBType (unsigned int t)
   {
@@ -174,7 +244,6 @@ namespace ribozen
     header.clear (false);
     use_cached_line = false;
     eomFlag = true;
-    delete ratom;
     ratom = nullptr;
   }
 
@@ -185,7 +254,6 @@ namespace ribozen
     use_cached_line = false;
     rtype = ResidueType::rNull;
     rid = ResId ();
-    delete ratom;
     ratom = nullptr;
     modelNb = 1;
     eomFlag = false;
@@ -252,24 +320,21 @@ namespace ribozen
 
   Atom* iPdbstream::cacheAtom ()
   {
-    std::string line;
-
     rtype = ResidueType::rNull;
     rid = ResId ();
-    delete ratom;
     ratom = nullptr;
 
     while (true)
       {
-        readLine (line);
+        readLine (record);
         // A line was extracted unless the fail bit is set; then the end of input is normal.
         if (bad () || (fail () && ! eof ()))
           readFailed (__LINE__);
         if (fail ())
           return ratom;
 
-        line.resize (Pdbstream::LINELENGTH, ' ');
-        std::string rectype = Pdbstream::trim (line.substr (0, 6));
+        record.resize (Pdbstream::LINELENGTH, ' ');
+        const std::string_view rectype = trimmedField (record, 0, 6);
 
         if (rectype == "ENDMDL")
           {
@@ -285,30 +350,32 @@ namespace ribozen
         if (rectype != "ATOM" && rectype != "HETATM")
           continue;
 
-        char c = line[16];
+        char c = record[16];
         if (altloc != ' ' && c != ' ' && c != altloc)
           {
             gErr (3) << "Warning: ignored ATOM record with second alternate location {"
-                     << line << "}." << std::endl;
+                     << record << "}." << std::endl;
             continue;
           }
         altloc = c;
 
         float x, y, z;
         int number;
-        if (readField (line, 30, 8, x) && readField (line, 38, 8, y)
-            && readField (line, 46, 8, z))
+        if (readField (record, 30, 8, x) && readField (record, 38, 8, y)
+            && readField (record, 46, 8, z))
           {
-            const AtomType *atype = atomTypeParseTable->parseType (Pdbstream::trim (line.substr (12, 4)));
-            rtype = residueTypeParseTable->parseType (Pdbstream::trim (line.substr (17, 3)));
-            if (readField (line, 22, 4, number))
+            const AtomType *atype
+              = atomTypeParseTable->parseType (std::string (trimmedField (record, 12, 4)));
+            rtype = residueTypeParseTable->parseType (std::string (trimmedField (record, 17, 3)));
+            if (readField (record, 22, 4, number))
               {
-                rid = ResId (line[21], number, line[26]);
-                ratom = new Atom (x, y, z, atype);
+                rid = ResId (record[21], number, record[26]);
+                lookahead->set (x, y, z, atype);
+                ratom = lookahead.get ();
                 return ratom;
               }
           }
-        gErr (1) << "Warning: ignored corrupted ATOM record {" << line << "}." << std::endl;
+        gErr (1) << "Warning: ignored corrupted ATOM record {" << record << "}." << std::endl;
       }
   }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -67,10 +68,13 @@ namespace ribozen
     bool use_cached_line;
     // Lines taken from the input since construction or the last open.
     unsigned long long lineNb;
-    // Residue type and identifier of the record of the look-ahead atom, owned here.
+    // Residue type and identifier of the record of the look-ahead atom; the atom itself,
+    // null when none is held, else the one atom that the stream owns and fills again for
+    // every record.
     const ResidueType *rtype;
     ResId rid;
     Atom *ratom;
+    std::unique_ptr<Atom> lookahead;
     int modelNb;
     bool eomFlag;
     unsigned int pdbType;
@@ -78,6 +82,8 @@ namespace ribozen
     char altloc;
     const TypeRepresentationTables<AtomType> *atomTypeParseTable;
     const TypeRepresentationTables<ResidueType> *residueTypeParseTable;
+    // The line of the atom record being read, brought to the record length.
+    std::string record;
 
     void _init ();
 

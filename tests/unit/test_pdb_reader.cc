@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -381,4 +382,68 @@ TEST (PdbReader, AtomsOneByOne)
   ips >> atom;
   EXPECT_FLOAT_EQ (6, atom.getZ ());
   EXPECT_EQ (1u, ips.getHeader ().getRemarks ().size ());
+}
+
+// A coordinate or residue-number field reads as formatted extraction from a stream reads the
+// field alone; a field that extraction cannot read makes the record corrupt.
+TEST (PdbReader, NumberFields)
+{
+  const char *const coordinates[] =
+    { "  18.032", " -24.497", "   -.5  ", "\t7.25   ", "1E2     ", "1.      ", "-0.000  ",
+      "12.5abc ", "1.2.3   ", " 1 2    ", "0x1p3   ", "1e5e    ", "1e-40   ", "1e-50   ",
+      "  +3.5  ", "1.5e    ", "1.5e+   ", "9e99    ", "-9e99   ", "+-3     ", "   inf  ",
+      "nan     ", ".       ", "-.e5    ", "        ", "-       ", "abc     " };
+  const char *const numbers[] = { "  12", " -7 ", "  +5", "12a ", " 1.5", "    ", "-   ", "+-1 " };
+
+  LevelGuard guard (gErr, 1);
+  auto readOne = [] (const std::string &line, Residue &res, std::string &warnings)
+    {
+      std::istringstream source (line + "\n");
+      iPdbstream ips (source.rdbuf ());
+      testing::internal::CaptureStderr ();
+      ips >> res;
+      warnings = testing::internal::GetCapturedStderr ();
+    };
+
+  for (const char *field : coordinates)
+    {
+      std::istringstream extraction (field);
+      float expected = 0;
+      const bool readable = static_cast<bool> (extraction >> expected);
+
+      const std::string line = record ("ATOM", "P", ' ', "G", 'A', 1, 0, 0, 0).replace (30, 8, field);
+      Residue res;
+      std::string warnings;
+      readOne (line, res, warnings);
+      if (readable)
+        {
+          ASSERT_FALSE (res.empty ()) << field;
+          const float x = res.safeFind (AtomType::aP)->getX ();
+          EXPECT_EQ (0, std::memcmp (&expected, &x, sizeof x)) << field << " read " << x;
+          EXPECT_EQ ("", warnings) << field;
+        }
+      else
+        {
+          EXPECT_EQ (0u, res.size ()) << field;
+          EXPECT_EQ ("Warning: ignored corrupted ATOM record {" + quoted (line) + "}.\n", warnings)
+            << field;
+        }
+    }
+
+  for (const char *field : numbers)
+    {
+      std::istringstream extraction (field);
+      int expected = 0;
+      const bool readable = static_cast<bool> (extraction >> expected);
+
+      const std::string line = record ("ATOM", "P", ' ', "G", 'A', 1, 0, 0, 0).replace (22, 4, field);
+      Residue res;
+      std::string warnings;
+      readOne (line, res, warnings);
+      EXPECT_EQ (readable ? 1u : 0u, res.size ()) << field;
+      if (readable)
+        {
+          EXPECT_EQ (expected, res.getResId ().getResNo ()) << field;
+        }
+    }
 }
