@@ -5,9 +5,9 @@
 // level-4 message and the next group runs.
 #include "Residue.h"
 
+#include <array>
 #include <initializer_list>
 #include <ostream>
-#include <vector>
 
 #include "AtomType.h"
 #include "Exception.h"
@@ -32,7 +32,8 @@ namespace ribozen
     const float kTan54 = 1.3763819f;
     const float kTan19 = 0.3443276f;
 
-    typedef std::vector<Vector3D> Points;
+    // The positions of a group's atoms (at most three).
+    typedef std::array<Vector3D, 3> Points;
 
     // One atom on ring atom r, on the outer bisector of the ring angle p-r-q.
     Vector3D ringPoint (const Vector3D &r, const Vector3D &p, const Vector3D &q, float d)
@@ -92,44 +93,25 @@ namespace ribozen
       return o + (b * kTan19 + q * sign).normalize () * kOH;
     }
 
+    // Stands in a group's list of defining atoms for the glycosidic nitrogen of the residue
+    // type (Residue::nitrogenType19), which an unknown base type lacks.
+    const AtomType *const kGlycosidicN = nullptr;
+
+    // The defining atoms of a group, in the order in which they are fetched (the first
+    // missing one is the one reported), and the rule that places the group's atoms from
+    // their positions.
+    typedef std::initializer_list<const AtomType *> Types;
+
     // One guarded group: when overwrite is false and every atom of the group is present,
     // nothing is done; otherwise the positions are computed (every defining atom is fetched
-    // before the first write) and all the group's atoms are written. A missing atom, or with
-    // catchType an unknown base type, skips the group with a level-4 message naming it.
-    // Hydrogens and lone pairs share these two placements: a point on the ring bisector and
-    // a pair in the plane of an exocyclic group. Atoms are read in order when the group is
-    // placed, so the first missing one is the one reported.
-    template <typename Get>
-    auto ringGroup (Get get, const AtomType *r, const AtomType *p, const AtomType *q, float d)
-    {
-      return [=] ()
-        {
-          Vector3D vr = get (r);
-          Vector3D vp = get (p);
-          Vector3D vq = get (q);
-          return Points { ringPoint (vr, vp, vq, d) };
-        };
-    }
-
-    template <typename Get>
-    auto pairGroup (Get get, const AtomType *r, const AtomType *p, const AtomType *q,
-                    const AtomType *e, float d, bool sFirst)
-    {
-      return [=] ()
-        {
-          Vector3D vr = get (r);
-          Vector3D vp = get (p);
-          Vector3D vq = get (q);
-          Vector3D ve = get (e);
-          Points pts = exocyclicPair (vr, vp, vq, ve, d);
-          return sFirst ? pts : swapped (pts);
-        };
-    }
-
-    template <class Compute>
-    void placeGroup (Residue &res, bool overwrite, const char *what,
-                     std::initializer_list<const AtomType *> types, Compute compute,
-                     bool catchType = false)
+    // before the first write) and all the group's atoms are written. A missing atom, or
+    // with catchType an unknown base type, skips the group with a level-4 message naming
+    // it; when that level is not shown the group is skipped quietly on a first look at the
+    // residue, without raising the exception that the message would print (amino acids and
+    // water lack every sugar atom). get fetches an atom's position or raises the exception.
+    template <class Get, class Rule>
+    void placeGroup (Residue &res, bool overwrite, const char *what, Types types, Types needs,
+                     Get get, Rule rule, bool catchType = false)
     {
       if (!overwrite)
         {
@@ -143,12 +125,42 @@ namespace ribozen
           if (!missing)
             return;
         }
+
+      Vector3D pos[4];
+      if (!gOut.shows (4))
+        {
+          const Residue &cres = res;
+          const ResidueType *rtype = res.getType ();
+          std::size_t i = 0;
+          for (const AtomType *t : needs)
+            {
+              if (t == kGlycosidicN)
+                {
+                  if (!rtype->isPurine () && !rtype->isPyrimidine ())
+                    return;
+                  t = Residue::nitrogenType19 (rtype);
+                }
+              Residue::const_iterator it = cres.find (t);
+              if (it == cres.end ())
+                return;
+              pos[i++] = *it;
+            }
+          Points pts = rule (pos);
+          std::size_t k = 0;
+          for (const AtomType *t : types)
+            res.insert (Atom (pts[k++], t));
+          return;
+        }
+
       try
         {
-          Points pts = compute ();
           std::size_t i = 0;
+          for (const AtomType *t : needs)
+            pos[i++] = get (t == kGlycosidicN ? Residue::nitrogenType19 (res.getType ()) : t);
+          Points pts = rule (pos);
+          std::size_t k = 0;
           for (const AtomType *t : types)
-            res.insert (Atom (pts[i++], t));
+            res.insert (Atom (pts[k++], t));
         }
       catch (IntLibException &ex)
         {
@@ -167,81 +179,109 @@ namespace ribozen
           gOut << " in " << res << ": " << ex << std::endl;
         }
     }
+
+    // The rules over the defining atoms' positions, in the order of their lists.
+    auto ringRule (float d)
+    {
+      return [d] (const Vector3D *p) { return Points { ringPoint (p[0], p[1], p[2], d) }; };
+    }
+
+    auto pairRule (float d, bool sFirst)
+    {
+      return [d, sFirst] (const Vector3D *p)
+        {
+          Points pts = exocyclicPair (p[0], p[1], p[2], p[3], d);
+          return sFirst ? pts : swapped (pts);
+        };
+    }
+
+    Points tetrahedralRule (const Vector3D *p)
+    {
+      return Points { tetrahedral (p[0], p[1], p[2], p[3]) };
+    }
+
+    Points methyleneRule (const Vector3D *p)
+    {
+      return methylene (p[0], p[1], p[2]);
+    }
+
+    // Defining atoms C5M, C5, C4.
+    Points methylRule (const Vector3D *p)
+    {
+      const Vector3D &c5m = p[0];
+      const Vector3D &c5 = p[1];
+      const Vector3D &c4 = p[2];
+      Vector3D x = (c5m - c5).normalize ();
+      Vector3D y = (c5 - c4).normalize ();
+      Vector3D up = x.cross (y).normalize ();
+      Vector3D w = x.cross (up);
+      // Three directions 120 degrees apart about the C5-C5M axis, the first in the base
+      // plane; each hydrogen makes 110 degrees with C5-C5M.
+      Vector3D u[3] = { w, (up - w * kTan30).normalize (), (-up - w * kTan30).normalize () };
+      Points pts;
+      for (std::size_t k = 0; k < 3; ++k)
+        pts[k] = c5m + (x + u[k] * kTan70).normalize () * kCH;
+      return pts;
+    }
+
+    // Defining atoms Ca, Cr, O of the hydroxyl rule.
+    auto hydroxylRule (float sign)
+    {
+      return [sign] (const Vector3D *p) { return Points { hydroxyl (p[1], p[0], p[2], sign) }; };
+    }
   }
 
   void Residue::addHydrogens (bool overwrite)
   {
     Residue &res = *this;
     auto get = [this] (const AtomType *t) -> Vector3D { return *_safe_get (t); };
-    auto ring = [get] (const AtomType *r, const AtomType *p, const AtomType *q, float d)
-      { return ringGroup (get, r, p, q, d); };
-    auto pair = [get] (const AtomType *r, const AtomType *p, const AtomType *q,
-                       const AtomType *e, bool sFirst)
-      { return pairGroup (get, r, p, q, e, kNH, sFirst); };
-    const char *h = "hydrogen";
+    auto group = [&res, overwrite, get] (Types types, Types needs, auto rule)
+      { placeGroup (res, overwrite, "hydrogen", types, needs, get, rule); };
 
     if (type->isA ())
       {
-        placeGroup (res, overwrite, h, { AtomType::aH2 },
-                    ring (AtomType::aC2, AtomType::aN1, AtomType::aN3, kAromaticCH));
-        placeGroup (res, overwrite, h, { AtomType::aH8 },
-                    ring (AtomType::aC8, AtomType::aN7, AtomType::aN9, kAromaticCH));
-        placeGroup (res, overwrite, h, { AtomType::a1H6, AtomType::a2H6 },
-                    pair (AtomType::aC6, AtomType::aN1, AtomType::aC5, AtomType::aN6, true));
+        group ({ AtomType::aH2 }, { AtomType::aC2, AtomType::aN1, AtomType::aN3 },
+               ringRule (kAromaticCH));
+        group ({ AtomType::aH8 }, { AtomType::aC8, AtomType::aN7, AtomType::aN9 },
+               ringRule (kAromaticCH));
+        group ({ AtomType::a1H6, AtomType::a2H6 },
+               { AtomType::aC6, AtomType::aN1, AtomType::aC5, AtomType::aN6 },
+               pairRule (kNH, true));
       }
     else if (type->isG ())
       {
-        placeGroup (res, overwrite, h, { AtomType::aH1 },
-                    ring (AtomType::aN1, AtomType::aC2, AtomType::aC6, kNH));
-        placeGroup (res, overwrite, h, { AtomType::aH8 },
-                    ring (AtomType::aC8, AtomType::aN7, AtomType::aN9, kAromaticCH));
-        placeGroup (res, overwrite, h, { AtomType::a1H2, AtomType::a2H2 },
-                    pair (AtomType::aC2, AtomType::aN1, AtomType::aN3, AtomType::aN2, false));
+        group ({ AtomType::aH1 }, { AtomType::aN1, AtomType::aC2, AtomType::aC6 },
+               ringRule (kNH));
+        group ({ AtomType::aH8 }, { AtomType::aC8, AtomType::aN7, AtomType::aN9 },
+               ringRule (kAromaticCH));
+        group ({ AtomType::a1H2, AtomType::a2H2 },
+               { AtomType::aC2, AtomType::aN1, AtomType::aN3, AtomType::aN2 },
+               pairRule (kNH, false));
       }
     else if (type->isC ())
       {
-        placeGroup (res, overwrite, h, { AtomType::aH5 },
-                    ring (AtomType::aC5, AtomType::aC4, AtomType::aC6, kCH));
-        placeGroup (res, overwrite, h, { AtomType::aH6 },
-                    ring (AtomType::aC6, AtomType::aC5, AtomType::aN1, kAromaticCH));
-        placeGroup (res, overwrite, h, { AtomType::a1H4, AtomType::a2H4 },
-                    pair (AtomType::aC4, AtomType::aN3, AtomType::aC5, AtomType::aN4, false));
+        group ({ AtomType::aH5 }, { AtomType::aC5, AtomType::aC4, AtomType::aC6 }, ringRule (kCH));
+        group ({ AtomType::aH6 }, { AtomType::aC6, AtomType::aC5, AtomType::aN1 },
+               ringRule (kAromaticCH));
+        group ({ AtomType::a1H4, AtomType::a2H4 },
+               { AtomType::aC4, AtomType::aN3, AtomType::aC5, AtomType::aN4 },
+               pairRule (kNH, false));
       }
     else if (type->isU ())
       {
         // N3-H3 is given the C-H length, not the N-H one.
-        placeGroup (res, overwrite, h, { AtomType::aH3 },
-                    ring (AtomType::aN3, AtomType::aC2, AtomType::aC4, kCH));
-        placeGroup (res, overwrite, h, { AtomType::aH5 },
-                    ring (AtomType::aC5, AtomType::aC4, AtomType::aC6, kCH));
-        placeGroup (res, overwrite, h, { AtomType::aH6 },
-                    ring (AtomType::aC6, AtomType::aC5, AtomType::aN1, kAromaticCH));
+        group ({ AtomType::aH3 }, { AtomType::aN3, AtomType::aC2, AtomType::aC4 }, ringRule (kCH));
+        group ({ AtomType::aH5 }, { AtomType::aC5, AtomType::aC4, AtomType::aC6 }, ringRule (kCH));
+        group ({ AtomType::aH6 }, { AtomType::aC6, AtomType::aC5, AtomType::aN1 },
+               ringRule (kAromaticCH));
       }
     else if (type->isT ())
       {
-        placeGroup (res, overwrite, h, { AtomType::aH3 },
-                    ring (AtomType::aN3, AtomType::aC2, AtomType::aC4, kCH));
-        placeGroup (res, overwrite, h, { AtomType::aH6 },
-                    ring (AtomType::aC6, AtomType::aC5, AtomType::aN1, kAromaticCH));
-        placeGroup (res, overwrite, h, { AtomType::a1H5M, AtomType::a2H5M, AtomType::a3H5M },
-                    [this] ()
-                    {
-                      Vector3D c5m = *_safe_get (AtomType::aC5M);
-                      Vector3D c5 = *_safe_get (AtomType::aC5);
-                      Vector3D c4 = *_safe_get (AtomType::aC4);
-                      Vector3D x = (c5m - c5).normalize ();
-                      Vector3D y = (c5 - c4).normalize ();
-                      Vector3D up = x.cross (y).normalize ();
-                      Vector3D w = x.cross (up);
-                      // Three directions 120 degrees apart about the C5-C5M axis, the first
-                      // in the base plane; each hydrogen makes 110 degrees with C5-C5M.
-                      Vector3D u[3] = { w, (up - w * kTan30).normalize (),
-                                        (-up - w * kTan30).normalize () };
-                      Points pts;
-                      for (const Vector3D &uk : u)
-                        pts.push_back (c5m + (x + uk * kTan70).normalize () * kCH);
-                      return pts;
-                    });
+        group ({ AtomType::aH3 }, { AtomType::aN3, AtomType::aC2, AtomType::aC4 }, ringRule (kCH));
+        group ({ AtomType::aH6 }, { AtomType::aC6, AtomType::aC5, AtomType::aN1 },
+               ringRule (kAromaticCH));
+        group ({ AtomType::a1H5M, AtomType::a2H5M, AtomType::a3H5M },
+               { AtomType::aC5M, AtomType::aC5, AtomType::aC4 }, methylRule);
       }
     _add_ribose_hydrogens (overwrite);
   }
@@ -249,120 +289,77 @@ namespace ribozen
   void Residue::_add_ribose_hydrogens (bool overwrite)
   {
     Residue &res = *this;
-    auto tetra = [this] (const AtomType *r, const AtomType *p, const AtomType *q,
-                         const AtomType *s)
-      {
-        return [this, r, p, q, s] ()
-          {
-            Vector3D vr = *_safe_get (r);
-            Vector3D vp = *_safe_get (p);
-            Vector3D vq = *_safe_get (q);
-            Vector3D vs = *_safe_get (s);
-            return Points { tetrahedral (vr, vp, vq, vs) };
-          };
-      };
-    auto methyl2 = [this] (const AtomType *r, const AtomType *p, const AtomType *q)
-      {
-        return [this, r, p, q] ()
-          {
-            Vector3D vr = *_safe_get (r);
-            Vector3D vp = *_safe_get (p);
-            Vector3D vq = *_safe_get (q);
-            return methylene (vr, vp, vq);
-          };
-      };
-    const char *h = "hydrogen";
+    auto get = [this] (const AtomType *t) -> Vector3D { return *_safe_get (t); };
+    auto group = [&res, overwrite, get] (Types types, Types needs, auto rule)
+      { placeGroup (res, overwrite, "hydrogen", types, needs, get, rule); };
 
     // H1' needs the glycosidic nitrogen, so an unknown base type only skips it.
-    placeGroup (res, overwrite, h, { AtomType::aH1p },
-                [this] ()
-                {
-                  Vector3D r = *_safe_get (AtomType::aC1p);
-                  Vector3D p = *_safe_get (AtomType::aC2p);
-                  Vector3D q = *_safe_get (nitrogenType19 (type));
-                  Vector3D s = *_safe_get (AtomType::aO4p);
-                  return Points { tetrahedral (r, p, q, s) };
-                },
-                true);
-    placeGroup (res, overwrite, h, { AtomType::aH3p },
-                tetra (AtomType::aC3p, AtomType::aC2p, AtomType::aO3p, AtomType::aC4p));
-    placeGroup (res, overwrite, h, { AtomType::aH4p },
-                tetra (AtomType::aC4p, AtomType::aC3p, AtomType::aO4p, AtomType::aC5p));
-    placeGroup (res, overwrite, h, { AtomType::a1H5p, AtomType::a2H5p },
-                methyl2 (AtomType::aC5p, AtomType::aC4p, AtomType::aO5p));
+    placeGroup (res, overwrite, "hydrogen", { AtomType::aH1p },
+                { AtomType::aC1p, AtomType::aC2p, kGlycosidicN, AtomType::aO4p }, get,
+                tetrahedralRule, true);
+    group ({ AtomType::aH3p }, { AtomType::aC3p, AtomType::aC2p, AtomType::aO3p, AtomType::aC4p },
+           tetrahedralRule);
+    group ({ AtomType::aH4p }, { AtomType::aC4p, AtomType::aC3p, AtomType::aO4p, AtomType::aC5p },
+           tetrahedralRule);
+    group ({ AtomType::a1H5p, AtomType::a2H5p }, { AtomType::aC5p, AtomType::aC4p, AtomType::aO5p },
+           methyleneRule);
     // Deoxyribose or ribose is read from the atoms present, not from the residue type.
     if (_get (AtomType::aO2p) == nullptr)
-      placeGroup (res, overwrite, h, { AtomType::a1H2p, AtomType::a2H2p },
-                  methyl2 (AtomType::aC2p, AtomType::aC1p, AtomType::aC3p));
+      group ({ AtomType::a1H2p, AtomType::a2H2p }, { AtomType::aC2p, AtomType::aC1p, AtomType::aC3p },
+             methyleneRule);
     else
       {
-        placeGroup (res, overwrite, h, { AtomType::aH2p },
-                    tetra (AtomType::aC2p, AtomType::aC1p, AtomType::aC3p, AtomType::aO2p));
-        placeGroup (res, overwrite, h, { AtomType::aHO2p },
-                    [this] ()
-                    {
-                      Vector3D ca = *_safe_get (AtomType::aC2p);
-                      Vector3D cr = *_safe_get (AtomType::aC1p);
-                      Vector3D o = *_safe_get (AtomType::aO2p);
-                      return Points { hydroxyl (cr, ca, o, -1.0f) };
-                    });
+        group ({ AtomType::aH2p }, { AtomType::aC2p, AtomType::aC1p, AtomType::aC3p, AtomType::aO2p },
+               tetrahedralRule);
+        group ({ AtomType::aHO2p }, { AtomType::aC2p, AtomType::aC1p, AtomType::aO2p },
+               hydroxylRule (-1.0f));
       }
   }
 
   void Residue::addHO3p (bool overwrite)
   {
+    auto get = [this] (const AtomType *t) -> Vector3D { return *_safe_get (t); };
     placeGroup (*this, overwrite, "hydrogen", { AtomType::aHO3p },
-                [this] ()
-                {
-                  Vector3D ca = *_safe_get (AtomType::aC3p);
-                  Vector3D cr = *_safe_get (AtomType::aC4p);
-                  Vector3D o = *_safe_get (AtomType::aO3p);
-                  return Points { hydroxyl (cr, ca, o, 1.0f) };
-                });
+                { AtomType::aC3p, AtomType::aC4p, AtomType::aO3p }, get, hydroxylRule (1.0f));
   }
 
   void Residue::addLonePairs (bool overwrite)
   {
     Residue &res = *this;
     auto get = [this] (const AtomType *t) -> Vector3D { return *_safe_get (t); };
-    auto ring = [get] (const AtomType *r, const AtomType *p, const AtomType *q)
-      { return ringGroup (get, r, p, q, kLonePair); };
-    auto pair = [get] (const AtomType *r, const AtomType *p, const AtomType *q,
-                       const AtomType *e, bool sFirst)
-      { return pairGroup (get, r, p, q, e, kLonePair, sFirst); };
-    const char *lp = "lone pair";
+    auto group = [&res, overwrite, get] (Types types, Types needs, auto rule)
+      { placeGroup (res, overwrite, "lone pair", types, needs, get, rule); };
+    auto ring = ringRule (kLonePair);
 
     if (type->isA ())
       {
-        placeGroup (res, overwrite, lp, { AtomType::aLP1 },
-                    ring (AtomType::aN1, AtomType::aC2, AtomType::aC6));
-        placeGroup (res, overwrite, lp, { AtomType::aLP3 },
-                    ring (AtomType::aN3, AtomType::aC2, AtomType::aC4));
-        placeGroup (res, overwrite, lp, { AtomType::aLP7 },
-                    ring (AtomType::aN7, AtomType::aC5, AtomType::aC8));
+        group ({ AtomType::aLP1 }, { AtomType::aN1, AtomType::aC2, AtomType::aC6 }, ring);
+        group ({ AtomType::aLP3 }, { AtomType::aN3, AtomType::aC2, AtomType::aC4 }, ring);
+        group ({ AtomType::aLP7 }, { AtomType::aN7, AtomType::aC5, AtomType::aC8 }, ring);
       }
     else if (type->isG ())
       {
-        placeGroup (res, overwrite, lp, { AtomType::aLP3 },
-                    ring (AtomType::aN3, AtomType::aC2, AtomType::aC4));
-        placeGroup (res, overwrite, lp, { AtomType::aLP7 },
-                    ring (AtomType::aN7, AtomType::aC5, AtomType::aC8));
-        placeGroup (res, overwrite, lp, { AtomType::a1LP6, AtomType::a2LP6 },
-                    pair (AtomType::aC6, AtomType::aN1, AtomType::aC5, AtomType::aO6, false));
+        group ({ AtomType::aLP3 }, { AtomType::aN3, AtomType::aC2, AtomType::aC4 }, ring);
+        group ({ AtomType::aLP7 }, { AtomType::aN7, AtomType::aC5, AtomType::aC8 }, ring);
+        group ({ AtomType::a1LP6, AtomType::a2LP6 },
+               { AtomType::aC6, AtomType::aN1, AtomType::aC5, AtomType::aO6 },
+               pairRule (kLonePair, false));
       }
     else if (type->isC ())
       {
-        placeGroup (res, overwrite, lp, { AtomType::aLP3 },
-                    ring (AtomType::aN3, AtomType::aC2, AtomType::aC4));
-        placeGroup (res, overwrite, lp, { AtomType::a1LP2, AtomType::a2LP2 },
-                    pair (AtomType::aC2, AtomType::aN1, AtomType::aN3, AtomType::aO2, true));
+        group ({ AtomType::aLP3 }, { AtomType::aN3, AtomType::aC2, AtomType::aC4 }, ring);
+        group ({ AtomType::a1LP2, AtomType::a2LP2 },
+               { AtomType::aC2, AtomType::aN1, AtomType::aN3, AtomType::aO2 },
+               pairRule (kLonePair, true));
       }
     else if (type->isU () || type->isT ())
       {
-        placeGroup (res, overwrite, lp, { AtomType::a1LP2, AtomType::a2LP2 },
-                    pair (AtomType::aC2, AtomType::aN1, AtomType::aN3, AtomType::aO2, true));
-        placeGroup (res, overwrite, lp, { AtomType::a1LP4, AtomType::a2LP4 },
-                    pair (AtomType::aC4, AtomType::aN3, AtomType::aC5, AtomType::aO4, false));
+        group ({ AtomType::a1LP2, AtomType::a2LP2 },
+               { AtomType::aC2, AtomType::aN1, AtomType::aN3, AtomType::aO2 },
+               pairRule (kLonePair, true));
+        group ({ AtomType::a1LP4, AtomType::a2LP4 },
+               { AtomType::aC4, AtomType::aN3, AtomType::aC5, AtomType::aO4 },
+               pairRule (kLonePair, false));
       }
   }
 }

@@ -281,3 +281,61 @@ TEST (ResidueHydrogens, FailedGroupsAreReported)
   out = gOutAt (4, [&] { g2.addLonePairs (true); });
   EXPECT_EQ (0u, out.find ("Failed to add lone pairs 1LP6 and 2LP6 in A1R:G: ")) << out;
 }
+
+// When the level-4 reports are not shown, a group that lacks a defining atom is skipped after
+// a look at the residue instead of through the exception that the report prints: the same
+// groups must be placed, at the same positions, as when the reports are shown. Each standard
+// base with its sugar, whole and with each heavy atom missing in turn, a generic purine and
+// an amino acid.
+TEST (ResidueHydrogens, QuietSkipsPlaceWhatReportedSkipsPlace)
+{
+  struct Row
+  {
+    const ResidueType *type;
+    const IdealTable *table;
+  };
+  const Row rows[] = {
+    { ResidueType::rRA, &gIdealA }, { ResidueType::rRC, &gIdealC }, { ResidueType::rRG, &gIdealG },
+    { ResidueType::rRU, &gIdealU }, { ResidueType::rDT, &gIdealT },
+    { ResidueType::rRPurine, &gIdealA }, { ResidueType::rALA, &gIdealSugar },
+  };
+  auto placed = [] (const Residue &res)
+    {
+      std::ostringstream out;
+      for (Residue::const_iterator it = res.begin (); it != res.end (); ++it)
+        out << it->getType () << std::hexfloat << " " << it->getX () << " " << it->getY ()
+            << " " << it->getZ () << "\n";
+      return out.str ();
+    };
+  for (const Row &row : rows)
+    {
+      Residue whole = heavyAtoms (row.type, *row.table);
+      for (std::size_t i = 0; i < gIdealSugar.count; ++i)
+        {
+          const IdealAtom &atom = gIdealSugar.rows[i];
+          if (!derived (*atom.type) && !whole.contains (*atom.type))
+            whole.insert (Atom (atom.x + 5, atom.y, atom.z, *atom.type));
+        }
+      std::vector<const AtomType *> heavy;
+      for (Residue::const_iterator it = whole.begin (); it != whole.end (); ++it)
+        heavy.push_back (it->getType ());
+      for (std::size_t k = 0; k <= heavy.size (); ++k)
+        {
+          Residue quiet (whole);
+          if (k < heavy.size ())
+            quiet.erase (heavy[k]);
+          Residue reported (quiet);
+          const std::string nothing = gOutAt (3, [&] {
+              quiet.addHydrogens (true);
+              quiet.addLonePairs (true);
+            });
+          gOutAt (4, [&] {
+              reported.addHydrogens (true);
+              reported.addLonePairs (true);
+            });
+          EXPECT_EQ ("", nothing);
+          EXPECT_EQ (placed (reported), placed (quiet))
+            << row.type << " without " << (k < heavy.size () ? heavy[k] : AtomType::aNull);
+        }
+    }
+}
