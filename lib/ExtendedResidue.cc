@@ -137,20 +137,20 @@ namespace ribozen
   {
     const unsigned int n = size ();
     unsigned int p = n;
-    AtomMap::const_iterator found = atomIndex.find (atom.getType ());
+    AtomIndex::const_iterator found = atomIndex.find (atom.getType ());
     if (found == atomIndex.end ())
       {
         std::unique_ptr<Atom> global (atom.clone ()), local (atom.clone ());
         atomGlobal.reserve (n + 1);
         atomLocal.reserve (n + 1);
-        atomIndex.insert (std::make_pair (atom.getType (), n));
+        atomIndex.insert (atom.getType (), n);
         atomGlobal.push_back (global.release ());
         atomLocal.push_back (local.release ());
         rib_dirty_ref = true;
       }
     else
       {
-        p = found->second;
+        p = found->pos;
         if (atomGlobal[p] != &atom)
           *atomGlobal[p] = atom;
         if (atomLocal[p] != &atom)
@@ -162,13 +162,13 @@ namespace ribozen
   Atom* ExtendedResidue::_get_or_create (const AtomType *aType)
   {
     const unsigned int n = size ();
-    AtomMap::const_iterator found = atomIndex.find (aType);
+    AtomIndex::const_iterator found = atomIndex.find (aType);
     if (found != atomIndex.end ())
-      return atomLocal[found->second];
+      return atomLocal[found->pos];
     std::unique_ptr<Atom> global (new Atom (0, 0, 0, aType)), local (new Atom (0, 0, 0, aType));
     atomGlobal.reserve (n + 1);
     atomLocal.reserve (n + 1);
-    atomIndex.insert (std::make_pair (aType, n));
+    atomIndex.insert (aType, n);
     atomGlobal.push_back (global.release ());
     atomLocal.push_back (local.release ());
     rib_dirty_ref = true;

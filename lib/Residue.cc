@@ -66,8 +66,11 @@ namespace ribozen
   template <bool Const>
   void Residue::BasicIterator<Const>::_skip ()
   {
-    while (pos != res->atomIndex.end () && !accepts (res->_get (pos->second)))
+    const std::size_t n = res->atomIndex.size ();
+    while (pos < n && !accepts (res->_get (res->atomIndex[pos].pos)))
       ++pos;
+    if (pos >= n)
+      pos = AtomIndex::npos;
   }
 
   template <bool Const>
@@ -88,10 +91,12 @@ namespace ribozen
   template <bool Const>
   Residue::BasicIterator<Const>& Residue::BasicIterator<Const>::operator+= (int k)
   {
-    while (k > 0 && pos != res->atomIndex.end ())
+    const std::size_t n = res->atomIndex.size ();
+    while (k > 0 && pos != AtomIndex::npos)
       {
-        ++pos;
-        if (pos != res->atomIndex.end () && accepts (res->_get (pos->second)))
+        if (++pos >= n)
+          pos = AtomIndex::npos;
+        else if (accepts (res->_get (res->atomIndex[pos].pos)))
           --k;
       }
     return *this;
@@ -107,7 +112,7 @@ namespace ribozen
   template <bool Const>
   typename Residue::BasicIterator<Const>::AtomT& Residue::BasicIterator<Const>::operator* () const
   {
-    return res->_get (pos->second);
+    return res->_get (res->atomIndex[pos].pos);
   }
 
   // Residue identifier first, so that containers keyed by iterators list residues the same
@@ -126,11 +131,11 @@ namespace ribozen
           return false;
         return std::less<const Residue *> () (res, right.res);
       }
-    if (res == nullptr || pos == res->atomIndex.end ())
+    if (res == nullptr || pos == AtomIndex::npos)
       return false;
-    if (right.pos == res->atomIndex.end ())
+    if (right.pos == AtomIndex::npos)
       return true;
-    return less_created () (pos->first, right.pos->first);
+    return less_created () (res->atomIndex[pos].type, res->atomIndex[right.pos].type);
   }
 
   template class Residue::BasicIterator<false>;
@@ -217,7 +222,7 @@ namespace ribozen
           delete atom;
         throw;
       }
-    AtomMap index (res.atomIndex);
+    AtomIndex index (res.atomIndex);
     _release_atoms ();
     atomGlobal.swap (copies);
     atomIndex.swap (index);
@@ -241,37 +246,37 @@ namespace ribozen
 
   // ---- Iteration and lookup ----------------------------------------------------------
 
-  Residue::iterator Residue::begin () { return iterator (this, atomIndex.begin ()); }
+  Residue::iterator Residue::begin () { return iterator (this, 0); }
 
   Residue::iterator Residue::begin (const AtomSet &atomset)
   {
-    return iterator (this, atomIndex.begin (), atomset);
+    return iterator (this, 0, atomset);
   }
 
-  Residue::iterator Residue::end () { return iterator (this, atomIndex.end ()); }
+  Residue::iterator Residue::end () { return iterator (this, AtomIndex::npos); }
 
-  Residue::const_iterator Residue::begin () const
-  {
-    return const_iterator (this, atomIndex.begin ());
-  }
+  Residue::const_iterator Residue::begin () const { return const_iterator (this, 0); }
 
   Residue::const_iterator Residue::begin (const AtomSet &atomset) const
   {
-    return const_iterator (this, atomIndex.begin (), atomset);
+    return const_iterator (this, 0, atomset);
   }
 
-  Residue::const_iterator Residue::end () const { return const_iterator (this, atomIndex.end ()); }
+  Residue::const_iterator Residue::end () const
+  {
+    return const_iterator (this, AtomIndex::npos);
+  }
 
   Residue::iterator Residue::find (const AtomType *k)
   {
-    AtomMap::iterator it = atomIndex.find (k);
-    return it == atomIndex.end () ? end () : iterator (this, it);
+    std::size_t rank = atomIndex.rank (k);
+    return rank == atomIndex.size () ? end () : iterator (this, rank);
   }
 
   Residue::const_iterator Residue::find (const AtomType *k) const
   {
-    AtomMap::const_iterator it = atomIndex.find (k);
-    return it == atomIndex.end () ? end () : const_iterator (this, it);
+    std::size_t rank = atomIndex.rank (k);
+    return rank == atomIndex.size () ? end () : const_iterator (this, rank);
   }
 
   Residue::iterator Residue::safeFind (const AtomType *k)
@@ -302,8 +307,8 @@ namespace ribozen
 
   Atom* Residue::_get (const AtomType *aType) const
   {
-    AtomMap::const_iterator it = atomIndex.find (aType);
-    return it == atomIndex.end () ? nullptr : &_get (it->second);
+    AtomIndex::const_iterator it = atomIndex.find (aType);
+    return it == atomIndex.end () ? nullptr : &_get (it->pos);
   }
 
   Atom* Residue::_safe_get (const AtomType *aType) const
@@ -323,19 +328,18 @@ namespace ribozen
   void Residue::insert (const Atom &atom)
   {
     const unsigned int n = size ();
-    std::unique_ptr<Atom> copy;
-    AtomMap::const_iterator found = atomIndex.find (atom.getType ());
+    AtomIndex::const_iterator found = atomIndex.find (atom.getType ());
     if (found == atomIndex.end ())
       {
-        copy.reset (atom.clone ());
+        std::unique_ptr<Atom> copy (atom.clone ());
         atomGlobal.push_back (copy.get ());
         copy.release ();
-        atomIndex.insert (std::make_pair (atom.getType (), n));
+        atomIndex.insert (atom.getType (), n);
         rib_dirty_ref = true;
       }
     else
       {
-        Atom *stored = atomGlobal[found->second];
+        Atom *stored = atomGlobal[found->pos];
         if (stored != &atom)
           *stored = atom;
       }
@@ -344,12 +348,12 @@ namespace ribozen
   Atom* Residue::_get_or_create (const AtomType *aType)
   {
     const unsigned int n = size ();
-    AtomMap::const_iterator found = atomIndex.find (aType);
+    AtomIndex::const_iterator found = atomIndex.find (aType);
     if (found != atomIndex.end ())
-      return atomGlobal[found->second];
+      return atomGlobal[found->pos];
     std::unique_ptr<Atom> atom (new Atom (0, 0, 0, aType));
     atomGlobal.push_back (atom.get ());
-    atomIndex.insert (std::make_pair (aType, n));
+    atomIndex.insert (aType, n);
     rib_dirty_ref = true;
     return atom.release ();
   }
@@ -371,10 +375,10 @@ namespace ribozen
     iterator next (rit);
     next += 1;
     const bool hasNext = next != end ();
-    const AtomType *nextType = hasNext ? next.pos->first : nullptr;
+    const AtomType *nextType = hasNext ? atomIndex[next.pos].type : nullptr;
 
-    const AtomType *erasedType = rit.pos->first;
-    const unsigned int p = rit.pos->second;
+    const AtomType *erasedType = atomIndex[rit.pos].type;
+    const unsigned int p = atomIndex[rit.pos].pos;
     delete atomGlobal[p];
     atomGlobal.erase (atomGlobal.begin () + p);
     if (parallel != nullptr)
@@ -385,16 +389,12 @@ namespace ribozen
 
     // Renumber the index rather than rebuild it from the atoms' types: an atom whose type a
     // caller changed in place then still keeps exactly one entry.
-    AtomMap index;
-    for (const AtomMap::value_type &entry : atomIndex)
-      if (entry.second != p)
-        index.insert (std::make_pair (entry.first, entry.second > p ? entry.second - 1 : entry.second));
-    atomIndex.swap (index);
+    atomIndex.erasePosition (p);
 
     if (!hasNext)
       return end ();
-    AtomMap::iterator it = atomIndex.find (nextType);
-    if (it == atomIndex.end ())
+    std::size_t it = atomIndex.rank (nextType);
+    if (it == atomIndex.size ())
       {
         FatalIntLibException ex ("", file, line);
         ex << "failed to erase atom " << erasedType << " from " << *this;
@@ -440,8 +440,8 @@ namespace ribozen
     os << "# valid backbone?: " << static_cast<int> (rib_built_valid) << std::endl;
     os << "# backbone count:  " << rib_built_count << std::endl;
     os << "# atoms mapping: " << atomIndex.size () << " entries" << std::endl;
-    for (const AtomMap::value_type &entry : atomIndex)
-      os << "\t[" << entry.first << "]\t" << entry.second << std::endl;
+    for (const AtomIndex::Entry &entry : atomIndex)
+      os << "\t[" << entry.type << "]\t" << entry.pos << std::endl;
     os << "# global atoms: " << atomGlobal.size () << " entries" << std::endl;
     for (unsigned int i = 0; i < atomGlobal.size (); ++i)
       os << "\t" << std::right << std::setw (3) << i << ": " << *atomGlobal[i] << std::endl;

@@ -7,12 +7,13 @@
 #ifndef RIBOZEN_RESIDUE_H
 #define RIBOZEN_RESIDUE_H
 
-#include <map>
+#include <cstddef>
 #include <type_traits>
 #include <ostream>
 #include <vector>
 
 #include "Atom.h"
+#include "AtomIndex.h"
 #include "AtomSet.h"
 #include "CreationOrder.h"
 #include "ResId.h"
@@ -30,12 +31,11 @@ namespace ribozen
   class Residue
   {
   public:
-    // Atom type -> position in atomGlobal, in atom type creation order.
-    typedef std::map<const AtomType *, unsigned int, less_created> AtomMap;
-
-    // An iterator stands on an index entry whose atom its filter accepts, or at the end. It
-    // owns its filter. Any erase invalidates every other iterator on the residue. The
-    // mutable and the constant iterator are one template.
+    // An iterator stands on an index entry whose atom its filter accepts (its rank in the
+    // index), or at the end (AtomIndex::npos, which stays the end whatever is inserted or
+    // erased). It owns its filter. An insertion of a new atom type or an erase invalidates
+    // every other iterator on the residue but those at the end. The mutable and the
+    // constant iterator are one template.
     template <bool Const>
     class BasicIterator
     {
@@ -43,7 +43,7 @@ namespace ribozen
       friend class BasicIterator<true>;
 
       typedef typename std::conditional<Const, const Residue, Residue>::type Res;
-      typedef typename std::conditional<Const, AtomMap::const_iterator, AtomMap::iterator>::type Pos;
+      typedef std::size_t Pos;
       typedef typename std::conditional<Const, const Atom, Atom>::type AtomT;
 
       Res *res;
@@ -104,7 +104,8 @@ namespace ribozen
     ResId resId;
     // Owned atoms, in the order of first insertion, in model coordinates.
     std::vector<Atom *> atomGlobal;
-    AtomMap atomIndex;
+    // Atom type -> position in atomGlobal, in atom type creation order.
+    AtomIndex atomIndex;
 
     // The atoms that ribose building overwrites, as it last resolved them; stale while
     // rib_dirty_ref is set (every change of the set of atoms sets it).

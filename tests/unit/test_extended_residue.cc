@@ -27,11 +27,11 @@ namespace
     bool isPlaced () const { return placed; }
     Vector3D local (const AtomType *t) const
     {
-      return *atomLocal[atomIndex.find (t)->second];
+      return *atomLocal[atomIndex.find (t)->pos];
     }
     Vector3D stored (const AtomType *t) const
     {
-      return *atomGlobal[atomIndex.find (t)->second];
+      return *atomGlobal[atomIndex.find (t)->pos];
     }
     // Both vectors the same length and the same types position by position, and the index
     // pointing at matching entries.
@@ -42,9 +42,9 @@ namespace
       for (std::size_t i = 0; i < atomGlobal.size (); ++i)
         if (atomLocal[i]->getType () != atomGlobal[i]->getType ())
           return ::testing::AssertionFailure () << "types differ at " << i;
-      for (const AtomMap::value_type &entry : atomIndex)
-        if (atomGlobal[entry.second]->getType () != entry.first)
-          return ::testing::AssertionFailure () << "index wrong for " << entry.first;
+      for (const AtomIndex::Entry &entry : atomIndex)
+        if (atomGlobal[entry.pos]->getType () != entry.type)
+          return ::testing::AssertionFailure () << "index wrong for " << entry.type;
       return ::testing::AssertionSuccess ();
     }
     Atom* create (const AtomType *t) { return _get_or_create (t); }
