@@ -227,6 +227,23 @@ TEST (Residue, Erase)
   EXPECT_TRUE (res.empty ());
 }
 
+// An end taken before the atoms change is still the end afterwards, and a walk begun after
+// an insertion visits the new atom in its place in the types' order.
+TEST (Residue, EndSurvivesInsertAndErase)
+{
+  Residue res = sample ();
+  const Residue::iterator end = res.end ();
+  const Residue::const_iterator cend = static_cast<const Residue &> (res).end ();
+  res.insert (Atom (7, 0, 0, AtomType::aC2p));
+  EXPECT_TRUE (end == res.end ());
+  EXPECT_TRUE (cend == static_cast<const Residue &> (res).end ());
+  EXPECT_EQ ("C1* C2* H1* P C8 H8 N9", keys (res));
+  EXPECT_TRUE (res.erase (AtomType::aN9) == end);
+  EXPECT_TRUE (res.find (AtomType::aN9) == end);
+  Residue::iterator last = res.find (AtomType::aH8);
+  EXPECT_TRUE (++last == end);
+}
+
 TEST (Residue, ClearCopyAssign)
 {
   Residue res = sample ();
