@@ -17,6 +17,7 @@
 
 #include "AtomSet.h"
 #include "Exception.h"
+#include "ResId.h"
 
 namespace ribozen
 {
@@ -53,10 +54,18 @@ namespace ribozen
       ResidueRange (const Iter &i, float lo, float hi) : it (i), lower (lo), upper (hi) {}
     };
 
+    // No real residue's box meets more than a few dozen others (39 at most in the real
+    // structures measured, waters and ions included): a residue in contact with more is
+    // degenerate input (many residues at one place), whose pairs would grow with the square
+    // of its size.
+    static constexpr unsigned int MAX_CONTACTS_PER_RESIDUE = 200;
+
     // Appends to result every pair of residues in [begin, end) whose atom intervals lie at
     // most cutoff apart on each of the three axes (overlap counts as no gap), each pair once,
     // its residues in residue order, the pairs in ascending order of first residue, then
-    // second. Pseudo-atoms do not count; no atom-to-atom distance is computed.
+    // second. Pseudo-atoms do not count; no atom-to-atom distance is computed. A residue in
+    // contact with more than MAX_CONTACTS_PER_RESIDUE others makes it throw
+    // FatalIntLibException ("degenerate geometry"), result unchanged.
     //
     // One sweep along x over the residues sorted by their x intervals examines only pairs
     // that meet on x and tests y and z on the spot; the result is the one of the three-sweep
@@ -77,6 +86,7 @@ namespace ribozen
         });
 
       std::vector<std::pair<Iter, Iter> > found;
+      std::vector<unsigned int> count (boxes.size (), 0);
       for (std::size_t a = 0; a < order.size (); ++a)
         {
           const Box<Iter> &bi = boxes[order[a]];
@@ -86,7 +96,13 @@ namespace ribozen
               if (apart (bi.upper[0], bj.lower[0], cutoff))
                 break;
               if (meet (bi, bj, 1, cutoff) && meet (bi, bj, 2, cutoff))
-                found.push_back (keyOf (bi.it, bj.it));
+                {
+                  found.push_back (keyOf (bi.it, bj.it));
+                  if (++count[order[b]] > MAX_CONTACTS_PER_RESIDUE)
+                    degenerate (bj.it, __LINE__);
+                  if (++count[order[a]] > MAX_CONTACTS_PER_RESIDUE)
+                    degenerate (bi.it, __LINE__);
+                }
             }
         }
       std::sort (found.begin (), found.end (), PairLess<Iter> ());
@@ -140,6 +156,15 @@ namespace ribozen
     }
 
   private:
+    template <class Iter>
+    [[noreturn]] static void degenerate (const Iter &it, int line)
+    {
+      FatalIntLibException ex ("", "lib/Algo", line);
+      ex << "degenerate geometry: residue " << (*it).getResId ()
+         << " is in contact with more than " << MAX_CONTACTS_PER_RESIDUE << " residues";
+      throw ex;
+    }
+
     template <class Iter>
     struct Box
     {

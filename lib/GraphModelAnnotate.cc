@@ -4,16 +4,34 @@
 // order, so the k-th kept pair owns edge labels 2k (first to second) and 2k + 1 (reverse).
 #include "GraphModel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "Algo.h"
+#include "AtomSet.h"
 #include "Messagestream.h"
 #include "Relation.h"
 
 namespace ribozen
 {
+  namespace
+  {
+    // The pseudo-atoms that carry a residue's frame are not numbers when the atoms they
+    // are built from coincide (or lie on one line).
+    bool frameBuilt (const Residue &res)
+    {
+      for (Residue::const_iterator it = res.begin (AtomSetPSE ()); it != res.end (); ++it)
+        if (! std::isfinite (it->getX ()) || ! std::isfinite (it->getY ())
+            || ! std::isfinite (it->getZ ()))
+          return false;
+      return true;
+    }
+  }
+
   void GraphModel::annotate (unsigned char aspb)
   {
     if (annotated)
@@ -24,8 +42,26 @@ namespace ribozen
 
     addHLP (true);
 
+    // A residue without a frame would get invented stackings and pairs: it takes part in
+    // no relation.
+    std::set<const Residue*> leftOut;
+    for (model_const_iterator it = begin (); it != end (); ++it)
+      if (! frameBuilt (*it))
+        {
+          gErr (1) << "Warning: residue " << *it
+                   << " left out of the analysis: its frame cannot be built." << std::endl;
+          leftOut.insert (&*it);
+        }
+
     std::vector<std::pair<model_iterator, model_iterator> > contacts;
     Algo::extractContacts (contacts, begin (), end (), 3.0f);
+    if (! leftOut.empty ())
+      contacts.erase (std::remove_if (contacts.begin (), contacts.end (),
+                                      [&leftOut] (const std::pair<model_iterator, model_iterator> &p) {
+                                        return leftOut.count (&*p.first) != 0
+                                          || leftOut.count (&*p.second) != 0;
+                                      }),
+                      contacts.end ());
     gErr (3) << "Found " << (unsigned int) contacts.size () << " possible contacts " << std::endl;
 
     for (const std::pair<model_iterator, model_iterator> &pair : contacts)

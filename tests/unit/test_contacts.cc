@@ -12,6 +12,7 @@
 #include "Algo.h"
 #include "Atom.h"
 #include "AtomType.h"
+#include "Exception.h"
 #include "ResId.h"
 #include "Residue.h"
 #include "ResidueType.h"
@@ -149,4 +150,47 @@ TEST (Contacts, SingleSweepMatchesThreeSweepsOnRandomResidues)
       EXPECT_EQ (rs.contacts (true), fast) << "round " << round;
       EXPECT_NE ("", fast);
     }
+}
+
+// A residue in contact with more residues than any real structure has is degenerate input:
+// refused with its identifier before the pairs grow with the square of the model, the result
+// untouched. A residue at the limit is accepted.
+TEST (Contacts, DegenerateGeometryIsRefused)
+{
+  const unsigned int limit = Algo::MAX_CONTACTS_PER_RESIDUE;
+  for (unsigned int neighbours : { limit, limit + 1 })
+    {
+      // A long residue 1 along x, touched by neighbours 10 apart, which touch nothing else.
+      Residues star;
+      star.add (1, { Vector3D (0, 0, 0), Vector3D (10.0f * (limit + 2), 0, 0) });
+      for (unsigned int k = 1; k <= neighbours; ++k)
+        star.add (1 + k, { Vector3D (10.0f * k, 0, 0) });
+      std::vector<std::pair<ResIter, ResIter> > found;
+      if (neighbours == limit)
+        {
+          Algo::extractContacts (found, star.begin (), star.end (), 3.0f);
+          EXPECT_EQ (limit, found.size ());
+          continue;
+        }
+      try
+        {
+          Algo::extractContacts (found, star.begin (), star.end (), 3.0f);
+          ADD_FAILURE () << "no exception";
+        }
+      catch (const FatalIntLibException &ex)
+        {
+          EXPECT_STREQ ("degenerate geometry: residue A1 is in contact with more than 200 residues",
+                        ex.what ());
+        }
+      EXPECT_TRUE (found.empty ());
+    }
+
+  // Many residues at one place: refused at once, whichever residue is named.
+  Residues heap;
+  for (int k = 1; k <= 30000; ++k)
+    heap.add (k, { Vector3D (1, 2, 3) });
+  std::vector<std::pair<ResIter, ResIter> > found;
+  EXPECT_THROW (Algo::extractContacts (found, heap.begin (), heap.end (), 3.0f),
+                FatalIntLibException);
+  EXPECT_TRUE (found.empty ());
 }

@@ -1,0 +1,23 @@
+# Writes the large hostile inputs of the end-to-end tests into DIR; they are made here rather
+# than kept in the repository. Called by CTest as cmake -P with DIR.
+#   same-place.pdb  36,000 one-atom residues (2.9 MB), all at one coordinate
+file(MAKE_DIRECTORY "${DIR}")
+
+# Residue numbers 1000 to 9999 on four chains fill the fixed columns without padding; the
+# lines go out a hundred at a time.
+set(file "${DIR}/same-place.pdb")
+file(WRITE "${file}" "")
+foreach(chain A B C D)
+  foreach(thousands RANGE 1 9)
+    foreach(hundreds RANGE 0 9)
+      set(block "")
+      foreach(tens RANGE 0 9)
+        foreach(units RANGE 0 9)
+          string(APPEND block "ATOM      1  P     G ${chain}${thousands}${hundreds}${tens}${units}"
+                              "       1.000   2.000   3.000  1.00  0.00\n")
+        endforeach()
+      endforeach()
+      file(APPEND "${file}" "${block}")
+    endforeach()
+  endforeach()
+endforeach()
