@@ -1,0 +1,74 @@
+// What the engine's own modules share and its callers do not use: allocation (with the
+// seam through which tests make one allocation fail), the kind test, the report of a wrong
+// kind and the roles of the fields in kinds.def.
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+#include "records.h"
+
+namespace tagweave_detail {
+
+// Source path printed by the internal errors of the node, container and operation modules.
+inline constexpr const char* kNodeModule = "tagweave/tagweave/tagweave";
+
+// Test seam: when positive, it counts the engine's allocations down and the one that brings it
+// to zero fails as malloc would (null, errno ENOMEM). Zero leaves every allocation alone.
+extern long allocFailCountdown;
+
+// malloc through the seam; release with free.
+void* allocate(std::size_t size);
+
+// The internal errors: an empty message for a null or wrong record, "Out of Memory" for a
+// failed allocation; `line` is the reporting line.
+void reportWrongKind(int line);
+void reportOutOfMemory(int line);
+
+// A new copy of `text` (null for null); null after "Out of Memory".
+char* copyText(const char* text, int line);
+
+// A new zeroed record of type R carrying its tag; null after "Out of Memory".
+template <class R>
+R* newRecord(int line) {
+  void* memory = allocate(sizeof(R));
+  if (!memory) {
+    reportOutOfMemory(line);
+    return nullptr;
+  }
+  R* record = new (memory) R{};
+  record->tag = R::kind;
+  return record;
+}
+
+// `object` as a record of type R, or null when it is null or of another kind.
+template <class R>
+R* as(tagweaveObject* object) {
+  return object && object->tag == R::kind ? static_cast<R*>(object) : nullptr;
+}
+template <class R>
+const R* as(const tagweaveObject* object) {
+  return object && object->tag == R::kind ? static_cast<const R*>(object) : nullptr;
+}
+
+// An iterator on the stack for the engine's own walks over a list, which cannot fail; over
+// anything that is not a list it has nothing to visit.
+tagweaveListIterator walker(const tagweaveList* list);
+
+// The entry of `key` in a map's entry list (elements that are not entries are skipped).
+tagweaveMapEntry* findEntry(const tagweaveList* entries, const tagweaveObject* key);
+
+}  // namespace tagweave_detail
+
+// Roles of the fields in kinds.def; the operations overload on them.
+namespace tagweaverole {
+struct own {};
+struct held {};
+struct next {};
+struct entries {};
+struct flag {};
+struct value {};
+struct text {};
+struct ref {};
+struct raw {};
+}  // namespace tagweaverole

@@ -1,0 +1,363 @@
+// Lists, maps, iterators and reference tables.
+#include "lists.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "internal.h"
+#include "operations.h"
+
+namespace tw = tagweave_detail;
+
+namespace {
+
+bool isPair(const tagweaveObject* object) { return tw::as<tagweavePair>(object) != nullptr; }
+
+// The two iterator kinds share their layout; this is the part the walk moves.
+struct Cursor {
+  tagweaveObject** pos;
+  tagweaveObject** last;
+  bool overList;
+};
+
+bool cursorOf(tagweaveIterator* it, Cursor& cursor) {
+  if (auto* listIt = tw::as<tagweaveListIterator>(it)) {
+    cursor = {&listIt->pos, &listIt->last, true};
+    return true;
+  }
+  if (auto* mapIt = tw::as<tagweaveMapIterator>(it)) {
+    cursor = {&mapIt->pos, &mapIt->last, false};
+    return true;
+  }
+  return false;
+}
+
+// Links `obj` right behind the sentinel; false (after a report) when that cannot be done.
+bool pushFront(tagweaveList* list, tagweaveObject* obj) {
+  auto* l = tw::as<tagweaveList>(list);
+  if (!l || !l->begin) {
+    tw::reportWrongKind(__LINE__);
+    return false;
+  }
+  tagweavePair* pair = tagweavenewPair(obj, l->begin->tail);
+  if (!pair) return false;
+  l->begin->tail = pair;
+  return true;
+}
+
+// The entry whose key is a string record holding `text`.
+tagweaveMapEntry* findTextEntry(const tagweaveMap* map, const char* text) {
+  tagweaveListIterator it = tw::walker(map->assoc);
+  while (tagweavehasNext(&it)) {
+    auto* entry = tw::as<tagweaveMapEntry>(tagweavenext(&it));
+    const auto* key = entry ? tw::as<tagweaveString>(entry->key) : nullptr;
+    if (key && key->str && std::strcmp(key->str, text) == 0) return entry;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+tagweaveListIterator tagweave_detail::walker(const tagweaveList* list) {
+  tagweaveListIterator it{};
+  it.tag = tagweavelistiterator;
+  it.pos = tw::as<tagweaveList>(list) ? list->begin : nullptr;
+  return it;
+}
+
+tagweaveMapEntry* tagweave_detail::findEntry(const tagweaveList* entries, const tagweaveObject* key) {
+  tagweaveListIterator it = tw::walker(entries);
+  while (tagweavehasNext(&it)) {
+    auto* entry = tw::as<tagweaveMapEntry>(tagweavenext(&it));
+    if (entry && tagweaveequals(entry->key, key)) return entry;
+  }
+  return nullptr;
+}
+
+tagweaveList* tagweavenewList() {
+  tagweavePair* sentinel = tagweavenewPair(nullptr, nullptr);
+  if (!sentinel) return nullptr;
+  auto* list = tw::newRecord<tagweaveList>(__LINE__);
+  if (!list) {
+    std::free(sentinel);
+    return nullptr;
+  }
+  list->begin = sentinel;
+  return list;
+}
+
+void tagweaveadd(tagweaveList* list, tagweaveObject* obj) { pushFront(list, obj); }
+
+void tagweaveaddLast(tagweaveList* list, tagweaveObject* obj) {
+  auto* l = tw::as<tagweaveList>(list);
+  if (!l || !l->begin) {
+    tw::reportWrongKind(__LINE__);
+    return;
+  }
+  tagweavePair* end = l->begin;
+  while (end->tail) {
+    if (!isPair(end->tail)) {
+      // An improper tail becomes an ordinary element before the new one.
+      tagweavePair* wrapped = tagweavenewPair(end->tail, nullptr);
+      if (!wrapped) return;
+      end->tail = wrapped;
+    }
+    end = static_cast<tagweavePair*>(end->tail);
+  }
+  tagweavePair* pair = tagweavenewPair(obj, nullptr);
+  if (pair) end->tail = pair;
+}
+
+tagweaveObject* tagweavegetListLast(tagweaveList* list) {
+  if (!tw::as<tagweaveList>(list)) return nullptr;
+  tagweaveListIterator it = tw::walker(list);
+  tagweaveObject* last = nullptr;
+  while (tagweavehasNext(&it)) last = tagweavenext(&it);
+  return last;
+}
+
+tagweaveMap* tagweavenewMap() {
+  tagweaveList* entries = tagweavenewList();
+  if (!entries) return nullptr;
+  auto* map = tw::newRecord<tagweaveMap>(__LINE__);
+  if (!map) {
+    tagweavedelete(entries);
+    return nullptr;
+  }
+  map->assoc = entries;
+  return map;
+}
+
+tagweaveObject* tagweaveget(tagweaveMap* map, const tagweaveObject* key) {
+  auto* m = tw::as<tagweaveMap>(map);
+  if (!m) {
+    tw::reportWrongKind(__LINE__);
+    return nullptr;
+  }
+  tagweaveMapEntry* entry = tw::findEntry(m->assoc, key);
+  return entry ? entry->value : nullptr;
+}
+
+tagweaveObject* tagweaveput(tagweaveMap* map, tagweaveObject* key, tagweaveObject* value) {
+  auto* m = tw::as<tagweaveMap>(map);
+  if (!m) {
+    tw::reportWrongKind(__LINE__);
+    return nullptr;
+  }
+  if (tagweaveMapEntry* entry = tw::findEntry(m->assoc, key)) {
+    tagweaveObject* previous = entry->value;
+    entry->value = value;
+    return previous;
+  }
+  // On a failed allocation the map stays as it was and `value` stays the caller's.
+  tagweaveObject* keyCopy = tagweaveclone(key);
+  if (key && !keyCopy) return nullptr;
+  tagweaveMapEntry* entry = tagweavenewMapEntry(keyCopy, value);
+  if (!entry) {
+    tagweavedelete(keyCopy);
+    return nullptr;
+  }
+  if (!pushFront(m->assoc, entry)) {
+    entry->value = nullptr;
+    tagweavedelete(entry);
+  }
+  return nullptr;
+}
+
+int tagweavecontainsKey(tagweaveObject* map, tagweaveObject* key) {
+  auto* m = tw::as<tagweaveMap>(map);
+  return m && tw::findEntry(m->assoc, key) ? 1 : 0;
+}
+
+tagweaveObject* tagweavegetKey(const tagweaveObject* entry) {
+  if (const auto* e = tw::as<tagweaveMapEntry>(entry)) return e->key;
+  tw::reportWrongKind(__LINE__);
+  return nullptr;
+}
+
+tagweaveObject* tagweavegetValue(const tagweaveObject* entry) {
+  if (const auto* e = tw::as<tagweaveMapEntry>(entry)) return e->value;
+  tw::reportWrongKind(__LINE__);
+  return nullptr;
+}
+
+tagweaveObject* tagweavesetValue(tagweaveObject* entry, tagweaveObject* value) {
+  auto* e = tw::as<tagweaveMapEntry>(entry);
+  if (!e) {
+    tw::reportWrongKind(__LINE__);
+    return nullptr;
+  }
+  tagweaveObject* previous = e->value;
+  e->value = value;
+  return previous;
+}
+
+unsigned int tagweavesize(const tagweaveObject* obj) {
+  if (const auto* map = tw::as<tagweaveMap>(obj)) return tagweavesize(map->assoc);
+  const auto* list = tw::as<tagweaveList>(obj);
+  if (!list) return 0;
+  tagweaveListIterator it = tw::walker(list);
+  unsigned int size = 0;
+  for (; tagweavehasNext(&it); ++size) tagweavenext(&it);
+  return size;
+}
+
+int tagweaveisEmpty(tagweaveObject* obj) {
+  if (auto* map = tw::as<tagweaveMap>(obj)) obj = map->assoc;
+  auto* list = tw::as<tagweaveList>(obj);
+  if (!list) return 0;
+  return !list->begin || !list->begin->tail ? 1 : 0;
+}
+
+int tagweavecontains(tagweaveObject* container, tagweaveObject* obj) {
+  if (tw::as<tagweaveMap>(container)) return tagweavecontainsKey(container, obj);
+  auto* list = tw::as<tagweaveList>(container);
+  if (!list) return 0;
+  tagweaveListIterator it = tw::walker(list);
+  while (tagweavehasNext(&it))
+    if (tagweaveequals(obj, tagweavenext(&it))) return 1;
+  return 0;
+}
+
+tagweaveObject* tagweaveRemove(tagweaveObject* container, tagweaveObject* obj) {
+  if (!container) {
+    tw::reportWrongKind(__LINE__);
+    return nullptr;
+  }
+  if (auto* map = tw::as<tagweaveMap>(container)) {
+    tagweaveListIterator it = tw::walker(map->assoc);
+    while (tagweavehasNext(&it)) {
+      auto* entry = tw::as<tagweaveMapEntry>(tagweavenext(&it));
+      if (entry && tagweaveequals(entry->key, obj)) {
+        tagweaveremove(&it);
+        return entry;
+      }
+    }
+    return nullptr;
+  }
+  auto* list = tw::as<tagweaveList>(container);
+  if (!list) return nullptr;
+  tagweaveListIterator it = tw::walker(list);
+  tagweaveObject* removed = nullptr;
+  while (tagweavehasNext(&it)) {
+    tagweaveObject* element = tagweavenext(&it);
+    if (tagweaveequals(obj, element)) {
+      tagweaveremove(&it);
+      removed = element;
+    }
+  }
+  return removed;
+}
+
+void tagweaveclear(tagweaveObject* obj) { tagweaveclearlight(obj, 0); }
+
+void tagweaveclearlight(tagweaveObject* obj, int light) {
+  if (auto* map = tw::as<tagweaveMap>(obj)) obj = map->assoc;
+  if (auto* list = tw::as<tagweaveList>(obj)) obj = list->begin;
+  auto* pair = tw::as<tagweavePair>(obj);
+  if (!pair) return;
+  // A loop rather than recursion: chains can be as long as a document is wide.
+  tagweaveObject* element = pair->head;
+  tagweaveObject* rest = pair->tail;
+  pair->head = pair->tail = nullptr;
+  for (;;) {
+    if (!light) tagweavedelete(element);
+    auto* link = tw::as<tagweavePair>(rest);
+    if (!link) break;
+    element = link->head;
+    rest = link->tail;
+    std::free(link);
+  }
+  if (rest && !light) tagweavedelete(rest);  // an improper tail counts as an element
+}
+
+tagweaveIterator* tagweavenewIterator(tagweaveObject* coll) {
+  if (!coll) return nullptr;
+  if (auto* list = tw::as<tagweaveList>(coll)) {
+    auto* it = tw::newRecord<tagweaveListIterator>(__LINE__);
+    if (it) it->pos = list->begin;
+    return it;
+  }
+  if (auto* map = tw::as<tagweaveMap>(coll)) {
+    auto* it = tw::newRecord<tagweaveMapIterator>(__LINE__);
+    if (it) it->pos = map->assoc ? map->assoc->begin : nullptr;
+    return it;
+  }
+  tw::reportWrongKind(__LINE__);
+  return nullptr;
+}
+
+int tagweavehasNext(tagweaveIterator* it) {
+  Cursor cursor;
+  if (!cursorOf(it, cursor)) return 0;
+  auto* pos = tw::as<tagweavePair>(*cursor.pos);
+  return pos && pos->tail ? 1 : 0;
+}
+
+tagweaveObject* tagweavenext(tagweaveIterator* it) {
+  if (!it) return nullptr;
+  Cursor cursor;
+  if (!cursorOf(it, cursor)) {
+    tw::reportWrongKind(__LINE__);
+    return nullptr;
+  }
+  if (!tagweavehasNext(it)) return nullptr;
+  *cursor.last = *cursor.pos;
+  *cursor.pos = static_cast<tagweavePair*>(*cursor.pos)->tail;
+  if (auto* pos = tw::as<tagweavePair>(*cursor.pos)) return pos->head;
+  return cursor.overList ? *cursor.pos : nullptr;  // an improper tail
+}
+
+void tagweaveremove(tagweaveIterator* it) {
+  if (!it) return;
+  Cursor cursor;
+  if (!cursorOf(it, cursor)) {
+    tw::reportWrongKind(__LINE__);
+    return;
+  }
+  auto* last = tw::as<tagweavePair>(*cursor.last);
+  if (!last) return;
+  if (auto* pos = tw::as<tagweavePair>(*cursor.pos)) {
+    last->tail = pos->tail;
+    pos->head = pos->tail = nullptr;
+    std::free(pos);
+  } else {
+    last->tail = nullptr;  // an improper tail (of a map's list as well)
+  }
+  *cursor.pos = last;
+  *cursor.last = nullptr;
+}
+
+ReferenceTable* tagweavenewReferenceTable() { return tagweavenewMap(); }
+
+void tagweaveputReferenceTable(ReferenceTable* table, const char* key, tagweaveObject* value) {
+  if (!tw::as<tagweaveMap>(table)) return;
+  tagweaveString* name = tagweavenewString(tw::copyText(key, __LINE__));
+  if (!name) return;
+  if (tagweavecontainsKey(table, name))
+    tagweavedelete(value);
+  else
+    tagweaveput(table, name, value);
+  tagweavedelete(name);
+}
+
+const char* tagweavegetReferenceTable(ReferenceTable* table, const char* key) {
+  auto* map = tw::as<tagweaveMap>(table);
+  tagweaveMapEntry* entry = map ? findTextEntry(map, key ? key : "") : nullptr;
+  const auto* value = entry ? tw::as<tagweaveString>(entry->value) : nullptr;
+  return value && value->str ? value->str : "";
+}
+
+void tagweaveremoveReferenceTable(ReferenceTable* table, const char* key) {
+  auto* map = tw::as<tagweaveMap>(table);
+  if (!map) {
+    tw::reportWrongKind(__LINE__);
+    return;
+  }
+  tagweaveMapEntry* entry = findTextEntry(map, key ? key : "");
+  if (!entry) return;
+  tagweaveRemove(map, entry->key);
+  tagweavedelete(entry);
+}
+
+void tagweaveclearReferenceTable(ReferenceTable* table) { tagweaveclear(table); }

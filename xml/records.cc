@@ -1,0 +1,278 @@
+// The node records: stamped constructors and accessors, strings and text helpers, the error
+// printers, and the engine's start-up and shutdown.
+#include "records.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "constraints.h"
+#include "internal.h"
+#include "lists.h"
+#include "operations.h"
+#include "referenceTables.h"
+
+namespace tw = tagweave_detail;
+
+namespace tagweave_detail {
+
+long allocFailCountdown = 0;
+
+void* allocate(std::size_t size) {
+  if (allocFailCountdown > 0 && --allocFailCountdown == 0) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  return std::malloc(size);
+}
+
+void reportWrongKind(int line) { tagweaveinternalError("", kNodeModule, line); }
+
+void reportOutOfMemory(int line) { tagweaveinternalError("Out of Memory", kNodeModule, line); }
+
+char* copyText(const char* text, int line) {
+  if (!text) return nullptr;
+  std::size_t size = std::strlen(text) + 1;
+  char* copy = static_cast<char*>(allocate(size));
+  if (!copy) {
+    reportOutOfMemory(line);
+    return nullptr;
+  }
+  std::memcpy(copy, text, size);
+  return copy;
+}
+
+}  // namespace tagweave_detail
+
+// Constructors.
+#define TW_STORE_(Record, role, type, member, accessors, word, wrong) record->member = member;
+#define TW_PARAM_(Record, role, type, member, accessors, word, wrong) type member
+#define TW_CONSTRUCTOR_NEW(Record, ...)                                                     \
+  tagweave##Record* tagweavenew##Record(TW_EACH(TW_PARAM_, TW_COMMA, Record, __VA_ARGS__)) { \
+    auto* record = tw::newRecord<tagweave##Record>(__LINE__);                               \
+    if (!record) return nullptr;                                                           \
+    TW_EACH(TW_STORE_, TW_NOSEP, Record, __VA_ARGS__)                                      \
+    return record;                                                                         \
+  }
+#define TW_CONSTRUCTOR_HAND(Record, ...)
+#define TW_CONSTRUCTOR_NONE(Record, ...)
+#define TW_KIND(number, enumerator, Record, view, constructor, operations, ...) \
+  TW_CONSTRUCTOR_##constructor(Record, __VA_ARGS__)
+#define TW_LEAF(number, enumerator, Record) \
+  tagweave##Record* tagweavenew##Record() { return tw::newRecord<tagweave##Record>(__LINE__); }
+#include "kinds.def"
+#undef TW_KIND
+#undef TW_LEAF
+#undef TW_CONSTRUCTOR_NEW
+#undef TW_CONSTRUCTOR_HAND
+#undef TW_CONSTRUCTOR_NONE
+#undef TW_PARAM_
+#undef TW_STORE_
+
+// Accessors.
+#define TW_ACCESSORS_GS(Record, type, member, word, wrong)                      \
+  type tagweaveget##Record##word(const tagweaveObject* record) {                \
+    if (const auto* r = tw::as<tagweave##Record>(record)) return r->member;     \
+    tw::reportWrongKind(__LINE__);                                              \
+    return static_cast<type>(wrong);                                            \
+  }                                                                             \
+  void tagweaveset##Record##word(tagweaveObject* record, type value) {          \
+    if (auto* r = tw::as<tagweave##Record>(record))                             \
+      r->member = value;                                                        \
+    else                                                                        \
+      tw::reportWrongKind(__LINE__);                                            \
+  }
+#define TW_ACCESSORS_NO(Record, type, member, word, wrong)
+#define TW_ACCESSORS_(Record, role, type, member, accessors, word, wrong) \
+  TW_ACCESSORS_##accessors(Record, type, member, word, wrong)
+#define TW_KIND(number, enumerator, Record, view, constructor, operations, ...) \
+  TW_EACH(TW_ACCESSORS_, TW_NOSEP, Record, __VA_ARGS__)
+#define TW_LEAF(number, enumerator, Record)
+#include "kinds.def"
+#undef TW_KIND
+#undef TW_LEAF
+#undef TW_ACCESSORS_
+#undef TW_ACCESSORS_GS
+#undef TW_ACCESSORS_NO
+
+tagweaveProlog* tagweavenewProlog(tagweaveObject* xmldecl, tagweaveList* misc1, tagweaveObject* dtd) {
+  auto* record = tw::newRecord<tagweaveProlog>(__LINE__);
+  if (!record) return nullptr;
+  record->xmldecl = xmldecl;
+  record->misc1 = misc1;
+  auto* pair = tw::as<tagweavePair>(dtd);
+  if (dtd && !pair) tw::reportWrongKind(__LINE__);
+  if (!pair) {
+    record->misc2 = tagweavenewList();
+    return record;
+  }
+  record->dtddecl = pair->head;
+  // The misc2 field is a list: a tail of another kind is reported and dropped.
+  if (!pair->tail || tw::as<tagweaveList>(pair->tail)) {
+    record->misc2 = static_cast<tagweaveList*>(pair->tail);
+  } else {
+    tw::reportWrongKind(__LINE__);
+    tagweavedelete(pair->tail);
+    record->misc2 = tagweavenewList();
+  }
+  pair->head = pair->tail = nullptr;
+  tagweavedelete(pair);
+  return record;
+}
+
+tagweaveElement* tagweavenewElementWithName(const char* name) {
+  return tagweavenewElement(tagweavenewString(tw::copyText(name, __LINE__)), tagweavenewList(),
+                            tagweavenewContent(tagweavenewList()));
+}
+
+tagweaveXMLDecl* tagweavebuildXMLDecl() {
+  return tagweavenewXMLDecl(tagweavenewString(tw::copyText("1.0", __LINE__)), nullptr, -1);
+}
+
+tagweaveString* tagweavenewString(char* s) {
+  auto* record = tw::newRecord<tagweaveString>(__LINE__);
+  if (!record) return nullptr;
+  if (!s) {
+    s = static_cast<char*>(tw::allocate(1));
+    if (s)
+      s[0] = '\0';
+    else
+      tw::reportOutOfMemory(__LINE__);
+  }
+  record->str = s;
+  return record;
+}
+
+namespace {
+
+// Replaces the text of `s` by its text followed by the `size` bytes of `tail`; on a failed
+// allocation the text stays as it was.
+void appendText(tagweaveString* s, const char* tail, std::size_t size) {
+  const char* old = s->str ? s->str : "";
+  std::size_t length = std::strlen(old);
+  char* text = static_cast<char*>(tw::allocate(length + size + 1));
+  if (!text) {
+    tw::reportOutOfMemory(__LINE__);
+    return;
+  }
+  std::memcpy(text, old, length);
+  std::memcpy(text + length, tail, size);
+  text[length + size] = '\0';
+  std::free(s->str);
+  s->str = text;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+
+}  // namespace
+
+tagweaveString* tagweaveconcatString(tagweaveString* s, const char* text) {
+  if (!tw::as<tagweaveString>(s) || !text) return nullptr;
+  appendText(s, text, std::strlen(text));
+  return s;
+}
+
+tagweaveString* tagweaveconcatChar(tagweaveString* s, char c) {
+  if (!tw::as<tagweaveString>(s)) return nullptr;
+  appendText(s, &c, 1);
+  return s;
+}
+
+tagweaveString* tagweavetrimString(const tagweaveString* s) {
+  if (!tw::as<tagweaveString>(s)) {
+    tw::reportWrongKind(__LINE__);
+    return nullptr;
+  }
+  const char* begin = s->str ? s->str : "";
+  const char* end = begin + std::strlen(begin);
+  while (begin < end && isBlank(*begin)) ++begin;
+  while (end > begin && isBlank(end[-1])) --end;
+  std::size_t length = end - begin;
+  char* text = static_cast<char*>(tw::allocate(length + 1));
+  if (!text) {
+    tw::reportOutOfMemory(__LINE__);
+    return nullptr;
+  }
+  std::memcpy(text, begin, length);
+  text[length] = '\0';
+  tagweaveString* trimmed = tagweavenewString(text);
+  if (!trimmed) std::free(text);
+  return trimmed;
+}
+
+char* tagweaveEOLNormalisation(const char* text) {
+  if (!text) return nullptr;
+  char* result = static_cast<char*>(tw::allocate(std::strlen(text) + 1));
+  if (!result) {
+    tw::reportOutOfMemory(__LINE__);
+    return nullptr;
+  }
+  char* out = result;
+  for (const char* in = text; *in; ++in) {
+    if (*in != '\r') {
+      *out++ = *in;
+      continue;
+    }
+    *out++ = '\n';
+    if (in[1] == '\n') ++in;
+  }
+  *out = '\0';
+  return result;
+}
+
+char* tagweaveattributeQuoteReplacement(const char* text) {
+  if (!text) return nullptr;
+  static const char kApostrophe[] = "&#39;";
+  static const char kQuote[] = "&#34;";
+  constexpr std::size_t kReference = sizeof kQuote - 1;  // both references are five bytes
+  std::size_t quotes = 0;
+  for (const char* in = text; *in; ++in)
+    if (*in == '\'' || *in == '"') ++quotes;
+  char* result = static_cast<char*>(
+      tw::allocate(std::strlen(text) + (kReference - 1) * quotes + 1));
+  if (!result) {
+    tw::reportOutOfMemory(__LINE__);
+    return nullptr;
+  }
+  char* out = result;
+  for (const char* in = text; *in; ++in) {
+    const char* reference = *in == '\'' ? kApostrophe : *in == '"' ? kQuote : nullptr;
+    if (reference) {
+      std::memcpy(out, reference, kReference);
+      out += kReference;
+    } else {
+      *out++ = *in;
+    }
+  }
+  *out = '\0';
+  return result;
+}
+
+void tagweaveinternalError(const char* message, const char* file, int line) {
+  std::fprintf(stderr, ":%s:%d: %s\n", file ? file : "", line, message ? message : "");
+}
+
+void tagweavefatalError(const char* message) {
+  std::fprintf(stderr, "%s\n", message ? message : "");
+}
+
+void tagweaveinit() {
+  if (staticDTDTable) return;
+  staticDTDTable = tagweavenewStaticDTDTable();
+  validatorStructure = tagweavenewMap();
+  GERTable = tagweavenewGEReferenceTable();
+  PERTable = tagweavenewPEReferenceTable();
+  EAITable = tagweavenewEAIDTable();
+  UETable = tagweavenewMap();
+}
+
+void tagweavedestroy() {
+  // Reset as they go, so that a later tagweaveinit starts from fresh tables.
+  for (tagweaveMap** table :
+       {&staticDTDTable, &validatorStructure, &PERTable, &GERTable, &EAITable, &UETable}) {
+    tagweavedelete(*table);
+    *table = nullptr;
+  }
+  tagweaveconstraintsDestroy();
+}

@@ -1,0 +1,31 @@
+// tagweave: the XML engine that reads RNAML documents (and writes them).
+//
+// The engine is procedural by design: plain records that begin with a kind tag, and free
+// functions named tagweave + verb + type that check the tag before they touch a field.
+// Include this header for all of it. Its layers, each building on those above:
+//
+//   kinds.def         the one table of the 59 record kinds and their fields; the record
+//                     structs, constructors, accessors and the copy/equality/deletion
+//                     dispatch are all stamped from it (kindMacros.h holds the stamping
+//                     helpers). A new field or kind is a new line there.
+//   records.h         the kind tag, the records, their constructors and accessors, strings
+//                     and text helpers, internal errors, tagweaveinit/tagweavedestroy.
+//   lists.h           lists, maps, iterators and the string-keyed reference tables.
+//   operations.h      tagweaveclone, tagweaveequals, tagweavedelete(light) on any record,
+//                     and the element helpers of the document tree.
+//   referenceTables.h the global DTD, entity and ID tables.
+//   constraints.h     the state of the well-formedness and validity checks.
+//
+// Ownership: a record owns what its fields point to, a list its elements, a map its entries;
+// constructors and adders adopt what they are given; setters never free the value they
+// replace; iterators own nothing; streams are closed and freed only by their own functions.
+// Errors: internal errors are printed as ":file:line: message" on standard error and the run
+// goes on; a failed allocation reports "Out of Memory" and yields null. internal.h is for the
+// engine's own modules (and its tests) only.
+#pragma once
+
+#include "records.h"
+#include "lists.h"
+#include "operations.h"
+#include "referenceTables.h"
+#include "constraints.h"
