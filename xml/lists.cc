@@ -149,9 +149,13 @@ tagweaveObject* tagweaveput(tagweaveMap* map, tagweaveObject* key, tagweaveObjec
     entry->value = value;
     return previous;
   }
-  // On a failed allocation the map stays as it was and `value` stays the caller's.
+  // On a failed allocation the map stays as it was and `value` stays the caller's. A copy
+  // that failed part way holds a null somewhere, so it no longer equals the key.
   tagweaveObject* keyCopy = tagweaveclone(key);
-  if (key && !keyCopy) return nullptr;
+  if (!tagweaveequals(keyCopy, key)) {
+    tagweavedelete(keyCopy);
+    return nullptr;
+  }
   tagweaveMapEntry* entry = tagweavenewMapEntry(keyCopy, value);
   if (!entry) {
     tagweavedelete(keyCopy);
