@@ -146,8 +146,6 @@ tagweaveObject* tagweaveclone(const tagweaveObject* obj) {
       return nullptr;
   }
 }
-#undef TW_KIND
-#undef TW_LEAF
 #undef TW_CLONE_STAMP
 #undef TW_CLONE_HAND
 #undef TW_CLONE_NONE
@@ -180,8 +178,6 @@ int tagweaveequals(const tagweaveObject* a, const tagweaveObject* b) {
       return 0;
   }
 }
-#undef TW_KIND
-#undef TW_LEAF
 #undef TW_EQUALS_STAMP
 #undef TW_EQUALS_HAND
 #undef TW_EQUALS_NONE
@@ -216,8 +212,6 @@ void tagweavedeletelight(tagweaveObject* obj, int light) {
       return;  // streams and unknown kinds
   }
 }
-#undef TW_KIND
-#undef TW_LEAF
 #undef TW_DELETE_STAMP
 #undef TW_DELETE_HAND
 #undef TW_DELETE_NONE

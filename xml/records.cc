@@ -62,8 +62,6 @@ char* copyText(const char* text, int line) {
 #define TW_LEAF(number, enumerator, Record) \
   tagweave##Record* tagweavenew##Record() { return tw::newRecord<tagweave##Record>(__LINE__); }
 #include "kinds.def"
-#undef TW_KIND
-#undef TW_LEAF
 #undef TW_CONSTRUCTOR_NEW
 #undef TW_CONSTRUCTOR_HAND
 #undef TW_CONSTRUCTOR_NONE
@@ -71,30 +69,19 @@ char* copyText(const char* text, int line) {
 #undef TW_STORE_
 
 // Accessors.
-#define TW_ACCESSORS_GS(Record, type, member, word, wrong)                      \
-  type tagweaveget##Record##word(const tagweaveObject* record) {                \
-    if (const auto* r = tw::as<tagweave##Record>(record)) return r->member;     \
-    tw::reportWrongKind(__LINE__);                                              \
-    return static_cast<type>(wrong);                                            \
-  }                                                                             \
-  void tagweaveset##Record##word(tagweaveObject* record, type value) {          \
-    if (auto* r = tw::as<tagweave##Record>(record))                             \
-      r->member = value;                                                        \
-    else                                                                        \
-      tw::reportWrongKind(__LINE__);                                            \
+#define TW_ACCESSOR(Record, type, member, word, wrong)                      \
+  type tagweaveget##Record##word(const tagweaveObject* record) {            \
+    if (const auto* r = tw::as<tagweave##Record>(record)) return r->member; \
+    tw::reportWrongKind(__LINE__);                                          \
+    return static_cast<type>(wrong);                                        \
+  }                                                                         \
+  void tagweaveset##Record##word(tagweaveObject* record, type value) {      \
+    if (auto* r = tw::as<tagweave##Record>(record))                         \
+      r->member = value;                                                    \
+    else                                                                    \
+      tw::reportWrongKind(__LINE__);                                        \
   }
-#define TW_ACCESSORS_NO(Record, type, member, word, wrong)
-#define TW_ACCESSORS_(Record, role, type, member, accessors, word, wrong) \
-  TW_ACCESSORS_##accessors(Record, type, member, word, wrong)
-#define TW_KIND(number, enumerator, Record, view, constructor, operations, ...) \
-  TW_EACH(TW_ACCESSORS_, TW_NOSEP, Record, __VA_ARGS__)
-#define TW_LEAF(number, enumerator, Record)
-#include "kinds.def"
-#undef TW_KIND
-#undef TW_LEAF
-#undef TW_ACCESSORS_
-#undef TW_ACCESSORS_GS
-#undef TW_ACCESSORS_NO
+#include "accessors.def"
 
 tagweaveProlog* tagweavenewProlog(tagweaveObject* xmldecl, tagweaveList* misc1, tagweaveObject* dtd) {
   auto* record = tw::newRecord<tagweaveProlog>(__LINE__);

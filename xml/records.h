@@ -23,8 +23,6 @@ enum tagweaveObjectTag : int32_t {
 #define TW_KIND(number, enumerator, ...) enumerator = number,
 #define TW_LEAF(number, enumerator, Record) enumerator = number,
 #include "kinds.def"
-#undef TW_KIND
-#undef TW_LEAF
 };
 
 struct tagweaveObject {
@@ -38,8 +36,6 @@ struct tagweaveOutputStream : tagweaveObject {};
 #define TW_KIND(number, enumerator, Record, ...) struct tagweave##Record;
 #define TW_LEAF(number, enumerator, Record) struct tagweave##Record;
 #include "kinds.def"
-#undef TW_KIND
-#undef TW_LEAF
 
 #define TW_MEMBER_(Record, role, type, member, accessors, word, wrong) type member;
 #define TW_KIND(number, enumerator, Record, view, constructor, operations, ...) \
@@ -52,8 +48,6 @@ struct tagweaveOutputStream : tagweaveObject {};
     static constexpr tagweaveObjectTag kind = enumerator; \
   };
 #include "kinds.def"
-#undef TW_KIND
-#undef TW_LEAF
 #undef TW_MEMBER_
 
 // Constructors: each takes the fields of its kind in order and adopts them; null after an
@@ -67,29 +61,16 @@ struct tagweaveOutputStream : tagweaveObject {};
   TW_CONSTRUCTOR_##constructor(Record, __VA_ARGS__)
 #define TW_LEAF(number, enumerator, Record) tagweave##Record* tagweavenew##Record();
 #include "kinds.def"
-#undef TW_KIND
-#undef TW_LEAF
 #undef TW_CONSTRUCTOR_NEW
 #undef TW_CONSTRUCTOR_HAND
 #undef TW_CONSTRUCTOR_NONE
 #undef TW_PARAM_
 
 // Field accessors: tagweaveget<Record><word>, tagweaveset<Record><word>.
-#define TW_ACCESSORS_GS(Record, type, word)                          \
-  type tagweaveget##Record##word(const tagweaveObject* record);      \
+#define TW_ACCESSOR(Record, type, member, word, wrong)          \
+  type tagweaveget##Record##word(const tagweaveObject* record); \
   void tagweaveset##Record##word(tagweaveObject* record, type value);
-#define TW_ACCESSORS_NO(Record, type, word)
-#define TW_ACCESSORS_(Record, role, type, member, accessors, word, wrong) \
-  TW_ACCESSORS_##accessors(Record, type, word)
-#define TW_KIND(number, enumerator, Record, view, constructor, operations, ...) \
-  TW_EACH(TW_ACCESSORS_, TW_NOSEP, Record, __VA_ARGS__)
-#define TW_LEAF(number, enumerator, Record)
-#include "kinds.def"
-#undef TW_KIND
-#undef TW_LEAF
-#undef TW_ACCESSORS_
-#undef TW_ACCESSORS_GS
-#undef TW_ACCESSORS_NO
+#include "accessors.def"
 
 // Constructors that do more than store their arguments.
 //

@@ -150,8 +150,6 @@ void collect(const tagweaveObject* object, Reach& seen) {
   }
 #define TW_LEAF(number, enumerator, Record)
 #include "kinds.def"
-#undef TW_KIND
-#undef TW_LEAF
 #undef TW_VISIT_
     default:
       break;
@@ -328,8 +326,6 @@ class RandomTrees {
   case enumerator:                          \
     return tagweavenew##Record();
 #include "kinds.def"
-#undef TW_KIND
-#undef TW_LEAF
 #undef TW_BUILD_STAMP
 #undef TW_BUILD_HAND
 #undef TW_BUILD_NONE

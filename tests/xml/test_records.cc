@@ -42,8 +42,6 @@ TEST(TagweaveKinds, NumbersAndCount) {
   EXPECT_EQ(tagweave##Record::kind, enumerator);
 #define TW_KIND(number, enumerator, Record, ...) TW_LEAF(number, enumerator, Record)
 #include "kinds.def"
-#undef TW_KIND
-#undef TW_LEAF
   EXPECT_EQ(numbers.size(), 59u);
   EXPECT_EQ(*numbers.begin(), 0);
   EXPECT_EQ(*numbers.rbegin(), 58);
@@ -70,8 +68,6 @@ TEST(TagweaveKinds, StampedConstructorsTagTheirRecords) {
   TW_CONSTRUCTOR_##constructor(Record, enumerator, __VA_ARGS__)
 #define TW_LEAF(number, enumerator, Record) checkTag(tagweavenew##Record(), enumerator, constructors);
 #include "kinds.def"
-#undef TW_KIND
-#undef TW_LEAF
 #undef TW_CONSTRUCTOR_NEW
 #undef TW_CONSTRUCTOR_HAND
 #undef TW_CONSTRUCTOR_NONE
@@ -96,42 +92,31 @@ T probe() {
 TEST(TagweaveAccessors, EveryAccessorChecksTheKind) {
   int fields = 0;
   int minusOne = 0;
-#define TW_ACCESSORS_GS(Record, type, member, word, wrong)                                 \
-  {                                                                                        \
-    SCOPED_TRACE("tagweaveget" #Record #word);                                             \
-    ++fields;                                                                              \
-    if (static_cast<long>(wrong) == -1) ++minusOne;                                        \
-    Owned<tagweaveAny> other(tagweavenewAny());                                            \
-    for (tagweaveObject* record : {static_cast<tagweaveObject*>(nullptr),                  \
-                                   static_cast<tagweaveObject*>(other.get())}) {           \
-      type got = probe<type>();                                                            \
-      errno = 4321;                                                                        \
-      EXPECT_TRUE(matches(stderrOf([&] { got = tagweaveget##Record##word(record); }),      \
-                          kWrongKind));                                                    \
-      EXPECT_EQ(got, static_cast<type>(wrong));                                            \
-      EXPECT_TRUE(matches(                                                                 \
+#define TW_ACCESSOR(Record, type, member, word, wrong)                                       \
+  {                                                                                          \
+    SCOPED_TRACE("tagweaveget" #Record #word);                                               \
+    ++fields;                                                                                \
+    if (static_cast<long>(wrong) == -1) ++minusOne;                                          \
+    Owned<tagweaveAny> other(tagweavenewAny());                                              \
+    for (tagweaveObject* record : {static_cast<tagweaveObject*>(nullptr),                    \
+                                   static_cast<tagweaveObject*>(other.get())}) {             \
+      type got = probe<type>();                                                              \
+      errno = 4321;                                                                          \
+      EXPECT_TRUE(matches(stderrOf([&] { got = tagweaveget##Record##word(record); }),        \
+                          kWrongKind));                                                      \
+      EXPECT_EQ(got, static_cast<type>(wrong));                                              \
+      EXPECT_TRUE(matches(                                                                   \
           stderrOf([&] { tagweaveset##Record##word(record, probe<type>()); }), kWrongKind)); \
-      EXPECT_EQ(errno, 4321);                                                              \
-    }                                                                                      \
-    EXPECT_EQ(other->tag, tagweaveany);                                                    \
-    auto* own = tw::newRecord<tagweave##Record>(__LINE__);                                 \
-    EXPECT_EQ(stderrOf([&] { tagweaveset##Record##word(own, probe<type>()); }), "");       \
-    EXPECT_EQ(own->member, probe<type>());                                                 \
-    EXPECT_EQ(tagweaveget##Record##word(own), probe<type>());                              \
-    std::free(own);                                                                        \
+      EXPECT_EQ(errno, 4321);                                                                \
+    }                                                                                        \
+    EXPECT_EQ(other->tag, tagweaveany);                                                      \
+    auto* own = tw::newRecord<tagweave##Record>(__LINE__);                                   \
+    EXPECT_EQ(stderrOf([&] { tagweaveset##Record##word(own, probe<type>()); }), "");         \
+    EXPECT_EQ(own->member, probe<type>());                                                   \
+    EXPECT_EQ(tagweaveget##Record##word(own), probe<type>());                                \
+    std::free(own);                                                                          \
   }
-#define TW_ACCESSORS_NO(Record, type, member, word, wrong)
-#define TW_ACCESSORS_(Record, role, type, member, accessors, word, wrong) \
-  TW_ACCESSORS_##accessors(Record, type, member, word, wrong)
-#define TW_KIND(number, enumerator, Record, view, constructor, operations, ...) \
-  TW_EACH(TW_ACCESSORS_, TW_NOSEP, Record, __VA_ARGS__)
-#define TW_LEAF(number, enumerator, Record)
-#include "kinds.def"
-#undef TW_KIND
-#undef TW_LEAF
-#undef TW_ACCESSORS_
-#undef TW_ACCESSORS_GS
-#undef TW_ACCESSORS_NO
+#include "accessors.def"
   EXPECT_EQ(fields, 65);
   EXPECT_EQ(minusOne, 3);
 }
