@@ -15,6 +15,7 @@
 #include "AtomSet.h"
 #include "Messagestream.h"
 #include "Relation.h"
+#include "ResidueSites.h"
 
 namespace ribozen
 {
@@ -64,12 +65,26 @@ namespace ribozen
                       contacts.end ());
     gErr (3) << "Found " << (unsigned int) contacts.size () << " possible contacts " << std::endl;
 
+    // Each residue's atom lists are made once for all the relations it takes part in, and
+    // dropped after the last of them.
+    ResidueSitesCache sites;
+    std::vector<unsigned int> pending (size (), 0);
+    for (const std::pair<model_iterator, model_iterator> &pair : contacts)
+      {
+        ++pending[pair.first - begin ()];
+        ++pending[pair.second - begin ()];
+      }
     for (const std::pair<model_iterator, model_iterator> &pair : contacts)
       {
         Residue *a = &*pair.first;
         Residue *b = &*pair.second;
         std::unique_ptr<Relation> rel (new Relation (a, b));
-        if (! rel->annotate (aspb))
+        const bool labelled = rel->annotate (aspb, sites);
+        if (--pending[pair.first - begin ()] == 0)
+          sites.release (a);
+        if (--pending[pair.second - begin ()] == 0)
+          sites.release (b);
+        if (! labelled)
           continue;
         std::unique_ptr<Relation> inv (rel->clone ());
         inv->invert ();

@@ -12,6 +12,7 @@
 
 #include "Algo.h"
 #include "ResId.h"
+#include "Vector3D.h"
 
 namespace ribozen
 {
@@ -88,6 +89,16 @@ namespace ribozen
     virtual oBinstream& write (oBinstream &os) const;
 
   private:
+    // evalStatistically on atoms of the bond's types already found in rD (d, h) and rA (a, l),
+    // as the pairing stage has them at hand: the same value, without looking them up.
+    float _evalStatistically (const Residue *rD, const Residue *rA, const Atom &d,
+                              const Atom &h, const Atom &a, const Atom &l);
+    // The pseudo-hydrogen of a methyl donor d (bonded to c5), turned toward the lone pair l.
+    static Vector3D _methylHydrogen (const Vector3D &c5, const Vector3D &d, const Vector3D &l);
+    // The model's value for a donor d, hydrogen h, acceptor a and lone pair l.
+    static float _probability (const Vector3D &d, const Vector3D &h, const Vector3D &a,
+                               const Vector3D &l);
+
     // Moves both residues onto the equal ones (same identifier) of resSet; both are looked
     // up before either changes.
     void reassignResiduePointers (const std::set<const Residue*, less_deref<Residue> > &resSet);

@@ -59,18 +59,45 @@ namespace ribozen
     if (donor == AtomType::aC5M)
       {
         const Atom &c5 = *rD->safeFind (AtomType::aC5);
-        const Atom &l = getLonePair ();
-        Vector3D up = (l - c5).normalize ();
-        Vector3D py = (d - c5).normalize ();
-        Vector3D px = up.cross (py).normalize ();
-        Vector3D pz = py.cross (px);
-        Vector3D pv = (py + pz * kMethylTan).normalize ();
-        h = d + pv * kMethylCH;
+        h = _methylHydrogen (c5, d, getLonePair ());
       }
     else
       h = getHydrogen ();
-    const Atom &l = getLonePair ();
+    value = _probability (d, h, a, getLonePair ());
+    return value;
+  }
 
+  float HBond::_evalStatistically (const Residue *rD, const Residue *rA, const Atom &d,
+                                   const Atom &h, const Atom &a, const Atom &l)
+  {
+    resD = rD;
+    resA = rA;
+
+    if (d.distance (a) > kCutOff)
+      {
+        value = 0;
+        return 0;
+      }
+    if (donor == AtomType::aC5M)
+      value = _probability (d, _methylHydrogen (*rD->safeFind (AtomType::aC5), d, l), a, l);
+    else
+      value = _probability (d, h, a, l);
+    return value;
+  }
+
+  Vector3D HBond::_methylHydrogen (const Vector3D &c5, const Vector3D &d, const Vector3D &l)
+  {
+    Vector3D up = (l - c5).normalize ();
+    Vector3D py = (d - c5).normalize ();
+    Vector3D px = up.cross (py).normalize ();
+    Vector3D pz = py.cross (px);
+    Vector3D pv = (py + pz * kMethylTan).normalize ();
+    return d + pv * kMethylCH;
+  }
+
+  float HBond::_probability (const Vector3D &d, const Vector3D &h, const Vector3D &a,
+                             const Vector3D &l)
+  {
     // Features: ln d(H, L)^3 and the inverse hyperbolic tangents of the cosines of the
     // angles at the donor (H-D-A) and at the acceptor (D-A-L), capped.
     float x[3];
@@ -98,8 +125,7 @@ namespace ribozen
 
     // 0/0, not a number, when every component vanishes: the pairing stage's threshold
     // rejects such a bond.
-    value = p_h / p_x;
-    return value;
+    return p_h / p_x;
   }
 
   float HBond::eval (const Residue *rD, const Residue *rA)

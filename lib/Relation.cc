@@ -9,6 +9,7 @@
 #include "CountedRecords.h"
 #include "Exception.h"
 #include "Residue.h"
+#include "ResidueSites.h"
 #include "ResidueType.h"
 
 namespace ribozen
@@ -86,14 +87,20 @@ namespace ribozen
 
   bool Relation::annotate (unsigned char aspb)
   {
+    ResidueSitesCache sites;
+    return annotate (aspb, sites);
+  }
+
+  bool Relation::annotate (unsigned char aspb, ResidueSitesCache &sites)
+  {
     if ((aspb & adjacent_mask) != 0)
       areAdjacent ();
     if ((aspb & stacking_mask) != 0)
       areStacked ();
     if ((aspb & pairing_mask) != 0)
-      arePaired ();
+      _arePaired (sites);
     if ((aspb & backbone_mask) != 0)
-      areHBonded ();
+      _areHBonded (sites);
     return !empty ();
   }
 

@@ -26,6 +26,7 @@
 namespace ribozen
 {
   class Residue;
+  class ResidueSitesCache;
   class iBinstream;
   class oBinstream;
 
@@ -120,6 +121,9 @@ namespace ribozen
     // Runs the stages selected by aspb (adjacency 8, stacking 4, pairing 2, base-to-backbone
     // 1), in that order, adding to what the relation holds; true when it has a label.
     bool annotate (unsigned char aspb);
+    // The same, with the residues' atom lists kept in sites (a model's annotation keeps
+    // them for all its relations; the residues must not change meanwhile).
+    bool annotate (unsigned char aspb, ResidueSitesCache &sites);
 
     void areAdjacent ();
     void areStacked ();
@@ -196,6 +200,9 @@ namespace ribozen
                                                  float total_flow, unsigned int size_hint);
 
   private:
+    // The pairing and base-to-backbone stages on the atom lists of sites.
+    void _arePaired (ResidueSitesCache &sites);
+    void _areHBonded (ResidueSitesCache &sites);
     void addPairingLabels ();
     void _reassignResiduePointers (const Residue *target_ref, const Residue *target_res);
   };

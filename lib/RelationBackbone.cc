@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "AtomSet.h"
 #include "AtomType.h"
 #include "Residue.h"
+#include "ResidueSites.h"
 #include "ResidueType.h"
 
 namespace ribozen
@@ -21,12 +21,12 @@ namespace ribozen
 
   void Relation::areHBonded ()
   {
-    // The base atoms with O2', O2P and O1P.
-    const AtomSetOr filter (new AtomSetSideChain (),
-                            new AtomSetOr (new AtomSetAtom (AtomType::aO2p),
-                                           new AtomSetOr (new AtomSetAtom (AtomType::aO2P),
-                                                          new AtomSetAtom (AtomType::aO1P))));
+    ResidueSitesCache sites;
+    _areHBonded (sites);
+  }
 
+  void Relation::_areHBonded (ResidueSitesCache &sites)
+  {
     if (!ref->getType ()->isNucleicAcid () || !res->getType ()->isNucleicAcid ())
       return;
 
@@ -41,30 +41,23 @@ namespace ribozen
         return PropertyType::pPhosphate;
       };
 
-    // The other residue's atoms are listed once rather than filtered again for every atom
-    // of the reference residue.
-    std::vector<const Atom *> others;
-    for (Residue::const_iterator b = res->begin (filter); b != res->end (); ++b)
-      others.push_back (&*b);
-
-    for (Residue::const_iterator a = ref->begin (filter); a != ref->end (); ++a)
+    // The base atoms with O2', O2P and O1P of each side.
+    const std::vector<ResidueSites::Contact> &others = sites.get (res).getContacts ();
+    for (const ResidueSites::Contact &a : sites.get (ref).getContacts ())
       {
-        const AtomType *ta = a->getType ();
-        if (!ta->isNitrogen () && !ta->isOxygen ())
+        if (!a.nitrogen && !a.oxygen)
           continue;
-        for (const Atom *b : others)
+        for (const ResidueSites::Contact &b : others)
           {
-            const AtomType *tb = b->getType ();
-            if (!((ta->isNitrogen () && tb->isBackbone ())
-                  || (tb->isNitrogen () && ta->isBackbone ())))
+            if (!((a.nitrogen && b.backbone) || (b.nitrogen && a.backbone)))
               continue;
-            float d = a->distance (*b);
+            float d = a.atom->distance (*b.atom);
             if (!(d > kMinDistance && d < kMaxDistance))
               continue;
             labels.insert (PropertyType::pPairing);
             type_aspb |= pairing_mask;
-            const PropertyType *refSide = sideFace (ref, *a);
-            const PropertyType *resSide = sideFace (res, *b);
+            const PropertyType *refSide = sideFace (ref, *a.atom);
+            const PropertyType *resSide = sideFace (res, *b.atom);
             pairedFaces.push_back (std::make_pair (refSide, resSide));
           }
       }

@@ -10,16 +10,16 @@
 #include <cmath>
 #include <cstddef>
 #include <list>
-#include <map>
 #include <ostream>
+#include <utility>
 #include <vector>
 
-#include "AtomSet.h"
 #include "AtomType.h"
 #include "Exception.h"
 #include "MaximumFlowGraph.h"
 #include "Messagestream.h"
 #include "Residue.h"
+#include "ResidueSites.h"
 #include "stlio.h"
 
 namespace ribozen
@@ -28,8 +28,6 @@ namespace ribozen
   {
     typedef MaximumFlowGraph<unsigned int, HBond, float> HBondFlowGraph;
 
-    // A hydrogen or lone pair hangs on a heavy atom of its residue closer than this.
-    const float kBoundDistance = 1.7f;
     // Candidates at or below this probability stay out of the network.
     const double kMinBondValue = 0.01;
     // Total flows: a pairing from 0.8, one bond below 1.5, three bonds from 2.1.
@@ -41,55 +39,20 @@ namespace ribozen
     const unsigned int kSource = 0;
     const unsigned int kSink = 1;
 
-    // A residue's hydrogens and lone pairs (at) with the heavy atom each hangs on (heavy),
-    // heavy atom first in atom order: an atom close to two heavy atoms is listed twice.
-    void boundAtoms (const Residue *r, const AtomSet &filter,
-                     std::vector<Residue::const_iterator> &at,
-                     std::vector<Residue::const_iterator> &heavy)
-    {
-      // The filtered atoms are listed once, as plain iterators on the same entries: a
-      // filtered iterator owns a copy of its filter, and copying or restarting one per atom
-      // made this search the costliest step of the pairing.
-      std::vector<Residue::const_iterator> atoms;
-      std::vector<const Atom *> coords;
-      const Residue::const_iterator end = r->end ();
-      for (Residue::const_iterator i = r->begin (filter); i != end; ++i)
-        {
-          atoms.push_back (r->find (i->getType ()));
-          coords.push_back (&*i);
-        }
-
-      for (std::size_t i = 0; i < atoms.size (); ++i)
-        {
-          const AtomType *ti = coords[i]->getType ();
-          if (!ti->isCarbon () && !ti->isNitrogen () && !ti->isOxygen ())
-            continue;
-          for (std::size_t j = 0; j < atoms.size (); ++j)
-            {
-              const AtomType *tj = coords[j]->getType ();
-              if ((tj->isHydrogen () || tj->isLonePair ())
-                  && coords[i]->distance (*coords[j]) < kBoundDistance)
-                {
-                  at.push_back (atoms[j]);
-                  heavy.push_back (atoms[i]);
-                }
-            }
-        }
-    }
+    // The network's vertex of each hydrogen and lone pair met so far, in order of first use.
+    typedef std::vector<std::pair<const Atom *, unsigned int> > VertexMap;
 
     // The network's vertex of an atom, created on first use with its unit-capacity edge from
     // the source (a hydrogen) or to the sink (a lone pair).
-    unsigned int vertexOf (HBondFlowGraph &graph,
-                           std::map<Residue::const_iterator, unsigned int> &atomToInt,
-                           unsigned int &node, const Residue::const_iterator &atom,
-                           bool hydrogen)
+    unsigned int vertexOf (HBondFlowGraph &graph, VertexMap &atomToInt, unsigned int &node,
+                           const Atom *atom, bool hydrogen)
     {
-      std::map<Residue::const_iterator, unsigned int>::const_iterator it = atomToInt.find (atom);
-      if (it != atomToInt.end ())
-        return it->second;
+      for (const std::pair<const Atom *, unsigned int> &known : atomToInt)
+        if (known.first == atom)
+          return known.second;
       const HBond fake (1.0f);
       unsigned int v = node++;
-      atomToInt.insert (std::make_pair (atom, v));
+      atomToInt.push_back (std::make_pair (atom, v));
       graph.insert (v, 1.0f);
       if (hydrogen)
         graph.internalConnect (kSource, v, fake, 0.0f);
@@ -98,10 +61,8 @@ namespace ribozen
       return v;
     }
 
-    void addBond (HBondFlowGraph &graph,
-                  std::map<Residue::const_iterator, unsigned int> &atomToInt, unsigned int &node,
-                  const HBond &h, const Residue::const_iterator &hydrogen,
-                  const Residue::const_iterator &lonepair)
+    void addBond (HBondFlowGraph &graph, VertexMap &atomToInt, unsigned int &node,
+                  const HBond &h, const Atom *hydrogen, const Atom *lonepair)
     {
       unsigned int hv = vertexOf (graph, atomToInt, node, hydrogen, true);
       unsigned int lv = vertexOf (graph, atomToInt, node, lonepair, false);
@@ -112,61 +73,61 @@ namespace ribozen
 
   void Relation::arePaired ()
   {
-    // The base atoms, without the second and third methyl hydrogens: a methyl group
-    // donates once.
-    const AtomSetAnd da (new AtomSetSideChain (),
-                         new AtomSetNot (new AtomSetOr (new AtomSetAtom (AtomType::a2H5M),
-                                                        new AtomSetAtom (AtomType::a3H5M))));
+    ResidueSitesCache sites;
+    _arePaired (sites);
+  }
 
+  void Relation::_arePaired (ResidueSitesCache &sites)
+  {
     try
       {
         HBondFlowGraph graph;
-        std::map<Residue::const_iterator, unsigned int> atomToInt;
+        VertexMap atomToInt;
         graph.insert (kSource, 1.0f);
         graph.insert (kSink, 1.0f);
         unsigned int node = 2;
 
-        std::vector<Residue::const_iterator> ref_at, refn_at, res_at, resn_at;
-        boundAtoms (ref, da, ref_at, refn_at);
-        boundAtoms (res, da, res_at, resn_at);
-
-        for (std::size_t x = 0; x < ref_at.size (); ++x)
-          {
-            const Residue::const_iterator &i = ref_at[x];
-            const Residue::const_iterator &j = refn_at[x];
-            for (std::size_t y = 0; y < res_at.size (); ++y)
-              {
-                const Residue::const_iterator &k = res_at[y];
-                const Residue::const_iterator &l = resn_at[y];
-                if (i->getType ()->isHydrogen () && k->getType ()->isLonePair ())
-                  {
-                    HBond h (j->getType (), i->getType (), l->getType (), k->getType ());
-                    h.evalStatistically (ref, res);
-                    if (gOut.shows (4))
-                      gOut (4) << h << std::endl;
-                    if (double (h.getValue ()) > kMinBondValue)
-                      addBond (graph, atomToInt, node, h, i, k);
-                  }
-                else if (k->getType ()->isHydrogen () && i->getType ()->isLonePair ())
-                  {
-                    HBond h (l->getType (), k->getType (), j->getType (), i->getType ());
-                    h.evalStatistically (res, ref);
-                    if (gOut.shows (4))
-                      gOut (4) << h << std::endl;
-                    if (double (h.getValue ()) > kMinBondValue)
-                      addBond (graph, atomToInt, node, h, k, i);
-                  }
-              }
-          }
-
+        // The base's hydrogens and lone pairs of each side with the heavy atoms they hang
+        // on; a thymine-like methyl group takes part once, through its first hydrogen.
+        const std::vector<ResidueSites::Bound> &refBound = sites.get (ref).getBound ();
+        const std::vector<ResidueSites::Bound> &resBound = sites.get (res).getBound ();
         // The traces of every candidate bond and of the network cost more than the analysis
         // itself when they are not shown.
-        if (gOut.shows (4))
+        const bool trace = gOut.shows (4);
+
+        for (const ResidueSites::Bound &x : refBound)
+          for (const ResidueSites::Bound &y : resBound)
+            {
+              // Donor and hydrogen on one side, acceptor and lone pair on the other; the
+              // model's first test, the donor to acceptor distance, rejects most of them.
+              if (x.hydrogen && y.lonePair)
+                {
+                  HBond h (x.heavy->getType (), x.atom->getType (), y.heavy->getType (),
+                           y.atom->getType ());
+                  h._evalStatistically (ref, res, *x.heavy, *x.atom, *y.heavy, *y.atom);
+                  if (trace)
+                    gOut (4) << h << std::endl;
+                  if (double (h.getValue ()) > kMinBondValue)
+                    addBond (graph, atomToInt, node, h, x.atom, y.atom);
+                }
+              else if (y.hydrogen && x.lonePair)
+                {
+                  HBond h (y.heavy->getType (), y.atom->getType (), x.heavy->getType (),
+                           x.atom->getType ());
+                  h._evalStatistically (res, ref, *y.heavy, *y.atom, *x.heavy, *x.atom);
+                  if (trace)
+                    gOut (4) << h << std::endl;
+                  if (double (h.getValue ()) > kMinBondValue)
+                    addBond (graph, atomToInt, node, h, y.atom, x.atom);
+                }
+            }
+
+        if (trace)
           gOut (4) << graph << std::endl;
         if (graph.size () > 2)
           {
             graph.preFlowPush (kSource, kSink);
-            if (gOut.shows (4))
+            if (trace)
               gOut (4) << graph << std::endl;
             for (unsigned int e = 0; e < graph.edgeSize (); ++e)
               {

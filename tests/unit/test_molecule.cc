@@ -77,12 +77,28 @@ namespace
   }
 
   // The GNRA hairpin, one model.
-  void readGnra (Molecule &mol)
+  void readPdb (Molecule &mol, const char *name)
   {
     izfPdbstream ips;
-    ips.open ((std::string (TEST_DATA_DIR) + "/GNRA.pdb").c_str ());
+    ips.open ((std::string (TEST_DATA_DIR) + "/" + name).c_str ());
     ips >> mol;
     ips.close ();
+  }
+
+  void readGnra (Molecule &mol) { readPdb (mol, "GNRA.pdb"); }
+
+  // Everything the stages put in a relation, as text.
+  std::string found (const Relation &rel)
+  {
+    std::ostringstream out;
+    out << rel << " faces " << rel.getRefFace () << " " << rel.getResFace () << " flow "
+        << rel.getFlowSum () << " bonds";
+    for (const HBondFlow &bond : rel.getHBondFlows ())
+      out << " " << bond;
+    out << " contacts";
+    for (const Relation::FacePair &faces : rel.getPairedFaces ())
+      out << " " << faces.first << "/" << faces.second;
+    return out.str ();
   }
 }
 
@@ -332,4 +348,38 @@ TEST (Molecule, AnnotatedPairsAreTwoEdgesWithInverseRelations)
   std::ostringstream after;
   g.output (after);
   EXPECT_EQ (before.str (), after.str ());
+}
+
+// The driver keeps each residue's atom lists for all the relations of the model and drops
+// them after a residue's last pair: every relation it keeps is the one that the pair's
+// analysis finds alone, and every pair it drops is one that finds nothing. A tRNA with its
+// ions and waters.
+TEST (Molecule, AnnotatedRelationsAreThoseFoundPairByPair)
+{
+  GraphModelFM fm;
+  Molecule mol (&fm);
+  readPdb (mol, "1ehz.pdb");
+  ASSERT_EQ (1u, mol.size ());
+  GraphModel &g = dynamic_cast<GraphModel&> (*mol.begin ());
+
+  const unsigned int level = gErr.getVerboseLevel ();
+  gErr.setVerboseLevel (0);
+  g.annotate (0x0F);
+  gErr.setVerboseLevel (level);
+
+  std::vector<std::pair<GraphModel::model_iterator, GraphModel::model_iterator> > contacts;
+  Algo::extractContacts (contacts, g.begin (), g.end (), 3.0f);
+  unsigned int kept = 0;
+  for (const std::pair<GraphModel::model_iterator, GraphModel::model_iterator> &pair : contacts)
+    {
+      Relation alone (&*pair.first, &*pair.second);
+      if (!alone.annotate (0x0F))
+        continue;
+      ASSERT_LT (2 * kept, g.edgeSize ());
+      const Relation *rel = g.internalGetEdge (2 * kept);
+      EXPECT_EQ (found (alone), found (*rel));
+      ++kept;
+    }
+  EXPECT_GT (kept, 100u);
+  EXPECT_EQ (2 * kept, g.edgeSize ());
 }

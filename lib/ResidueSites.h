@@ -1,0 +1,65 @@
+// ResidueSites: the atoms of one residue that the pairing and base-to-backbone stages of a
+// relation go through, listed once per residue instead of once per candidate pair (a
+// residue of a large model meets a dozen others): the hydrogens and lone pairs of the base,
+// each with the heavy atom it hangs on, and the base atoms with the backbone oxygens that
+// a base nitrogen may meet. The entries point into the residue, which must not change while
+// they are used. ResidueSitesCache keeps the lists of the residues of one annotation.
+#ifndef RIBOZEN_RESIDUESITES_H
+#define RIBOZEN_RESIDUESITES_H
+
+#include <unordered_map>
+#include <vector>
+
+namespace ribozen
+{
+  class Atom;
+  class Residue;
+
+  class ResidueSites
+  {
+  public:
+    // A hydrogen or lone pair of the base with a heavy atom (carbon, nitrogen or oxygen)
+    // of the residue closer than 1.7 angstroms: heavy atom first in atom order, then the
+    // bound atom in atom order, so an atom near two heavy atoms is listed twice.
+    struct Bound
+    {
+      const Atom *atom;
+      const Atom *heavy;
+      bool hydrogen;
+      bool lonePair;
+    };
+
+    // An atom of the base or one of O2', O1P, O2P, with the kinds the base-to-backbone
+    // stage asks about, in atom order.
+    struct Contact
+    {
+      const Atom *atom;
+      bool nitrogen;
+      bool oxygen;
+      bool backbone;
+    };
+
+  private:
+    std::vector<Bound> bound;
+    std::vector<Contact> contacts;
+
+  public:
+    explicit ResidueSites (const Residue &res);
+
+    const std::vector<Bound>& getBound () const { return bound; }
+    const std::vector<Contact>& getContacts () const { return contacts; }
+  };
+
+  class ResidueSitesCache
+  {
+    std::unordered_map<const Residue *, ResidueSites> sites;
+
+  public:
+    // The lists of r, made on the first request.
+    const ResidueSites& get (const Residue *r);
+    // Drops the lists of r, which are made again if requested again.
+    void release (const Residue *r) { sites.erase (r); }
+  };
+}
+
+#endif
