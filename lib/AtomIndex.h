@@ -1,8 +1,9 @@
 // AtomIndex: a residue's index from atom type to the position of its atom, in the atom
 // types' creation order. A residue holds a few dozen atoms and is read far more often than
-// changed, so the index is a vector sorted by type: a lookup is a binary search over a few
-// contiguous entries and a walk is a walk along the vector, where a tree would cost a node
-// allocation per atom and a pointer chase per step.
+// changed, so the index is a vector sorted by the types' creation serials: a lookup is a
+// binary search over a few contiguous entries of 8 bytes and a walk is a walk along the
+// vector, where a tree would cost a node of 48 bytes per atom and a pointer chase per step.
+// The type of an entry is that of its atom.
 #ifndef RIBOZEN_ATOMINDEX_H
 #define RIBOZEN_ATOMINDEX_H
 
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "AtomType.h"
-#include "CreationOrder.h"
+#include "Exception.h"
 
 namespace ribozen
 {
@@ -21,12 +22,10 @@ namespace ribozen
   public:
     struct Entry
     {
-      const AtomType *type;
-      // The type's creation serial, 0 for a null type; saturated at the largest unsigned
-      // int, beyond which the type's own serial decides. It spares a lookup the reading of
-      // the types themselves.
+      // The creation serial of the atom's type (the order of less_created), 0 for a null
+      // type.
       unsigned int key;
-      // The position of the type's atom in the residue's atom vector.
+      // The position of the atom in the residue's atom vector.
       unsigned int pos;
     };
 
@@ -38,34 +37,42 @@ namespace ribozen
   private:
     std::vector<Entry> entries;
 
-    static unsigned int keyOf (const AtomType *t)
+    // The key of t, false when its serial does not fit a key: such a type (after some four
+    // billion types) is in no index.
+    static bool keyOf (const AtomType *t, unsigned int &key)
     {
-      if (t == nullptr)
-        return 0;
-      const unsigned long serial = t->getSerial ();
-      const unsigned int top = std::numeric_limits<unsigned int>::max ();
-      return serial < top ? static_cast<unsigned int> (serial) : top;
+      const unsigned long serial = t == nullptr ? 0 : t->getSerial ();
+      if (serial > std::numeric_limits<unsigned int>::max ())
+        return false;
+      key = static_cast<unsigned int> (serial);
+      return true;
     }
 
-    // The creation order of the types (less_created), read from the keys where they differ.
-    struct Before
-    {
-      bool operator() (const Entry &e, const Entry &f) const
-      {
-        if (e.key != f.key)
-          return e.key < f.key;
-        return e.key == std::numeric_limits<unsigned int>::max ()
-          && less_created () (e.type, f.type);
-      }
-    };
-
-    const_iterator lowerBound (const AtomType *t) const
-    {
-      const Entry probe = { t, keyOf (t), 0 };
-      return std::lower_bound (entries.begin (), entries.end (), probe, Before ());
-    }
+    static bool before (const Entry &e, unsigned int key) { return e.key < key; }
 
   public:
+    // A capacity that holds one more than n entries: doubling while small, then steps of 8
+    // up to 64, then a quarter more. A residue ends with a few dozen atoms (hydrogens and
+    // lone pairs included), which doubling would leave a third empty on average.
+    static std::size_t grown (std::size_t n)
+    {
+      if (n < 16)
+        return n == 0 ? 1 : 2 * n;
+      if (n < 64)
+        return n + 8;
+      return n + n / 4;
+    }
+
+    // Room for one more element, so that the next insertion allocates nothing.
+    template <class Vector>
+    static void reserveOneMore (Vector &v)
+    {
+      if (v.size () == v.capacity ())
+        v.reserve (grown (v.size ()));
+    }
+
+    void reserveOneMore () { reserveOneMore (entries); }
+
     std::size_t size () const { return entries.size (); }
     bool empty () const { return entries.empty (); }
     void clear () { entries.clear (); }
@@ -76,22 +83,44 @@ namespace ribozen
     // The entry of rank k in the types' creation order.
     const Entry& operator[] (std::size_t k) const { return entries[k]; }
 
+    // The rank of the entry of key k, or size () when there is none.
+    std::size_t rankOfKey (unsigned int key) const
+    {
+      const_iterator it = std::lower_bound (entries.begin (), entries.end (), key, before);
+      return it != entries.end () && it->key == key ? it - entries.begin () : entries.size ();
+    }
+
     // The rank of the entry of type t, or size () when t has none.
     std::size_t rank (const AtomType *t) const
     {
-      const_iterator it = lowerBound (t);
-      return it != entries.end () && it->type == t ? it - entries.begin () : entries.size ();
+      unsigned int key;
+      return keyOf (t, key) ? rankOfKey (key) : entries.size ();
     }
 
     const_iterator find (const AtomType *t) const { return entries.begin () + rank (t); }
 
-    // Adds the entry (t, pos) unless t has one already; whether it was added.
+    // Adds the entry of type t at position pos unless t has one already; whether it was
+    // added.
     bool insert (const AtomType *t, unsigned int pos)
     {
-      const_iterator it = lowerBound (t);
-      if (it != entries.end () && it->type == t)
+      unsigned int key;
+      if (!keyOf (t, key))
+        {
+          FatalIntLibException ex ("", "lib/AtomIndex", __LINE__);
+          ex << "atom type " << t << " created beyond the types a residue can index";
+          throw ex;
+        }
+      std::vector<Entry>::iterator it = std::lower_bound (entries.begin (), entries.end (), key,
+                                                          before);
+      if (it != entries.end () && it->key == key)
         return false;
-      const Entry entry = { t, keyOf (t), pos };
+      const Entry entry = { key, pos };
+      if (entries.size () == entries.capacity ())
+        {
+          const std::size_t rank = it - entries.begin ();
+          reserveOneMore ();
+          it = entries.begin () + rank;
+        }
       entries.insert (it, entry);
       return true;
     }

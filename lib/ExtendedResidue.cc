@@ -141,8 +141,9 @@ namespace ribozen
     if (found == atomIndex.end ())
       {
         std::unique_ptr<Atom> global (atom.clone ()), local (atom.clone ());
-        atomGlobal.reserve (n + 1);
-        atomLocal.reserve (n + 1);
+        AtomIndex::reserveOneMore (atomGlobal);
+        AtomIndex::reserveOneMore (atomLocal);
+        atomIndex.reserveOneMore ();
         atomIndex.insert (atom.getType (), n);
         atomGlobal.push_back (global.release ());
         atomLocal.push_back (local.release ());
@@ -166,8 +167,9 @@ namespace ribozen
     if (found != atomIndex.end ())
       return atomLocal[found->pos];
     std::unique_ptr<Atom> global (new Atom (0, 0, 0, aType)), local (new Atom (0, 0, 0, aType));
-    atomGlobal.reserve (n + 1);
-    atomLocal.reserve (n + 1);
+    AtomIndex::reserveOneMore (atomGlobal);
+    AtomIndex::reserveOneMore (atomLocal);
+    atomIndex.reserveOneMore ();
     atomIndex.insert (aType, n);
     atomGlobal.push_back (global.release ());
     atomLocal.push_back (local.release ());

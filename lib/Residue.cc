@@ -135,7 +135,7 @@ namespace ribozen
       return false;
     if (right.pos == AtomIndex::npos)
       return true;
-    return less_created () (res->atomIndex[pos].type, res->atomIndex[right.pos].type);
+    return res->atomIndex[pos].key < res->atomIndex[right.pos].key;
   }
 
   template class Residue::BasicIterator<false>;
@@ -331,9 +331,10 @@ namespace ribozen
     AtomIndex::const_iterator found = atomIndex.find (atom.getType ());
     if (found == atomIndex.end ())
       {
-        std::unique_ptr<Atom> copy (atom.clone ());
-        atomGlobal.push_back (copy.get ());
-        copy.release ();
+        // Room first, so that nothing fails between the two insertions.
+        AtomIndex::reserveOneMore (atomGlobal);
+        atomIndex.reserveOneMore ();
+        atomGlobal.push_back (atom.clone ());
         atomIndex.insert (atom.getType (), n);
         rib_dirty_ref = true;
       }
@@ -351,11 +352,13 @@ namespace ribozen
     AtomIndex::const_iterator found = atomIndex.find (aType);
     if (found != atomIndex.end ())
       return atomGlobal[found->pos];
-    std::unique_ptr<Atom> atom (new Atom (0, 0, 0, aType));
-    atomGlobal.push_back (atom.get ());
+    AtomIndex::reserveOneMore (atomGlobal);
+    atomIndex.reserveOneMore ();
+    Atom *atom = new Atom (0, 0, 0, aType);
+    atomGlobal.push_back (atom);
     atomIndex.insert (aType, n);
     rib_dirty_ref = true;
-    return atom.release ();
+    return atom;
   }
 
   Residue::iterator Residue::erase (const AtomType *atype) { return erase (find (atype)); }
@@ -375,10 +378,10 @@ namespace ribozen
     iterator next (rit);
     next += 1;
     const bool hasNext = next != end ();
-    const AtomType *nextType = hasNext ? atomIndex[next.pos].type : nullptr;
+    const unsigned int nextKey = hasNext ? atomIndex[next.pos].key : 0;
 
-    const AtomType *erasedType = atomIndex[rit.pos].type;
     const unsigned int p = atomIndex[rit.pos].pos;
+    const AtomType *erasedType = atomGlobal[p]->getType ();
     delete atomGlobal[p];
     atomGlobal.erase (atomGlobal.begin () + p);
     if (parallel != nullptr)
@@ -393,7 +396,7 @@ namespace ribozen
 
     if (!hasNext)
       return end ();
-    std::size_t it = atomIndex.rank (nextType);
+    std::size_t it = atomIndex.rankOfKey (nextKey);
     if (it == atomIndex.size ())
       {
         FatalIntLibException ex ("", file, line);
@@ -441,7 +444,7 @@ namespace ribozen
     os << "# backbone count:  " << rib_built_count << std::endl;
     os << "# atoms mapping: " << atomIndex.size () << " entries" << std::endl;
     for (const AtomIndex::Entry &entry : atomIndex)
-      os << "\t[" << entry.type << "]\t" << entry.pos << std::endl;
+      os << "\t[" << atomGlobal[entry.pos]->getType () << "]\t" << entry.pos << std::endl;
     os << "# global atoms: " << atomGlobal.size () << " entries" << std::endl;
     for (unsigned int i = 0; i < atomGlobal.size (); ++i)
       os << "\t" << std::right << std::setw (3) << i << ": " << *atomGlobal[i] << std::endl;

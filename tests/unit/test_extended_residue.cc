@@ -43,8 +43,8 @@ namespace
         if (atomLocal[i]->getType () != atomGlobal[i]->getType ())
           return ::testing::AssertionFailure () << "types differ at " << i;
       for (const AtomIndex::Entry &entry : atomIndex)
-        if (atomGlobal[entry.pos]->getType () != entry.type)
-          return ::testing::AssertionFailure () << "index wrong for " << entry.type;
+        if (atomGlobal[entry.pos]->getType ()->getSerial () != entry.key)
+          return ::testing::AssertionFailure () << "index wrong at " << entry.pos;
       return ::testing::AssertionSuccess ();
     }
     Atom* create (const AtomType *t) { return _get_or_create (t); }
