@@ -3,6 +3,7 @@
 #ifndef RIBOZEN_ATOM_H
 #define RIBOZEN_ATOM_H
 
+#include <cstddef>
 #include <ostream>
 
 #include "AtomType.h"
@@ -33,6 +34,11 @@ namespace ribozen
     }
 
     virtual Atom* clone () const { return new Atom (*this); }
+
+    // Atoms made on the heap (a residue's own, clones) are taken from a pool of atom-sized
+    // slots (see Atom.cc); objects of a larger derived class from the ordinary heap.
+    static void* operator new (std::size_t size);
+    static void operator delete (void *p, std::size_t size);
 
     const AtomType* getType () const { return type; }
     void setType (const AtomType *t) { type = t; }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Atom.h"
 #include "AtomSet.h"
@@ -113,6 +115,52 @@ TEST (Atom, CopiesAndSetters)
   atom = atom;
   EXPECT_EQ (1.0f, atom.getY ());
   EXPECT_EQ (AtomType::aNull, Atom ().getType ());
+}
+
+// Heap atoms are pooled: many of them, freed in any order and on another thread than the one
+// that made them, keep their values; an object of a larger derived class takes the ordinary
+// heap and is freed there.
+TEST (Atom, HeapAtomsInAnyNumberOrderAndThread)
+{
+  struct Tagged : public Atom
+  {
+    double tag;
+    Tagged (double t) : Atom (1, 2, 3, AtomType::aP), tag (t) {}
+    Atom* clone () const override { return new Tagged (*this); }
+  };
+
+  std::vector<std::unique_ptr<Atom> > atoms;
+  for (int i = 0; i < 5000; ++i)
+    atoms.emplace_back (i % 7 == 0 ? new Tagged (i) : new Atom (float (i), 0, 0, AtomType::aC1p));
+  for (std::size_t i = 0; i < atoms.size (); i += 2)
+    atoms[i].reset ();
+  std::thread other ([&atoms] {
+      for (std::size_t i = 1; i < atoms.size (); i += 4)
+        atoms[i].reset ();
+      for (int i = 0; i < 3000; ++i)
+        std::unique_ptr<Atom> (new Atom (0, 0, float (i), AtomType::aN9));
+    });
+  other.join ();
+  for (std::size_t i = 0; i < atoms.size (); i += 2)
+    atoms[i].reset (atoms[i + 1] ? atoms[i + 1]->clone () : new Atom (-1, 0, 0, AtomType::aO2p));
+  for (std::size_t i = 0; i < atoms.size (); ++i)
+    {
+      if (!atoms[i])
+        continue;
+      const std::size_t made = i % 2 == 0 && atoms[i]->getX () >= 0 ? i + 1 : i;
+      if (atoms[i]->getX () < 0)
+        EXPECT_EQ (AtomType::aO2p, atoms[i]->getType ());
+      else if (made % 7 == 0)
+        {
+          ASSERT_NE (nullptr, dynamic_cast<Tagged *> (atoms[i].get ())) << i;
+          EXPECT_EQ (double (made), dynamic_cast<Tagged *> (atoms[i].get ())->tag);
+        }
+      else
+        {
+          EXPECT_EQ (float (made), atoms[i]->getX ()) << i;
+          EXPECT_EQ (AtomType::aC1p, atoms[i]->getType ());
+        }
+    }
 }
 
 TEST (Atom, TextForm)
