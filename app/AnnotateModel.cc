@@ -47,7 +47,22 @@ namespace annotate
   void AnnotateModel::fillSeqBPStacks ()
   {
     // Each annotated pair has an edge in both directions: keep the one whose reference
-    // residue has the smaller identifier.
+    // residue has the smaller identifier. The lists are counted first: grown by doubling,
+    // they made the peak of memory of a large model.
+    std::size_t pairCount = 0, stackCount = 0, linkCount = 0;
+    for (edge_const_iterator it = edge_begin (); it != edge_end (); ++it)
+      {
+        const Relation &rel = **it;
+        if (!(rel.getRef ()->getResId () < rel.getRes ()->getResId ()))
+          continue;
+        pairCount += rel.isPairing ();
+        stackCount += rel.isStacking ();
+        linkCount += rel.is (PropertyType::pAdjacent5p);
+      }
+    basepairs.reserve (pairCount);
+    stacks.reserve (stackCount);
+    links.reserve (linkCount);
+
     for (edge_const_iterator it = edge_begin (); it != edge_end (); ++it)
       {
         const Relation &rel = **it;
