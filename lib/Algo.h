@@ -8,7 +8,9 @@
 #define RIBOZEN_ALGO_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -67,46 +69,95 @@ namespace ribozen
     // contact with more than MAX_CONTACTS_PER_RESIDUE others makes it throw
     // FatalIntLibException ("degenerate geometry"), result unchanged.
     //
-    // One sweep along x over the residues sorted by their x intervals examines only pairs
-    // that meet on x and tests y and z on the spot; the result is the one of the three-sweep
-    // count below (extractContactsBySweeps), the pairs sorted once at the end.
+    // The residues are taken in the order of their x intervals, and each is paired with the
+    // later ones whose x intervals it meets and which meet it on y and z, in that order; the
+    // result is the one of the three-sweep count below (extractContactsBySweeps). The later
+    // residues are looked up in a grid of cells about a residue's size rather than walked
+    // along x: in a large model a slab of the width of one residue holds a good share of
+    // all residues, which made the walk grow faster than the model. The pairs are sorted
+    // once at the end, by ranks of the residues in residue order.
     template <class Iter>
     static void extractContacts (std::vector<std::pair<Iter, Iter> > &result,
                                  Iter begin, Iter end, float cutoff)
     {
       std::vector<Box<Iter> > boxes;
       computeBoxes (begin, end, boxes);
+      const std::size_t n = boxes.size ();
 
-      std::vector<std::size_t> order (boxes.size ());
-      for (std::size_t k = 0; k < order.size (); ++k)
+      std::vector<std::size_t> order (n);
+      for (std::size_t k = 0; k < n; ++k)
         order[k] = k;
       std::sort (order.begin (), order.end (), [&boxes] (std::size_t a, std::size_t b) {
           return rangeLess (boxes[a].lower[0], boxes[a].upper[0],
                             boxes[b].lower[0], boxes[b].upper[0]);
         });
+      std::vector<std::size_t> sweepPos (n);
+      for (std::size_t k = 0; k < n; ++k)
+        sweepPos[order[k]] = k;
 
-      std::vector<std::pair<Iter, Iter> > found;
-      std::vector<unsigned int> count (boxes.size (), 0);
-      for (std::size_t a = 0; a < order.size (); ++a)
+      // Residue order as ranks, equal for residues that neither precedes.
+      std::vector<std::size_t> byResidue (order);
+      std::sort (byResidue.begin (), byResidue.end (), [&boxes] (std::size_t a, std::size_t b) {
+          return boxes[a].it < boxes[b].it;
+        });
+      std::vector<std::uint64_t> rank (n);
+      for (std::size_t k = 0; k < n; ++k)
+        rank[byResidue[k]] = k > 0 && !(boxes[byResidue[k - 1]].it < boxes[byResidue[k]].it)
+          ? rank[byResidue[k - 1]] : k;
+
+      const Cells cells (boxes, cutoff);
+      std::vector<std::size_t> candidates;
+      std::vector<std::size_t> seen (n, n);
+      // The pairs found as (rank of the first residue, rank of the second, first, second).
+      std::vector<std::pair<std::uint64_t, std::pair<std::size_t, std::size_t> > > found;
+      std::vector<unsigned int> count (n, 0);
+      for (std::size_t p = 0; p < n; ++p)
         {
-          const Box<Iter> &bi = boxes[order[a]];
-          for (std::size_t b = a + 1; b < order.size (); ++b)
+          const std::size_t a = order[p];
+          const Box<Iter> &bi = boxes[a];
+          candidates.clear ();
+          if (cells.isWide (a))
             {
-              const Box<Iter> &bj = boxes[order[b]];
-              if (apart (bi.upper[0], bj.lower[0], cutoff))
-                break;
+              for (std::size_t q = p + 1; q < n && !apart (bi.upper[0], boxes[order[q]].lower[0], cutoff); ++q)
+                candidates.push_back (order[q]);
+            }
+          else if (!cells.isEmpty (a))
+            {
+              cells.later (a, p, sweepPos, seen, candidates);
+              candidates.erase (std::remove_if (candidates.begin (), candidates.end (),
+                                                [&] (std::size_t b) {
+                                                  return apart (bi.upper[0], boxes[b].lower[0], cutoff);
+                                                }),
+                                candidates.end ());
+              std::sort (candidates.begin (), candidates.end (),
+                         [&sweepPos] (std::size_t x, std::size_t y) { return sweepPos[x] < sweepPos[y]; });
+            }
+          for (std::size_t b : candidates)
+            {
+              const Box<Iter> &bj = boxes[b];
               if (meet (bi, bj, 1, cutoff) && meet (bi, bj, 2, cutoff))
                 {
-                  found.push_back (keyOf (bi.it, bj.it));
-                  if (++count[order[b]] > MAX_CONTACTS_PER_RESIDUE)
+                  // The pair in residue order, as keyOf puts it.
+                  const bool aFirst = bi.it < bj.it;
+                  const std::size_t first = aFirst ? a : b;
+                  const std::size_t second = aFirst ? b : a;
+                  found.push_back (std::make_pair ((rank[first] << 32) | rank[second],
+                                                   std::make_pair (first, second)));
+                  if (++count[b] > MAX_CONTACTS_PER_RESIDUE)
                     degenerate (bj.it, __LINE__);
-                  if (++count[order[a]] > MAX_CONTACTS_PER_RESIDUE)
+                  if (++count[a] > MAX_CONTACTS_PER_RESIDUE)
                     degenerate (bi.it, __LINE__);
                 }
             }
         }
-      std::sort (found.begin (), found.end (), PairLess<Iter> ());
-      result.insert (result.end (), found.begin (), found.end ());
+      std::sort (found.begin (), found.end (),
+                 [] (const std::pair<std::uint64_t, std::pair<std::size_t, std::size_t> > &x,
+                     const std::pair<std::uint64_t, std::pair<std::size_t, std::size_t> > &y) {
+                   return x.first < y.first;
+                 });
+      result.reserve (result.size () + found.size ());
+      for (const std::pair<std::uint64_t, std::pair<std::size_t, std::size_t> > &f : found)
+        result.push_back (std::make_pair (boxes[f.second.first].it, boxes[f.second.second].it));
     }
 
     // The same search as three sweeps that count, per residue pair, the axes on which the
@@ -192,7 +243,6 @@ namespace ribozen
     template <class Iter>
     static void computeBoxes (Iter begin, Iter end, std::vector<Box<Iter> > &boxes)
     {
-      const AtomSetNot notPseudo (new AtomSetPSE ());
       for (Iter it = begin; it != end; ++it)
         {
           Box<Iter> box;
@@ -202,8 +252,10 @@ namespace ribozen
               box.lower[axis] = std::numeric_limits<float>::max ();
               box.upper[axis] = std::numeric_limits<float>::lowest ();
             }
-          for (auto atom = (*it).begin (notPseudo); atom != (*it).end (); ++atom)
+          for (auto atom = (*it).begin (); atom != (*it).end (); ++atom)
             {
+              if (atom->getType ()->isPseudo ())
+                continue;
               const float c[3] = { atom->getX (), atom->getY (), atom->getZ () };
               for (int axis = 0; axis < 3; ++axis)
                 {
@@ -216,6 +268,115 @@ namespace ribozen
           boxes.push_back (box);
         }
     }
+
+    // A grid of cubic cells over the boxes, each box entered in every cell that it meets
+    // once stretched by the cutoff (and an angstrom more) towards positive coordinates: two
+    // boxes that meet on all three axes share a cell. The cells are about the size of a
+    // typical box. A box that would fill more than a few cells (or that lies beyond the
+    // cells' range) is wide: it is paired by a walk along x and met by every box.
+    class Cells
+    {
+      static constexpr std::int64_t kRange = std::int64_t (1) << 20;
+      static constexpr std::int64_t kMaxSpan = 4;
+
+      double size;
+      std::vector<std::int64_t> low;    // the first cell of each box on each axis (3 per box)
+      std::vector<std::int64_t> high;   // the last one
+      std::vector<char> kind;           // 0: in the cells; 1: wide; 2: empty
+      std::vector<std::size_t> wide;
+      std::vector<std::pair<std::uint64_t, std::size_t> > entries;  // (cell, box), by cell
+
+      static std::uint64_t key (std::int64_t x, std::int64_t y, std::int64_t z)
+      {
+        return (std::uint64_t (x + kRange) << 42) | (std::uint64_t (y + kRange) << 21)
+          | std::uint64_t (z + kRange);
+      }
+
+    public:
+      template <class Iter>
+      Cells (const std::vector<Box<Iter> > &boxes, float cutoff)
+        : size (1), low (3 * boxes.size ()), high (3 * boxes.size ()), kind (boxes.size (), 0)
+      {
+        const double pad = double (cutoff) + 1;
+        // The median extent of the boxes, with the pad.
+        std::vector<double> extents;
+        for (const Box<Iter> &box : boxes)
+          if (box.lower[0] <= box.upper[0])
+            extents.push_back (std::max ({ double (box.upper[0]) - box.lower[0],
+                                           double (box.upper[1]) - box.lower[1],
+                                           double (box.upper[2]) - box.lower[2] }));
+        if (!extents.empty ())
+          {
+            std::nth_element (extents.begin (), extents.begin () + extents.size () / 2,
+                              extents.end ());
+            const double median = extents[extents.size () / 2] + pad;
+            if (std::isfinite (median))
+              size = std::max (1.0, median);
+          }
+
+        for (std::size_t k = 0; k < boxes.size (); ++k)
+          {
+            const Box<Iter> &box = boxes[k];
+            if (!(box.lower[0] <= box.upper[0]))
+              {
+                kind[k] = 2;
+                continue;
+              }
+            for (int axis = 0; axis < 3 && kind[k] == 0; ++axis)
+              {
+                const double lo = std::floor (box.lower[axis] / size);
+                const double hi = std::floor ((box.upper[axis] + pad) / size);
+                if (!(lo >= -kRange && hi < kRange && hi - lo <= kMaxSpan))
+                  kind[k] = 1;
+                else
+                  {
+                    low[3 * k + axis] = std::int64_t (lo);
+                    high[3 * k + axis] = std::int64_t (hi);
+                  }
+              }
+            if (kind[k] == 1)
+              {
+                wide.push_back (k);
+                continue;
+              }
+            for (std::int64_t x = low[3 * k]; x <= high[3 * k]; ++x)
+              for (std::int64_t y = low[3 * k + 1]; y <= high[3 * k + 1]; ++y)
+                for (std::int64_t z = low[3 * k + 2]; z <= high[3 * k + 2]; ++z)
+                  entries.push_back (std::make_pair (key (x, y, z), k));
+          }
+        std::sort (entries.begin (), entries.end ());
+      }
+
+      bool isWide (std::size_t k) const { return kind[k] == 1; }
+      bool isEmpty (std::size_t k) const { return kind[k] == 2; }
+
+      // Appends to out, once each, the boxes after box k in sweep order (position p) that
+      // share a cell with it, and the wide ones after it; seen marks the boxes taken for p.
+      void later (std::size_t k, std::size_t p, const std::vector<std::size_t> &sweepPos,
+                  std::vector<std::size_t> &seen, std::vector<std::size_t> &out) const
+      {
+        auto take = [&] (std::size_t b)
+          {
+            if (sweepPos[b] > p && seen[b] != p)
+              {
+                seen[b] = p;
+                out.push_back (b);
+              }
+          };
+        for (std::int64_t x = low[3 * k]; x <= high[3 * k]; ++x)
+          for (std::int64_t y = low[3 * k + 1]; y <= high[3 * k + 1]; ++y)
+            for (std::int64_t z = low[3 * k + 2]; z <= high[3 * k + 2]; ++z)
+              {
+                const std::uint64_t cell = key (x, y, z);
+                auto it = std::lower_bound (entries.begin (), entries.end (),
+                                            std::make_pair (cell, std::size_t (0)));
+                for (; it != entries.end () && it->first == cell; ++it)
+                  take (it->second);
+              }
+        for (std::size_t b : wide)
+          take (b);
+      }
+    };
 
     // Sweep order: lower bound, then upper bound.
     static bool rangeLess (float lowerA, float upperA, float lowerB, float upperB)

@@ -152,6 +152,37 @@ TEST (Contacts, SingleSweepMatchesThreeSweepsOnRandomResidues)
     }
 }
 
+// Residues far longer than the others (across many cells of the search's grid), far away or
+// without atoms, among residues spread over a model larger than the cutoff many times.
+TEST (Contacts, LongFarAndEmptyResiduesMatchThreeSweeps)
+{
+  std::mt19937 gen (1214);
+  std::uniform_real_distribution<float> place (-60, 60), offset (0, 7);
+  for (int round = 0; round < 10; ++round)
+    {
+      Residues rs;
+      int no = 1;
+      for (int k = 0; k < 300; ++k)
+        {
+          const float x = place (gen), y = place (gen), z = place (gen);
+          rs.add (no++, { Vector3D (x, y, z),
+                          Vector3D (x + offset (gen), y + offset (gen), z + offset (gen)) });
+        }
+      for (int axis = 0; axis < 3; ++axis)
+        {
+          Vector3D from (place (gen), place (gen), place (gen)), to (from);
+          (axis == 0 ? to.x : axis == 1 ? to.y : to.z) += 150;
+          rs.add (no++, { from, to });
+        }
+      rs.add (no++, { Vector3D (1e30f, 0, 0), Vector3D (1e30f, 1, 1) });
+      rs.add (no++, { Vector3D (place (gen), -3e30f, 0), Vector3D (0, 3e30f, 0) });
+      rs.add (no++, {});
+      const std::string fast = rs.contacts ();
+      EXPECT_EQ (rs.contacts (true), fast) << "round " << round;
+      EXPECT_NE ("", fast);
+    }
+}
+
 // A residue in contact with more residues than any real structure has is degenerate input:
 // refused with its identifier before the pairs grow with the square of the model, the result
 // untouched. A residue at the limit is accepted.
