@@ -96,7 +96,7 @@ namespace ribozen
     if ((aspb & adjacent_mask) != 0)
       areAdjacent ();
     if ((aspb & stacking_mask) != 0)
-      areStacked ();
+      _areStacked (sites);
     if ((aspb & pairing_mask) != 0)
       _arePaired (sites);
     if ((aspb & backbone_mask) != 0)

@@ -21,12 +21,12 @@
 #include "HomogeneousTransfo.h"
 #include "PropertyType.h"
 #include "ResId.h"
+#include "ResidueSites.h"
 #include "Vector3D.h"
 
 namespace ribozen
 {
   class Residue;
-  class ResidueSitesCache;
   class iBinstream;
   class oBinstream;
 
@@ -200,9 +200,14 @@ namespace ribozen
                                                  float total_flow, unsigned int size_hint);
 
   private:
-    // The pairing and base-to-backbone stages on the atom lists of sites.
+    // The stacking, pairing and base-to-backbone stages on the atom lists of sites.
+    void _areStacked (ResidueSitesCache &sites);
     void _arePaired (ResidueSitesCache &sites);
     void _areHBonded (ResidueSitesCache &sites);
+    // The ring geometry of r, computed on the first request.
+    static const ResidueSites::Rings& _rings (ResidueSitesCache &sites, const Residue *r);
+    // The stacking label of two bases' rings, if any.
+    void _stackRings (const ResidueSites::Rings &a, const ResidueSites::Rings &b);
     void addPairingLabels ();
     void _reassignResiduePointers (const Residue *target_ref, const Residue *target_res);
   };

@@ -11,6 +11,7 @@
 #include "Exception.h"
 #include "Messagestream.h"
 #include "Residue.h"
+#include "ResidueSites.h"
 #include "ResidueType.h"
 
 namespace ribozen
@@ -179,50 +180,93 @@ namespace ribozen
 
   void Relation::areStacked ()
   {
+    ResidueSitesCache sites;
+    _areStacked (sites);
+  }
+
+  const ResidueSites::Rings& Relation::_rings (ResidueSitesCache &sites, const Residue *r)
+  {
+    ResidueSites::Rings &rings = sites.get (r).getRings ();
+    if (rings.state != ResidueSites::Rings::UNSEEN)
+      return rings;
+    rings.state = ResidueSites::Rings::UNUSABLE;
+    const ResidueType *type = r->getType ();
+    rings.purine = type->isPurine ();
+    if (!rings.purine && !type->isPyrimidine ())
+      return rings;
+    for (const RingAtom &atom : kPyrimidineRing)
+      if (!r->contains (*atom.type))
+        return rings;
+    if (rings.purine)
+      for (const RingAtom &atom : kImidazoleRing)
+        if (!r->contains (*atom.type))
+          return rings;
+    rings.center6 = _pyrimidine_ring_center (*r);
+    rings.normal6 = _pyrimidine_ring_normal (*r, rings.center6);
+    if (rings.purine)
+      {
+        rings.center5 = _imidazole_ring_center (*r);
+        rings.normal5 = _imidazole_ring_normal (*r, rings.center5);
+      }
+    rings.state = ResidueSites::Rings::USABLE;
+    return rings;
+  }
+
+  void Relation::_stackRings (const ResidueSites::Rings &a, const ResidueSites::Rings &b)
+  {
+    const PropertyType *found = _ring_stacking (a.center6, a.normal6, b.center6, b.normal6);
+    if (found == PropertyType::pNull && a.purine)
+      found = _ring_stacking (a.center5, a.normal5, b.center6, b.normal6);
+    if (found == PropertyType::pNull && b.purine)
+      found = _ring_stacking (a.center6, a.normal6, b.center5, b.normal5);
+    if (found == PropertyType::pNull && a.purine && b.purine)
+      found = _ring_stacking (a.center5, a.normal5, b.center5, b.normal5);
+    if (found != PropertyType::pNull)
+      labels.insert (found);
+  }
+
+  void Relation::_areStacked (ResidueSitesCache &sites)
+  {
     if (!ref->getType ()->isNucleicAcid () || !res->getType ()->isNucleicAcid ())
       return;
 
+    // Rings computed once per residue serve whenever both bases have all their ring atoms;
+    // otherwise they are computed here again, so that the first missing atom is the one
+    // reported.
+    const ResidueSites::Rings &refRings = _rings (sites, ref);
+    const ResidueSites::Rings &resRings = _rings (sites, res);
+    if (refRings.state == ResidueSites::Rings::USABLE
+        && resRings.state == ResidueSites::Rings::USABLE)
+      {
+        _stackRings (refRings, resRings);
+        return;
+      }
+
     try
       {
-        Vector3D refCenter6 = _pyrimidine_ring_center (*ref);
-        Vector3D refNormal6 = _pyrimidine_ring_normal (*ref, refCenter6);
-        Vector3D resCenter6 = _pyrimidine_ring_center (*res);
-        Vector3D resNormal6 = _pyrimidine_ring_normal (*res, resCenter6);
+        ResidueSites::Rings a, b;
+        a.center6 = _pyrimidine_ring_center (*ref);
+        a.normal6 = _pyrimidine_ring_normal (*ref, a.center6);
+        b.center6 = _pyrimidine_ring_center (*res);
+        b.normal6 = _pyrimidine_ring_normal (*res, b.center6);
 
-        // Bit 2: ref is a pyrimidine; bit 1: res is a pyrimidine.
-        unsigned int kind = 0;
-        Vector3D refCenter5, refNormal5, resCenter5, resNormal5;
-        if (ref->getType ()->isPurine ())
+        a.purine = ref->getType ()->isPurine ();
+        if (a.purine)
           {
-            refCenter5 = _imidazole_ring_center (*ref);
-            refNormal5 = _imidazole_ring_normal (*ref, refCenter5);
+            a.center5 = _imidazole_ring_center (*ref);
+            a.normal5 = _imidazole_ring_normal (*ref, a.center5);
           }
-        else if (ref->getType ()->isPyrimidine ())
-          kind |= 2;
-        else
+        else if (!ref->getType ()->isPyrimidine ())
           throwUnhandled (*ref, __LINE__);
-        if (res->getType ()->isPurine ())
+        b.purine = res->getType ()->isPurine ();
+        if (b.purine)
           {
-            resCenter5 = _imidazole_ring_center (*res);
-            resNormal5 = _imidazole_ring_normal (*res, resCenter5);
+            b.center5 = _imidazole_ring_center (*res);
+            b.normal5 = _imidazole_ring_normal (*res, b.center5);
           }
-        else if (res->getType ()->isPyrimidine ())
-          kind |= 1;
-        else
+        else if (!res->getType ()->isPyrimidine ())
           throwUnhandled (*res, __LINE__);
-
-        const bool refPurine = (kind & 2) == 0;
-        const bool resPurine = (kind & 1) == 0;
-        const PropertyType *found
-          = _ring_stacking (refCenter6, refNormal6, resCenter6, resNormal6);
-        if (found == PropertyType::pNull && refPurine)
-          found = _ring_stacking (refCenter5, refNormal5, resCenter6, resNormal6);
-        if (found == PropertyType::pNull && resPurine)
-          found = _ring_stacking (refCenter6, refNormal6, resCenter5, resNormal5);
-        if (found == PropertyType::pNull && refPurine && resPurine)
-          found = _ring_stacking (refCenter5, refNormal5, resCenter5, resNormal5);
-        if (found != PropertyType::pNull)
-          labels.insert (found);
+        _stackRings (a, b);
       }
     catch (IntLibException &ex)
       {

@@ -19,6 +19,8 @@ namespace ribozen
 
   ResidueSites::ResidueSites (const Residue &res)
   {
+    rings.state = Rings::UNSEEN;
+    rings.purine = false;
     // The base atoms without the second and third methyl hydrogens: a methyl group donates
     // once.
     static const AtomSetAnd pairing (new AtomSetSideChain (),
@@ -60,7 +62,7 @@ namespace ribozen
       }
   }
 
-  const ResidueSites& ResidueSitesCache::get (const Residue *r)
+  ResidueSites& ResidueSitesCache::get (const Residue *r)
   {
     std::unordered_map<const Residue *, ResidueSites>::iterator it = sites.find (r);
     if (it == sites.end ())

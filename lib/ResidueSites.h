@@ -2,13 +2,15 @@
 // relation go through, listed once per residue instead of once per candidate pair (a
 // residue of a large model meets a dozen others): the hydrogens and lone pairs of the base,
 // each with the heavy atom it hangs on, and the base atoms with the backbone oxygens that
-// a base nitrogen may meet. The entries point into the residue, which must not change while
-// they are used. ResidueSitesCache keeps the lists of the residues of one annotation.
+// a base nitrogen may meet, and the geometry of its base rings. The entries point into the
+// residue, which must not change while they are used. ResidueSitesCache keeps the lists of the residues of one annotation.
 #ifndef RIBOZEN_RESIDUESITES_H
 #define RIBOZEN_RESIDUESITES_H
 
 #include <unordered_map>
 #include <vector>
+
+#include "Vector3D.h"
 
 namespace ribozen
 {
@@ -39,15 +41,28 @@ namespace ribozen
       bool backbone;
     };
 
+    // The centres and normals of the base's rings (the five-membered one for a purine
+    // only), as the stacking stage computes them; filled by that stage on its first visit.
+    // Usable when the residue is a purine or a pyrimidine with every ring atom.
+    struct Rings
+    {
+      enum State { UNSEEN, USABLE, UNUSABLE };
+      State state;
+      bool purine;
+      Vector3D center6, normal6, center5, normal5;
+    };
+
   private:
     std::vector<Bound> bound;
     std::vector<Contact> contacts;
+    Rings rings;
 
   public:
     explicit ResidueSites (const Residue &res);
 
     const std::vector<Bound>& getBound () const { return bound; }
     const std::vector<Contact>& getContacts () const { return contacts; }
+    Rings& getRings () { return rings; }
   };
 
   class ResidueSitesCache
@@ -56,7 +71,7 @@ namespace ribozen
 
   public:
     // The lists of r, made on the first request.
-    const ResidueSites& get (const Residue *r);
+    ResidueSites& get (const Residue *r);
     // Drops the lists of r, which are made again if requested again.
     void release (const Residue *r) { sites.erase (r); }
   };
