@@ -81,12 +81,6 @@ namespace ribozen
   {
     try
       {
-        HBondFlowGraph graph;
-        VertexMap atomToInt;
-        graph.insert (kSource, 1.0f);
-        graph.insert (kSink, 1.0f);
-        unsigned int node = 2;
-
         // The base's hydrogens and lone pairs of each side with the heavy atoms they hang
         // on; a thymine-like methyl group takes part once, through its first hydrogen.
         const std::vector<ResidueSites::Bound> &refBound = sites.get (ref).getBound ();
@@ -95,6 +89,14 @@ namespace ribozen
         // itself when they are not shown.
         const bool trace = gOut.shows (4);
 
+        // The candidates kept for the network, with their hydrogen and lone pair, in order.
+        struct Kept
+        {
+          HBond bond;
+          const Atom *hydrogen;
+          const Atom *lonepair;
+        };
+        std::vector<Kept> kept;
         for (const ResidueSites::Bound &x : refBound)
           for (const ResidueSites::Bound &y : resBound)
             {
@@ -108,7 +110,7 @@ namespace ribozen
                   if (trace)
                     gOut (4) << h << std::endl;
                   if (double (h.getValue ()) > kMinBondValue)
-                    addBond (graph, atomToInt, node, h, x.atom, y.atom);
+                    kept.push_back (Kept { h, x.atom, y.atom });
                 }
               else if (y.hydrogen && x.lonePair)
                 {
@@ -118,9 +120,25 @@ namespace ribozen
                   if (trace)
                     gOut (4) << h << std::endl;
                   if (double (h.getValue ()) > kMinBondValue)
-                    addBond (graph, atomToInt, node, h, y.atom, x.atom);
+                    kept.push_back (Kept { h, y.atom, x.atom });
                 }
             }
+
+        // Most pairs keep no candidate: without a trace to write, their empty network is
+        // not built.
+        if (kept.empty () && !trace)
+          {
+            hbonds.clear ();
+            return;
+          }
+
+        HBondFlowGraph graph;
+        VertexMap atomToInt;
+        graph.insert (kSource, 1.0f);
+        graph.insert (kSink, 1.0f);
+        unsigned int node = 2;
+        for (const Kept &k : kept)
+          addBond (graph, atomToInt, node, k.bond, k.hydrogen, k.lonepair);
 
         if (trace)
           gOut (4) << graph << std::endl;
@@ -138,14 +156,16 @@ namespace ribozen
                 sum_flow += flow;
                 hbonds.push_back (HBondFlow (hb, flow));
               }
-            gOut (4) << "Pairing annotation sum flow = " << sum_flow << std::endl;
+            if (trace)
+              gOut (4) << "Pairing annotation sum flow = " << sum_flow << std::endl;
             if (sum_flow >= kMinPairingFlow)
               addPairingLabels ();
           }
         else
           {
-            gOut (4) << "MaximumFlowGraph.size () = " << graph.size () << std::endl
-                     << hbonds << std::endl;
+            if (trace)
+              gOut (4) << "MaximumFlowGraph.size () = " << graph.size () << std::endl
+                       << hbonds << std::endl;
             hbonds.clear ();
           }
       }
