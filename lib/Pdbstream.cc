@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iomanip>
 #include <iostream>
 #include <locale>
@@ -140,6 +141,38 @@ namespace ribozen
       return (iss >> value) && classic;
     }
 
+    // The common form of a coordinate, digits with at most one decimal point and at most 7
+    // digits in all, not followed by an exponent: the digits as an integer below 2^24 and a
+    // power of ten up to 10^7 are both exact in single precision, so their quotient is the
+    // correctly rounded value, the one any conversion gives. False for any other form.
+    bool decimalField (const char *p, const char *last, bool negative, float &value)
+    {
+      static const float powers[] = { 1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f };
+      std::uint32_t digits = 0;
+      int count = 0;
+      int decimals = -1;
+      for (; p != last; ++p)
+        {
+          if (*p >= '0' && *p <= '9')
+            {
+              if (++count > 7)
+                return false;
+              digits = digits * 10 + std::uint32_t (*p - '0');
+              if (decimals >= 0)
+                ++decimals;
+            }
+          else if (*p == '.' && decimals < 0)
+            decimals = 0;
+          else
+            break;
+        }
+      if (count == 0 || (p != last && (*p == 'e' || *p == 'E')))
+        return false;
+      const float v = float (digits) / powers[decimals < 0 ? 0 : decimals];
+      value = negative ? -v : v;
+      return true;
+    }
+
     // The same read straight from the line's characters. The plain forms of fixed columns
     // ([-]digits[.digits][exponent]) are converted in place; what the two could read
     // differently (a plus sign, an exponent mark without digits, values out of range, no
@@ -154,6 +187,8 @@ namespace ribozen
       const char *q = p != last && *p == '-' ? p + 1 : p;
       if (q == last || !((*q >= '0' && *q <= '9') || *q == '.'))
         return extractField (first, last, value);
+      if (decimalField (q, last, *p == '-', value))
+        return true;
       std::from_chars_result r = std::from_chars (p, last, value);
       if (r.ec == std::errc::invalid_argument)
         return false;
@@ -227,6 +262,8 @@ namespace ribozen
   void iPdbstream::setPDBType (unsigned int t)
   {
     pdbType = t;
+    atomNames.clear ();
+    residueNames.clear ();
     if (t == Pdbstream::AMBER)
       {
         atomTypeParseTable = Pdbstream::amberAtomTypeParseTable;
@@ -318,6 +355,21 @@ namespace ribozen
     return *this;
   }
 
+  template <typename T>
+  const T* iPdbstream::_parse_name (NameMemo<T> &memo, const TypeRepresentationTables<T> *table,
+                                    std::size_t pos, std::size_t len)
+  {
+    std::uint32_t columns = 0;
+    for (std::size_t k = 0; k < len; ++k)
+      columns = (columns << 8) | static_cast<unsigned char> (record[pos + k]);
+    typename NameMemo<T>::Slot &slot
+      = memo.slots[((columns * 2654435761u) >> 24) % NameMemo<T>::SLOTS];
+    if (slot.type == nullptr || slot.columns != columns)
+      slot = typename NameMemo<T>::Slot { columns,
+                                          table->parseType (std::string (trimmedField (record, pos, len))) };
+    return slot.type;
+  }
+
   Atom* iPdbstream::cacheAtom ()
   {
     rtype = ResidueType::rNull;
@@ -364,9 +416,8 @@ namespace ribozen
         if (readField (record, 30, 8, x) && readField (record, 38, 8, y)
             && readField (record, 46, 8, z))
           {
-            const AtomType *atype
-              = atomTypeParseTable->parseType (std::string (trimmedField (record, 12, 4)));
-            rtype = residueTypeParseTable->parseType (std::string (trimmedField (record, 17, 3)));
+            const AtomType *atype = _parse_name (atomNames, atomTypeParseTable, 12, 4);
+            rtype = _parse_name (residueNames, residueTypeParseTable, 17, 3);
             if (readField (record, 22, 4, number))
               {
                 rid = ResId (record[21], number, record[26]);

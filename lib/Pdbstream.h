@@ -6,6 +6,7 @@
 #define RIBOZEN_PDBSTREAM_H
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -84,6 +85,34 @@ namespace ribozen
     const TypeRepresentationTables<ResidueType> *residueTypeParseTable;
     // The line of the atom record being read, brought to the record length.
     std::string record;
+
+    // Types of names met in recent records, by the name's columns as they stand: most
+    // records repeat the names of the ones before, and a naming table compares strings.
+    // Direct-mapped, so bounded; forgotten when the naming convention changes.
+    template <typename T>
+    struct NameMemo
+    {
+      static const unsigned int SLOTS = 256;
+      struct Slot
+      {
+        std::uint32_t columns;
+        const T *type;
+      };
+      Slot slots[SLOTS];
+
+      NameMemo () { clear (); }
+      void clear ()
+      {
+        for (Slot &slot : slots)
+          slot = Slot { 0, nullptr };
+      }
+    };
+    NameMemo<AtomType> atomNames;
+    NameMemo<ResidueType> residueNames;
+
+    template <typename T>
+    const T* _parse_name (NameMemo<T> &memo, const TypeRepresentationTables<T> *table,
+                          std::size_t pos, std::size_t len);
 
     void _init ();
 
