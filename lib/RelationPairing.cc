@@ -147,6 +147,12 @@ namespace ribozen
             graph.preFlowPush (kSource, kSink);
             if (trace)
               gOut (4) << graph << std::endl;
+            // Every kept candidate that the network holds (an atom pair met twice keeps its
+            // first bond): the bonds are kept with the relation, without room to spare.
+            std::size_t bonds = 0;
+            for (unsigned int e = 0; e < graph.edgeSize (); ++e)
+              bonds += graph.internalGetEdge (e).getDonorType () != nullptr;
+            hbonds.reserve (hbonds.size () + bonds);
             for (unsigned int e = 0; e < graph.edgeSize (); ++e)
               {
                 const HBond &hb = graph.internalGetEdge (e);
