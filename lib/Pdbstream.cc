@@ -10,6 +10,7 @@
 #include <locale>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
 
 #include "Atom.h"
 #include "AtomSet.h"
@@ -174,21 +175,27 @@ namespace ribozen
     }
 
     // The same read straight from the line's characters. The plain forms of fixed columns
-    // ([-]digits[.digits][exponent]) are converted in place; what the two could read
-    // differently (a plus sign, an exponent mark without digits, values out of range, no
-    // digit at all) goes to the stream, so both always agree.
-    bool readField (const std::string &line, std::size_t pos, std::size_t len, float &value)
+    // ([-]digits[.digits][exponent] for a coordinate, [-]digits for a number) are converted
+    // in place; what the two could read differently (a plus sign, an exponent mark without
+    // digits, values out of range, a coordinate without a digit) goes to the stream, so both
+    // always agree.
+    template <typename N>
+    bool readField (const std::string &line, std::size_t pos, std::size_t len, N &value)
     {
+      const bool real = std::is_floating_point<N>::value;
       const char *first = line.data () + pos;
       const char *last = first + len;
       const char *p = first;
       while (p != last && isSpace (*p))
         ++p;
       const char *q = p != last && *p == '-' ? p + 1 : p;
-      if (q == last || !((*q >= '0' && *q <= '9') || *q == '.'))
+      if (real ? q == last || !((*q >= '0' && *q <= '9') || *q == '.') : p != last && *p == '+')
         return extractField (first, last, value);
-      if (decimalField (q, last, *p == '-', value))
-        return true;
+      if constexpr (std::is_floating_point<N>::value)
+        {
+          if (decimalField (q, last, *p == '-', value))
+            return true;
+        }
       std::from_chars_result r = std::from_chars (p, last, value);
       if (r.ec == std::errc::invalid_argument)
         return false;
@@ -196,25 +203,8 @@ namespace ribozen
         return extractField (first, last, value);
       // An exponent mark right after the mantissa is taken by the stream, which then fails
       // on it; after a whole exponent it ends the number.
-      if (r.ptr != last && (*r.ptr == 'e' || *r.ptr == 'E')
+      if (real && r.ptr != last && (*r.ptr == 'e' || *r.ptr == 'E')
           && std::find_if (p, r.ptr, [] (char c) { return c == 'e' || c == 'E'; }) == r.ptr)
-        return extractField (first, last, value);
-      return true;
-    }
-
-    bool readField (const std::string &line, std::size_t pos, std::size_t len, int &value)
-    {
-      const char *first = line.data () + pos;
-      const char *last = first + len;
-      const char *p = first;
-      while (p != last && isSpace (*p))
-        ++p;
-      if (p != last && *p == '+')
-        return extractField (first, last, value);
-      std::from_chars_result r = std::from_chars (p, last, value);
-      if (r.ec == std::errc::invalid_argument)
-        return false;
-      if (r.ec != std::errc ())
         return extractField (first, last, value);
       return true;
     }

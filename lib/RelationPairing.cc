@@ -97,31 +97,27 @@ namespace ribozen
           const Atom *lonepair;
         };
         std::vector<Kept> kept;
+        // The bond from the hydrogen h of residue rD to the lone pair l of residue rA; the
+        // model's first test, the donor to acceptor distance, rejects most of them.
+        auto consider = [&] (const ResidueSites::Bound &h, const Residue *rD,
+                             const ResidueSites::Bound &l, const Residue *rA)
+          {
+            HBond bond (h.heavy->getType (), h.atom->getType (), l.heavy->getType (),
+                        l.atom->getType ());
+            bond._evalStatistically (rD, rA, *h.heavy, *h.atom, *l.heavy, *l.atom);
+            if (trace)
+              gOut (4) << bond << std::endl;
+            if (double (bond.getValue ()) > kMinBondValue)
+              kept.push_back (Kept { bond, h.atom, l.atom });
+          };
         for (const ResidueSites::Bound &x : refBound)
           for (const ResidueSites::Bound &y : resBound)
             {
-              // Donor and hydrogen on one side, acceptor and lone pair on the other; the
-              // model's first test, the donor to acceptor distance, rejects most of them.
+              // Donor and hydrogen on one side, acceptor and lone pair on the other.
               if (x.hydrogen && y.lonePair)
-                {
-                  HBond h (x.heavy->getType (), x.atom->getType (), y.heavy->getType (),
-                           y.atom->getType ());
-                  h._evalStatistically (ref, res, *x.heavy, *x.atom, *y.heavy, *y.atom);
-                  if (trace)
-                    gOut (4) << h << std::endl;
-                  if (double (h.getValue ()) > kMinBondValue)
-                    kept.push_back (Kept { h, x.atom, y.atom });
-                }
+                consider (x, ref, y, res);
               else if (y.hydrogen && x.lonePair)
-                {
-                  HBond h (y.heavy->getType (), y.atom->getType (), x.heavy->getType (),
-                           x.atom->getType ());
-                  h._evalStatistically (res, ref, *y.heavy, *y.atom, *x.heavy, *x.atom);
-                  if (trace)
-                    gOut (4) << h << std::endl;
-                  if (double (h.getValue ()) > kMinBondValue)
-                    kept.push_back (Kept { h, y.atom, x.atom });
-                }
+                consider (y, res, x, ref);
             }
 
         // Most pairs keep no candidate: without a trace to write, their empty network is

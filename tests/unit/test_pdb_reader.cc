@@ -397,54 +397,38 @@ TEST (PdbReader, NumberFields)
   const char *const numbers[] = { "  12", " -7 ", "  +5", "12a ", " 1.5", "    ", "-   ", "+-1 " };
 
   LevelGuard guard (gErr, 1);
-  auto readOne = [] (const std::string &line, Residue &res, std::string &warnings)
-    {
-      std::istringstream source (line + "\n");
-      iPdbstream ips (source.rdbuf ());
-      testing::internal::CaptureStderr ();
-      ips >> res;
-      warnings = testing::internal::GetCapturedStderr ();
-    };
-
-  for (const char *field : coordinates)
+  // The field in its columns of an otherwise good record, and a value of the residue read;
+  // sample gives the type of the field.
+  auto check = [] (const char *field, std::size_t column, std::size_t width, auto sample,
+                   auto valueOf)
     {
       std::istringstream extraction (field);
-      float expected = 0;
+      decltype (sample) expected = 0;
       const bool readable = static_cast<bool> (extraction >> expected);
 
-      const std::string line = record ("ATOM", "P", ' ', "G", 'A', 1, 0, 0, 0).replace (30, 8, field);
+      const std::string line
+        = record ("ATOM", "P", ' ', "G", 'A', 1, 0, 0, 0).replace (column, width, field);
+      std::istringstream source (line + "\n");
+      iPdbstream ips (source.rdbuf ());
       Residue res;
-      std::string warnings;
-      readOne (line, res, warnings);
-      if (readable)
-        {
-          ASSERT_FALSE (res.empty ()) << field;
-          const float x = res.safeFind (AtomType::aP)->getX ();
-          EXPECT_EQ (0, std::memcmp (&expected, &x, sizeof x)) << field << " read " << x;
-          EXPECT_EQ ("", warnings) << field;
-        }
-      else
+      testing::internal::CaptureStderr ();
+      ips >> res;
+      const std::string warnings = testing::internal::GetCapturedStderr ();
+      if (!readable)
         {
           EXPECT_EQ (0u, res.size ()) << field;
           EXPECT_EQ ("Warning: ignored corrupted ATOM record {" + quoted (line) + "}.\n", warnings)
             << field;
+          return;
         }
-    }
+      ASSERT_FALSE (res.empty ()) << field;
+      const decltype (sample) got = valueOf (res);
+      EXPECT_EQ (0, std::memcmp (&expected, &got, sizeof got)) << field << " read " << got;
+      EXPECT_EQ ("", warnings) << field;
+    };
 
+  for (const char *field : coordinates)
+    check (field, 30, 8, 0.0f, [] (const Residue &res) { return res.safeFind (AtomType::aP)->getX (); });
   for (const char *field : numbers)
-    {
-      std::istringstream extraction (field);
-      int expected = 0;
-      const bool readable = static_cast<bool> (extraction >> expected);
-
-      const std::string line = record ("ATOM", "P", ' ', "G", 'A', 1, 0, 0, 0).replace (22, 4, field);
-      Residue res;
-      std::string warnings;
-      readOne (line, res, warnings);
-      EXPECT_EQ (readable ? 1u : 0u, res.size ()) << field;
-      if (readable)
-        {
-          EXPECT_EQ (expected, res.getResId ().getResNo ()) << field;
-        }
-    }
+    check (field, 22, 4, 0, [] (const Residue &res) { return res.getResId ().getResNo (); });
 }
