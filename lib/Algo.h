@@ -118,19 +118,22 @@ namespace ribozen
           candidates.clear ();
           if (cells.isWide (a))
             {
-              for (std::size_t q = p + 1; q < n && !apart (bi.upper[0], boxes[order[q]].lower[0], cutoff); ++q)
+              for (std::size_t q = p + 1;
+                   q < n && !apart (bi.upper[0], boxes[order[q]].lower[0], cutoff); ++q)
                 candidates.push_back (order[q]);
             }
           else if (!cells.isEmpty (a))
             {
               cells.later (a, p, sweepPos, seen, candidates);
-              candidates.erase (std::remove_if (candidates.begin (), candidates.end (),
-                                                [&] (std::size_t b) {
-                                                  return apart (bi.upper[0], boxes[b].lower[0], cutoff);
-                                                }),
+              auto beyond = [&] (std::size_t b) {
+                  return apart (bi.upper[0], boxes[b].lower[0], cutoff);
+                };
+              candidates.erase (std::remove_if (candidates.begin (), candidates.end (), beyond),
                                 candidates.end ());
               std::sort (candidates.begin (), candidates.end (),
-                         [&sweepPos] (std::size_t x, std::size_t y) { return sweepPos[x] < sweepPos[y]; });
+                         [&sweepPos] (std::size_t x, std::size_t y) {
+                           return sweepPos[x] < sweepPos[y];
+                         });
             }
           for (std::size_t b : candidates)
             {

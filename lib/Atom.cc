@@ -1,4 +1,4 @@
-// Atoms: comparison by type key, text and binary forms.
+// Atoms: the pool that heap atoms come from, comparison by type key, text and binary forms.
 #include "Atom.h"
 
 #include <cmath>

@@ -355,8 +355,10 @@ namespace ribozen
     typename NameMemo<T>::Slot &slot
       = memo.slots[((columns * 2654435761u) >> 24) % NameMemo<T>::SLOTS];
     if (slot.type == nullptr || slot.columns != columns)
-      slot = typename NameMemo<T>::Slot { columns,
-                                          table->parseType (std::string (trimmedField (record, pos, len))) };
+      {
+        const std::string name (trimmedField (record, pos, len));
+        slot = typename NameMemo<T>::Slot { columns, table->parseType (name) };
+      }
     return slot.type;
   }
 

@@ -305,11 +305,12 @@ namespace ribozen
            methyleneRule);
     // Deoxyribose or ribose is read from the atoms present, not from the residue type.
     if (_get (AtomType::aO2p) == nullptr)
-      group ({ AtomType::a1H2p, AtomType::a2H2p }, { AtomType::aC2p, AtomType::aC1p, AtomType::aC3p },
-             methyleneRule);
+      group ({ AtomType::a1H2p, AtomType::a2H2p },
+             { AtomType::aC2p, AtomType::aC1p, AtomType::aC3p }, methyleneRule);
     else
       {
-        group ({ AtomType::aH2p }, { AtomType::aC2p, AtomType::aC1p, AtomType::aC3p, AtomType::aO2p },
+        group ({ AtomType::aH2p },
+               { AtomType::aC2p, AtomType::aC1p, AtomType::aC3p, AtomType::aO2p },
                tetrahedralRule);
         group ({ AtomType::aHO2p }, { AtomType::aC2p, AtomType::aC1p, AtomType::aO2p },
                hydroxylRule (-1.0f));

@@ -23,14 +23,16 @@ namespace ribozen
     rings.purine = false;
     // The base atoms without the second and third methyl hydrogens: a methyl group donates
     // once.
-    static const AtomSetAnd pairing (new AtomSetSideChain (),
-                                     new AtomSetNot (new AtomSetOr (new AtomSetAtom (AtomType::a2H5M),
-                                                                    new AtomSetAtom (AtomType::a3H5M))));
+    static const AtomSetAnd pairing
+      (new AtomSetSideChain (),
+       new AtomSetNot (new AtomSetOr (new AtomSetAtom (AtomType::a2H5M),
+                                      new AtomSetAtom (AtomType::a3H5M))));
     // The base atoms with O2', O2P and O1P.
-    static const AtomSetOr backbone (new AtomSetSideChain (),
-                                     new AtomSetOr (new AtomSetAtom (AtomType::aO2p),
-                                                    new AtomSetOr (new AtomSetAtom (AtomType::aO2P),
-                                                                   new AtomSetAtom (AtomType::aO1P))));
+    static const AtomSetOr backbone
+      (new AtomSetSideChain (),
+       new AtomSetOr (new AtomSetAtom (AtomType::aO2p),
+                      new AtomSetOr (new AtomSetAtom (AtomType::aO2P),
+                                     new AtomSetAtom (AtomType::aO1P))));
 
     std::vector<const Atom *> atoms;
     const Residue::const_iterator end = res.end ();
@@ -42,7 +44,8 @@ namespace ribozen
         if (backbone (atom))
           {
             const AtomType *t = atom.getType ();
-            contacts.push_back (Contact { &atom, t->isNitrogen (), t->isOxygen (), t->isBackbone () });
+            contacts.push_back (Contact { &atom, t->isNitrogen (), t->isOxygen (),
+                                          t->isBackbone () });
           }
       }
 

@@ -1,9 +1,10 @@
-// ResidueSites: the atoms of one residue that the pairing and base-to-backbone stages of a
-// relation go through, listed once per residue instead of once per candidate pair (a
-// residue of a large model meets a dozen others): the hydrogens and lone pairs of the base,
-// each with the heavy atom it hangs on, and the base atoms with the backbone oxygens that
-// a base nitrogen may meet, and the geometry of its base rings. The entries point into the
-// residue, which must not change while they are used. ResidueSitesCache keeps the lists of the residues of one annotation.
+// ResidueSites: what the stacking, pairing and base-to-backbone stages of a relation take
+// from one residue, found once per residue instead of once per candidate pair (a residue of
+// a large model meets a dozen others): the hydrogens and lone pairs of the base, each with
+// the heavy atom it hangs on; the base atoms with the backbone oxygens that a base nitrogen
+// may meet; the geometry of the base rings. The entries point into the residue, which must
+// not change while they are used. ResidueSitesCache keeps those of the residues of one
+// annotation.
 #ifndef RIBOZEN_RESIDUESITES_H
 #define RIBOZEN_RESIDUESITES_H
 

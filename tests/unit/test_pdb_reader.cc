@@ -428,7 +428,8 @@ TEST (PdbReader, NumberFields)
     };
 
   for (const char *field : coordinates)
-    check (field, 30, 8, 0.0f, [] (const Residue &res) { return res.safeFind (AtomType::aP)->getX (); });
+    check (field, 30, 8, 0.0f,
+           [] (const Residue &res) { return res.safeFind (AtomType::aP)->getX (); });
   for (const char *field : numbers)
     check (field, 22, 4, 0, [] (const Residue &res) { return res.getResId ().getResNo (); });
 }
