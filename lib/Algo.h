@@ -275,12 +275,13 @@ namespace ribozen
     // A grid of cubic cells over the boxes, each box entered in every cell that it meets
     // once stretched by the cutoff (and an angstrom more) towards positive coordinates: two
     // boxes that meet on all three axes share a cell. The cells are about the size of a
-    // typical box. A box that would fill more than a few cells (or that lies beyond the
-    // cells' range) is wide: it is paired by a walk along x and met by every box.
+    // typical box. A box that would fill more than three cells along an axis (27 in all; or
+    // that lies beyond the cells' range) is wide: it is paired by a walk along x and met by
+    // every box.
     class Cells
     {
       static constexpr std::int64_t kRange = std::int64_t (1) << 20;
-      static constexpr std::int64_t kMaxSpan = 4;
+      static constexpr std::int64_t kMaxSpan = 2;
 
       double size;
       std::vector<std::int64_t> low;    // the first cell of each box on each axis (3 per box)
