@@ -433,3 +433,24 @@ TEST (PdbReader, NumberFields)
   for (const char *field : numbers)
     check (field, 22, 4, 0, [] (const Residue &res) { return res.getResId ().getResNo (); });
 }
+
+// The naming convention can change between two residues: the names of later records are
+// read with the new tables, however often the same names were read before. (One record is
+// read ahead, under the tables of its time.)
+TEST (PdbReader, NamingConventionChangesBetweenResidues)
+{
+  std::istringstream source (record ("ATOM", "OP1", ' ', "G", 'A', 1, 0, 0, 0) + "\n"
+                             + record ("ATOM", "OP1", ' ', "G", 'A', 2, 0, 0, 0) + "\n"
+                             + record ("ATOM", "OP1", ' ', "G", 'A', 3, 0, 0, 0) + "\n");
+  iPdbstream ips (source.rdbuf ());
+  Residue first, ahead, amber;
+  ips >> first;
+  ips.setPDBType (Pdbstream::AMBER);
+  ips >> ahead >> amber;
+  EXPECT_EQ (ResidueType::rRG, first.getType ());
+  EXPECT_TRUE (first.contains (AtomType::aO1P));
+  EXPECT_EQ (ResidueType::rRG, ahead.getType ());
+  EXPECT_EQ ("G", amber.getType ()->toString ());
+  ASSERT_EQ (1u, amber.size ());
+  EXPECT_EQ ("OP1", amber.begin ()->getType ()->toString ());
+}
