@@ -3,6 +3,7 @@
 // kind and the roles of the fields in kinds.def.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <new>
 
@@ -28,16 +29,25 @@ void reportOutOfMemory(int line);
 // A new copy of `text` (null for null); null after "Out of Memory".
 char* copyText(const char* text, int line);
 
-// A new zeroed record of type R carrying its tag; null after "Out of Memory".
+// A new zeroed record of type R carrying its tag; null with errno ENOMEM when memory runs
+// out. The stream constructors report their failures this way only.
 template <class R>
-R* newRecord(int line) {
+R* allocateRecord() {
   void* memory = allocate(sizeof(R));
   if (!memory) {
-    reportOutOfMemory(line);
+    errno = ENOMEM;
     return nullptr;
   }
   R* record = new (memory) R{};
   record->tag = R::kind;
+  return record;
+}
+
+// The same, reported as "Out of Memory" on failure.
+template <class R>
+R* newRecord(int line) {
+  R* record = allocateRecord<R>();
+  if (!record) reportOutOfMemory(line);
   return record;
 }
 
