@@ -15,13 +15,17 @@
 //                     and the element helpers of the document tree.
 //   referenceTables.h the global DTD, entity and ID tables.
 //   constraints.h     the state of the well-formedness and validity checks.
+//   inputStreams.h    the file and gzip input streams the scanner reads.
+//   outputStreams.h   the file, gzip and print output streams.
+//   printing.h        the flat and the indented printer of any record.
 //
 // Ownership: a record owns what its fields point to, a list its elements, a map its entries;
 // constructors and adders adopt what they are given; setters never free the value they
 // replace; iterators own nothing; streams are closed and freed only by their own functions.
 // Errors: internal errors are printed as ":file:line: message" on standard error and the run
-// goes on; a failed allocation reports "Out of Memory" and yields null. internal.h is for the
-// engine's own modules (and its tests) only.
+// goes on; a failed allocation reports "Out of Memory" and yields null. The stream functions
+// print nothing: they return -1 or null and set errno. internal.h (with streamFiles.h) is for
+// the engine's own modules (and its tests) only.
 #pragma once
 
 #include "records.h"
@@ -29,3 +33,6 @@
 #include "operations.h"
 #include "referenceTables.h"
 #include "constraints.h"
+#include "inputStreams.h"
+#include "outputStreams.h"
+#include "printing.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -70,6 +71,17 @@ inline bool matches(const std::string& text, const std::string& pattern) {
 }
 inline constexpr const char* kWrongKind = ":tagweave/tagweave/tagweave:[0-9]+: \n";
 inline constexpr const char* kOutOfMemory = ":tagweave/tagweave/tagweave:[0-9]+: Out of Memory\n";
+
+// Everything written on `file` so far; the file stays open, positioned at its end.
+inline std::string contentsOf(FILE* file) {
+  std::fflush(file);
+  std::rewind(file);
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  std::fseek(file, 0, SEEK_END);
+  return text;
+}
 
 // Makes the n-th allocation of the engine from now fail; reset on destruction.
 struct FailingAllocation {
