@@ -1,8 +1,11 @@
-// The engine's global tables and their constructors.
+// The engine's global tables and their operations.
 #include "referenceTables.h"
+
+#include <cstdio>
 
 #include "internal.h"
 #include "operations.h"
+#include "printing.h"
 
 namespace tw = tagweave_detail;
 
@@ -56,3 +59,70 @@ void tagweaveputEAIDTable(tagweaveElement* e, const char* id) {
   else
     tagweaveputReferenceTable(EAITable, id, e);
 }
+
+void tagweaveputStaticDTDTable(tagweaveObject* n, tagweaveObject* v, tagweaveObject* validator,
+                               tagweaveObject* geTable, tagweaveObject* ueTable) {
+  tagweaveObject* entry = tagweavenewPair(validator, tagweavenewPair(geTable, ueTable));
+  auto* versions = tw::as<tagweaveMap>(tagweaveget(staticDTDTable, n));
+  if (!versions) {
+    versions = tagweavenewMap();
+    tagweaveput(versions, v, entry);
+    tagweaveput(staticDTDTable, n, versions);
+  } else {
+    if (tagweavecontainsKey(versions, v)) {
+      std::fputs("Warning: Static DTD table already contains an entry for ", stderr);
+      tagweaveprint(stderr, n);
+      std::fputs(" version ", stderr);
+      tagweaveprint(stderr, v);
+      std::fputs(".\n", stderr);
+    }
+    tagweavedelete(tagweaveput(versions, v, entry));
+  }
+  tagweavedelete(n);
+  tagweavedelete(v);
+}
+
+tagweaveObject* tagweavegetStaticDTD(const tagweaveObject* n) {
+  return tw::as<tagweaveMap>(staticDTDTable) ? tagweaveget(staticDTDTable, n) : nullptr;
+}
+
+tagweaveMap* tagweavegetValidatorStructure(const char* n, const char* v) {
+  if (!n || !v) return nullptr;
+  tagweaveString* name = tagweavenewString(tw::copyText(n, __LINE__));
+  tagweaveString* version = tagweavenewString(tw::copyText(v, __LINE__));
+  auto* versions = tw::as<tagweaveMap>(tagweavegetStaticDTD(name));
+  auto* entry = versions ? tw::as<tagweavePair>(tagweaveget(versions, version)) : nullptr;
+  tagweavedelete(name);
+  tagweavedelete(version);
+  if (!entry) return nullptr;
+  return tw::as<tagweaveMap>(tagweaveclone(entry->head));
+}
+
+void tagweavesetReferenceTables(tagweaveObject* entry) {
+  auto* pair = tw::as<tagweavePair>(entry);
+  if (!pair) return;
+  tagweavedelete(validatorStructure);
+  validatorStructure = tw::as<tagweaveMap>(tagweaveclone(pair->head));
+  auto* tables = tw::as<tagweavePair>(pair->tail);
+  if (!tables) return;
+  tagweavedelete(GERTable);
+  tagweavedelete(UETable);
+  GERTable = tw::as<tagweaveMap>(tagweaveclone(tables->head));
+  UETable = tw::as<tagweaveMap>(tagweaveclone(tables->tail));
+}
+
+void tagweaveputGEntity(const char* key, const char* value) {
+  if (key) tagweaveputReferenceTable(GERTable, key, tagweavenewString(tw::copyText(value, __LINE__)));
+}
+
+void tagweaveputPEntity(const char* key, const char* value) {
+  if (key) tagweaveputReferenceTable(PERTable, key, tagweavenewString(tw::copyText(value, __LINE__)));
+}
+
+const char* tagweavegetGEntity(const char* str) { return tagweavegetReferenceTable(GERTable, str); }
+
+const char* tagweavegetPEntity(const char* str) { return tagweavegetReferenceTable(PERTable, str); }
+
+void tagweaveclearEAIDTable() { tagweaveclearReferenceTable(EAITable); }
+
+char tagweavegetCharacterReferenceTable(int val) { return static_cast<char>(val & 0xFF); }

@@ -1,6 +1,11 @@
 // The engine's process-wide tables of DTDs, entities and IDs, created by tagweaveinit and
-// deleted by tagweavedestroy, with the constructors tagweaveinit needs and the ID table entry
-// that the element helpers update.
+// deleted by tagweavedestroy, and their operations.
+//
+// The static DTD table holds the DTDs built into the program: DTD name -> version map,
+// version -> DTD entry, the entry being the pair (validator map . (general entity table .
+// unparsed-entity map)). A validator map is a compiled DTD: element name -> pair (content
+// specification . attribute map), attribute name -> pair (attribute type . default
+// declaration). The entity tables map names to string records holding replacement texts.
 #pragma once
 
 #include "lists.h"
@@ -19,3 +24,28 @@ ReferenceTable* tagweavenewPEReferenceTable();
 ReferenceTable* tagweavenewEAIDTable();
 // Adopts `e` under `id` in the ID table; an ID already known keeps its first element.
 void tagweaveputEAIDTable(tagweaveElement* e, const char* id);
+
+// Enters a DTD under its name `n` and version `v` (string records, deleted here; the table
+// keeps copies) and takes over the three tables. A version already known is replaced after a
+// warning on standard error.
+void tagweaveputStaticDTDTable(tagweaveObject* n, tagweaveObject* v, tagweaveObject* validator,
+                               tagweaveObject* geTable, tagweaveObject* ueTable);
+// The version map of a DTD name (a string record), borrowed; null when unknown.
+tagweaveObject* tagweavegetStaticDTD(const tagweaveObject* n);
+// A copy of the validator map of DTD `n` version `v`, the caller's; null when unknown.
+tagweaveMap* tagweavegetValidatorStructure(const char* n, const char* v);
+// Makes copies of a DTD entry's tables the current ones (validator map, general entities,
+// unparsed entities): the entities declared so far are dropped. Anything but a pair is ignored.
+void tagweavesetReferenceTables(tagweaveObject* entry);
+
+// Entities. A name keeps its first replacement text; a null name stores nothing. The getters
+// give the text (borrowed) or "" for an unknown name.
+void tagweaveputGEntity(const char* key, const char* value);
+void tagweaveputPEntity(const char* key, const char* value);
+const char* tagweavegetGEntity(const char* str);
+const char* tagweavegetPEntity(const char* str);
+
+// Deletes the elements of the ID table.
+void tagweaveclearEAIDTable();
+// The character of a character reference: the low 8 bits of its number.
+char tagweavegetCharacterReferenceTable(int val);

@@ -14,10 +14,13 @@
 //   operations.h      tagweaveclone, tagweaveequals, tagweavedelete(light) on any record,
 //                     and the element helpers of the document tree.
 //   referenceTables.h the global DTD, entity and ID tables.
-//   constraints.h     the state of the well-formedness and validity checks.
+//   constraints.h     the well-formedness and validity checks, their messages and state.
 //   inputStreams.h    the file and gzip input streams the scanner reads.
 //   outputStreams.h   the file, gzip and print output streams.
 //   printing.h        the flat and the indented printer of any record.
+//   contentHandlers.h the callbacks the parser reports a document to.
+//   scanner.h         the scanner (generated from scanner.l) and its text helpers.
+//   parser.h          the parser (generated from parser.y): a document into a tree.
 //
 // Ownership: a record owns what its fields point to, a list its elements, a map its entries;
 // constructors and adders adopt what they are given; setters never free the value they
@@ -36,3 +39,6 @@
 #include "inputStreams.h"
 #include "outputStreams.h"
 #include "printing.h"
+#include "contentHandlers.h"
+#include "scanner.h"
+#include "parser.h"

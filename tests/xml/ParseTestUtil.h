@@ -1,0 +1,119 @@
+// Running the XML parser on a text in the engine's tests: the result, what it printed on
+// standard error, the tree and the content handlers' events.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "TagweaveTestUtil.h"
+#include "contentHandlers.h"
+#include "inputStreams.h"
+#include "parser.h"
+#include "scanner.h"
+
+namespace tagweave_test {
+
+// A temporary file holding `text`, positioned at its start; closed by the caller.
+inline FILE* fileWith(const std::string& text) {
+  FILE* file = std::tmpfile();
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::rewind(file);
+  return file;
+}
+
+struct Parsed {
+  int result = -1;
+  int fatal = 0;  // tagweaveFatalScannerError after the parse
+  std::string err;
+  Owned<tagweaveObject> tree;
+};
+
+// Parses what `file` holds with the given option bits (reset to 0 afterwards).
+inline Parsed parseFile(FILE* file, int options = 0) {
+  Parsed parsed;
+  tagweaveUserOptions = options;
+  tagweavein = tagweavenewFileInputStreamFILE(file);
+  parsed.err = stderrOf([&] { parsed.result = tagweaveparse(); });
+  parsed.fatal = tagweaveFatalScannerError;
+  parsed.tree.reset(tagweaveast);
+  tagweaveast = nullptr;
+  tagweavedeleteInputStream(tagweavein);
+  tagweavein = nullptr;
+  tagweaveUserOptions = 0;
+  return parsed;
+}
+
+inline Parsed parse(const std::string& text, int options = 0) {
+  FILE* file = fileWith(text);
+  Parsed parsed = parseFile(file, options);
+  std::fclose(file);
+  return parsed;
+}
+
+// The root element of a parsed document, or null.
+inline tagweaveElement* rootOf(const Parsed& parsed) {
+  auto* document = tagweave_detail::as<tagweaveDocument>(parsed.tree.get());
+  return document ? tagweave_detail::as<tagweaveElement>(document->element) : nullptr;
+}
+
+// Records the content handlers' calls as lines of text while it lives; the slots are
+// emptied when it goes.
+struct EventLog {
+  static std::vector<std::string>& events() {
+    static std::vector<std::string> log;
+    return log;
+  }
+  static void* charData(const char* ch, int start, int length) {
+    events().push_back("chars '" + std::string(ch) + "' " + std::to_string(start) + " " +
+                       std::to_string(length));
+    return nullptr;
+  }
+  static void* startDocument() {
+    events().push_back("start document");
+    return nullptr;
+  }
+  static void* endDocument() {
+    events().push_back("end document");
+    return nullptr;
+  }
+  static void* startElement(const char* uri, const char* localName, const char* qName,
+                            tagweaveList* atts) {
+    std::string line = std::string("start ") + qName;
+    for (tagweaveObject* a : elementsOf(atts)) {
+      auto* attribute = tagweave_detail::as<tagweaveAttribute>(a);
+      line += std::string(" ") + attribute->name->str + "=" + attribute->value->str;
+    }
+    if (uri || localName) line += " (uri or local name given)";
+    events().push_back(line);
+    return nullptr;
+  }
+  static void* endElement(const char* uri, const char* localName, const char* qName) {
+    events().push_back(std::string("end ") + qName + (uri || localName ? " (uri given)" : ""));
+    return nullptr;
+  }
+
+  EventLog() {
+    events().clear();
+    tagweavesetCharDataContentHandler(charData);
+    tagweavesetDocumentContentHandler(startDocument, endDocument);
+    tagweavesetElementContentHandler(startElement, endElement);
+  }
+  ~EventLog() {
+    tagweavesetCharDataContentHandler(nullptr);
+    tagweavesetDocumentContentHandler(nullptr, nullptr);
+    tagweavesetElementContentHandler(nullptr, nullptr);
+  }
+};
+
+// A test that starts from fresh engine tables (no built-in DTD) and leaves none behind.
+class FreshEngine : public testing::Test {
+ protected:
+  void SetUp() override {
+    tagweavedestroy();
+    tagweaveinit();
+  }
+  void TearDown() override { tagweavedestroy(); }
+};
+
+}  // namespace tagweave_test

@@ -1,0 +1,409 @@
+// The parser: what documents give (tree, result, exact messages for each option setting),
+// the content handlers' events, the choice of a built-in DTD, the state reset between
+// documents, and the documents that must fail alone and fast: non-XML input, unreadable
+// input, entity bombs and recursion, stacks too deep. Under the sanitizer build the leak
+// checker also sees that stopped documents free what they had built.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "ParseTestUtil.h"
+
+namespace {
+
+using namespace tagweave_test;
+namespace tw = tagweave_detail;
+
+constexpr int kAllMessages =
+    tagweaveValidityWarnings | tagweaveWellFormednessMessages | tagweaveSyntaxMessages;
+
+// A built-in DTD "rnaml" version 1.1 whose entity table adds "rn" to the predefined ones and
+// whose unparsed-entity map holds "u".
+void registerRnamlDtd() {
+  ReferenceTable* entities = tagweavenewGEReferenceTable();
+  tagweaveputReferenceTable(entities, "rn", str("RNAML"));
+  tagweaveMap* unparsed = tagweavenewMap();
+  tagweaveString* key = str("u");
+  tagweaveput(unparsed, key, tagweavenewSystemExternalID(str("u.bin")));
+  tagweavedelete(key);
+  tagweaveputStaticDTDTable(str("rnaml"), str("1.1"), tagweavenewMap(), entities, unparsed);
+}
+
+class Parser : public FreshEngine {
+ protected:
+  void SetUp() override {
+    FreshEngine::SetUp();
+    registerRnamlDtd();
+  }
+};
+
+// The text of the character data, CDATA sections, comments and PIs of an element, and its
+// child elements as <name>, in document order.
+std::string contentOf(tagweaveElement* element) {
+  std::string text;
+  for (tagweaveObject* child : elementsOf(tw::as<tagweaveContent>(element->content)->list)) {
+    if (auto* data = tw::as<tagweaveCharData>(child)) text += data->str->str;
+    if (auto* cdata = tw::as<tagweaveCData>(child)) text += "[" + std::string(cdata->data->str) + "]";
+    if (auto* comment = tw::as<tagweaveComment>(child)) text += "{" + std::string(comment->str->str) + "}";
+    if (auto* pi = tw::as<tagweavePI>(child)) text += "?" + std::string(pi->pitarget->str) + "?";
+    if (auto* e = tw::as<tagweaveElement>(child)) text += "<" + std::string(e->name->str) + ">";
+  }
+  return text;
+}
+
+struct DocumentCase {
+  const char* name;
+  std::string input;
+  int result;
+  bool tree;
+  const char* errQuiet;  // standard error with every message switched off
+  const char* errAll;    // and with every message switched on
+};
+
+TEST_F(Parser, ResultsAndMessagesByOption) {
+  const std::string pdb =
+      "HEADER    RIBONUCLEIC ACID                        01-JAN-00   1ABC\n"
+      "ATOM      1  P     G A   1      10.000  10.000  10.000  1.00  0.00           P\n";
+  const DocumentCase cases[] = {
+      {"empty input", "", 0, false, "", "tagweave:1:syntax error\n"},
+      {"a PDB file", pdb, 0, false, "", "tagweave:1:syntax error\n"},
+      {"text after the root", "<a/>x", 0, false, "", "tagweave:1:syntax error\n"},
+      {"end tag of another name", "<a></b>", 2, false, "",
+       "The name in the element a's end-tag does not match the element type in the start tag.\n"},
+      {"attribute twice", "<a x=\"1\" x=\"2\"/>", 2, false, "",
+       "Attribute 'x' appears more than once in the element 'a' dtd\n"},
+      {"literal < in a value", "<a v='a<b'/>", 2, false, "",
+       "The attribute 'v' contains a < character.\n"},
+      {"< from an entity's text", "<!DOCTYPE a [<!ENTITY e 'x<y'>]><a v='&e;'/>", 2, false, "",
+       "The attribute 'v' contains a < character.\n"},
+      {"< from references", "<a v='&lt;&#60;'/>", 0, true, "", ""},
+      {"unknown version, start tag", "<!DOCTYPE rnaml><rnaml version='1.0'></rnaml>", 0, true,
+       "Unable to retrieve rnaml dtd version 1.0.  File content will not be validated.\n",
+       "Unable to retrieve rnaml dtd version 1.0.  File content will not be validated.\n"},
+      {"unknown version, empty tag", "<!DOCTYPE rnaml><rnaml version='2'/>", 0, true,
+       "Unable to retrieve rnaml dtd version 2.\n", "Unable to retrieve rnaml dtd version 2.\n"},
+      {"no version", "<!DOCTYPE rnaml><rnaml/>", 0, true, "Unable to retrieve rnaml dtd version .\n",
+       "Unable to retrieve rnaml dtd version .\n"},
+      {"known version", "<!DOCTYPE rnaml><rnaml version='1.1'/>", 0, true, "", ""},
+      // The root's own attributes are read before its version chooses the DTD.
+      {"unparsed entity in a value", "<!DOCTYPE rnaml><rnaml version='1.1' a='&u;'><b a='&u;'/></rnaml>", 2, false,
+       "", "The entity reference 'u' contain the name of an unparsed entity.\n"},
+      {"starred #PCDATA alone", "<!DOCTYPE a [<!ELEMENT a (#PCDATA)*>]><a/>", 0, false, "",
+       "tagweave:1:syntax error\n"},
+      {"mixed content", "<!DOCTYPE a [<!ELEMENT a (#PCDATA|b)*><!ELEMENT b (#PCDATA)>]><a/>", 0,
+       true, "", ""},
+      {"content model name", "<!DOCTYPE a [<!ELEMENT a empty>]><a/>", 2, false,
+       "EMPTY or ANY required.", "EMPTY or ANY required."},
+      {"standalone value", "<?xml version='1.0' standalone='maybe'?><a/>", 2, false,
+       "\"yes\" or \"no\" required in standalone declaration.",
+       "\"yes\" or \"no\" required in standalone declaration."},
+      {"missing DTD file", "<!DOCTYPE a SYSTEM 'no/such/file.dtd'><a/>", 0, true,
+       "Unable to find DTD file.\n", "Unable to find DTD file.\n"},
+      {"DTD path of a folder", "<!DOCTYPE a SYSTEM '/'><a/>", 0, true, "Unable to find DTD file.\n",
+       "Unable to find DTD file.\n"},
+      {"public DTD", "<!DOCTYPE a PUBLIC 'p' 'q'><a/>", 0, true, "Unable to find DTD file.\n",
+       "Unable to find DTD file.\n"},
+      {"built-in DTD named", "<!DOCTYPE rnaml SYSTEM 'no/such/file.dtd'><rnaml version='1.1'/>", 0,
+       true, "", ""},
+      {"ID attribute with a default",
+       "<!DOCTYPE a [<!ATTLIST a i ID 'x' n NMTOKENS '1 %'>]><a/>", 0, true, "",
+       "Validity Warning: The attribute 'i' must have a declared default of #IMPLIED or "
+       "#REQUIRED \n"
+       "Validity Warning: The declared default value of the attribute'n' doesn't meet the "
+       "lexical constraints of its type\n"},
+      {"notation declared twice",
+       "<!DOCTYPE a [<!NOTATION n PUBLIC 'p'><!NOTATION n SYSTEM 's'>]><a/>", 0, true, "",
+       "Validity Warning: The notation 'n' is declared more than once\n"},
+  };
+  for (const DocumentCase& c : cases) {
+    for (int options : {0, kAllMessages}) {
+      tagweaveconstraintsInit();
+      Parsed parsed = parse(c.input, options);
+      EXPECT_EQ(parsed.result, c.result) << c.name << ", options " << options;
+      EXPECT_EQ(parsed.tree != nullptr, c.tree) << c.name << ", options " << options;
+      EXPECT_EQ(parsed.err, options ? c.errAll : c.errQuiet) << c.name << ", options " << options;
+      EXPECT_EQ(parsed.fatal, 0) << c.name;
+    }
+  }
+}
+
+TEST_F(Parser, EachBitSwitchesItsOwnMessages) {
+  // The end-tag message needs the well-formedness bit, the syntax error the syntax bit.
+  EXPECT_EQ(parse("<a></b>", tagweaveValidityWarnings | tagweaveSyntaxMessages).err, "");
+  EXPECT_NE(parse("<a></b>", tagweaveWellFormednessMessages).err, "");
+  EXPECT_EQ(parse("<a>", tagweaveValidityWarnings | tagweaveWellFormednessMessages).err, "");
+  EXPECT_EQ(parse("\n\n<a>", tagweaveSyntaxMessages).err, "tagweave:3:syntax error\n");
+}
+
+const char* const kFixture =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!-- before -->\n"
+    "<!DOCTYPE r [\n"
+    "  <!ELEMENT r ANY>\n"
+    "  <!ENTITY e \"E&#33;\">\n"
+    "  <!ENTITY % p \"<!ELEMENT q EMPTY>\">\n"
+    "  %p;\n"
+    "]>\n"
+    "<r id=\"1\" t='a&amp;b'>text &e; a&#65;b<q/><![CDATA[<raw>]]><?pi data?><!-- c -->\r\n"
+    "  <s x=\"&quot;\">in s</s></r>\n"
+    "<!-- after -->\n";
+
+TEST_F(Parser, BuildsTheDocumentTree) {
+  Parsed parsed = parse(kFixture);
+  ASSERT_EQ(parsed.result, 0);
+  EXPECT_EQ(parsed.err, "");
+  auto* document = tw::as<tagweaveDocument>(parsed.tree.get());
+  ASSERT_NE(document, nullptr);
+
+  auto* prolog = tw::as<tagweaveProlog>(document->prolog);
+  auto* xmldecl = tw::as<tagweaveXMLDecl>(prolog->xmldecl);
+  EXPECT_STREQ(xmldecl->version->str, "1.0");
+  EXPECT_STREQ(xmldecl->encoding->str, "UTF-8");
+  EXPECT_EQ(xmldecl->sddecl, -1);
+  EXPECT_EQ(elementsOf(prolog->misc1).size(), 1u);
+  EXPECT_EQ(elementsOf(prolog->misc2).size(), 0u);
+  auto* doctype = tw::as<tagweaveDocTypeDecl>(prolog->dtddecl);
+  EXPECT_STREQ(doctype->name->str, "r");
+  EXPECT_EQ(doctype->externalid, nullptr);
+  std::vector<tagweaveObject*> markup = elementsOf(doctype->markupdecl);
+  ASSERT_EQ(markup.size(), 4u);  // r, e, p and the q that %p; brought in
+  EXPECT_STREQ(tw::as<tagweaveElementDecl>(markup[3])->name->str, "q");
+  EXPECT_NE(tw::as<tagweaveEmpty>(tw::as<tagweaveElementDecl>(markup[3])->contentspec), nullptr);
+
+  tagweaveElement* root = rootOf(parsed);
+  EXPECT_STREQ(root->name->str, "r");
+  std::vector<tagweaveObject*> attributes = elementsOf(root->attributes);
+  ASSERT_EQ(attributes.size(), 2u);
+  EXPECT_STREQ(tw::as<tagweaveAttribute>(attributes[1])->value->str, "a&b");
+  EXPECT_EQ(contentOf(root), "text E! aAb<q>[<raw>]?pi?{ c }\n  <s>");
+  auto* s = tw::as<tagweaveElement>(elementsOf(tw::as<tagweaveContent>(root->content)->list).back());
+  EXPECT_STREQ(tw::as<tagweaveAttribute>(elementsOf(s->attributes)[0])->value->str, "\"");
+  EXPECT_EQ(contentOf(s), "in s");
+  EXPECT_EQ(elementsOf(document->misc).size(), 1u);
+}
+
+TEST_F(Parser, ReportsTheDocumentToTheHandlers) {
+  EventLog log;
+  Parsed parsed = parse(kFixture);
+  EXPECT_EQ(EventLog::events(),
+            (std::vector<std::string>{"start document", "start r id=1 t=a&b",
+                                      "chars 'text E! aAb' 0 11", "start q", "end q",
+                                      "chars '\n  ' 0 3", "start s x=\"", "chars 'in s' 0 4",
+                                      "end s", "end r", "end document"}));
+}
+
+TEST_F(Parser, HandlersStopWithTheDocument) {
+  EventLog log;
+  // Calls made before the failure stand; no end calls follow.
+  parse("<a>x<b></c></a>");
+  EXPECT_EQ(EventLog::events(),
+            (std::vector<std::string>{"start document", "start a", "chars 'x' 0 1", "start b",
+                                      "end c"}));
+  EventLog::events().clear();
+  parse("<a x='1' x='2'>y</a>");
+  EXPECT_EQ(EventLog::events(), (std::vector<std::string>{"start document"}));
+}
+
+TEST_F(Parser, HandlerSlotsAreReadAtEachCall) {
+  EventLog log;
+  tagweavesetDocumentContentHandler(EventLog::startDocument, nullptr);
+  tagweavesetCharDataContentHandler(nullptr);
+  parse("<a>x</a>");
+  tagweavesetElementContentHandler(nullptr, nullptr);
+  parse("<b/>");
+  EXPECT_EQ(EventLog::events(),
+            (std::vector<std::string>{"start document", "start a", "end a", "start document"}));
+}
+
+TEST_F(Parser, ChosenDtdServesTheEntities) {
+  // The built-in DTD's table replaces the one the internal subset filled.
+  Parsed parsed = parse("<!DOCTYPE rnaml [<!ENTITY mine 'M'>]><rnaml version='1.1'>"
+                        "[&mine;|&rn;|&amp;]</rnaml>");
+  ASSERT_NE(rootOf(parsed), nullptr);
+  EXPECT_EQ(contentOf(rootOf(parsed)), "[|RNAML|&]");
+}
+
+TEST_F(Parser, EveryDocumentStartsAfresh) {
+  // Entities of one document are not those of the next.
+  EXPECT_EQ(contentOf(rootOf(parse("<!DOCTYPE a [<!ENTITY e 'one'>]><a>&e;</a>"))), "one");
+  EXPECT_EQ(contentOf(rootOf(parse("<!DOCTYPE a [<!ENTITY e 'two'>]><a>&e;</a>"))), "two");
+  EXPECT_EQ(contentOf(rootOf(parse("<a>[&e;]</a>"))), "[]");
+  // Documents that stop inside a tag, a comment or content leave nothing for the next.
+  for (const char* broken : {"REMARK   1 <b>\nATOM", "<a><b", "<!-- open", "<a x='", "<a>\n\n&"}) {
+    parse(broken);
+    Parsed next = parse("<c>ok</c>", tagweaveSyntaxMessages);
+    ASSERT_NE(rootOf(next), nullptr) << broken;
+    EXPECT_EQ(contentOf(rootOf(next)), "ok") << broken;
+    EXPECT_EQ(parse("\n<d", tagweaveSyntaxMessages).err, "tagweave:2:syntax error\n") << broken;
+  }
+}
+
+TEST_F(Parser, StoppedDocumentsFreeWhatTheyBuilt) {
+  // Stops deep inside content and declarations, each with values on the parser's stack.
+  const char* const stopped[] = {
+      "<!DOCTYPE a [<!ELEMENT a (b,c)*><!ATTLIST a x CDATA #IMPLIED>]><a x='1'><b>t<c/></b></x>",
+      "<?xml version='1.0'?><!--c--><a><b y='2'>text<![CDATA[d]]><?p q?>&</b></a>",
+      "<a><b><c>x</c><c z='1' z='2'/></b></a>",
+      "<!DOCTYPE a [<!ENTITY e '&e;'>]><a><b>t</b>&e;</a>",
+      "<!DOCTYPE a [<!ENTITY % p 'x'><!ELEMENT a (b|c)+>]><a><b/><c>t</c></a>trailing",
+  };
+  for (const char* document : stopped) {
+    Parsed parsed = parse(document);
+    EXPECT_EQ(parsed.tree, nullptr) << document;
+  }
+}
+
+TEST_F(Parser, NestingBeyondTheStackLimitFails) {
+  auto nested = [](int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "<e>";
+    for (int i = 0; i < depth; ++i) text += "</e>";
+    return text;
+  };
+  EXPECT_NE(parse(nested(2000)).tree, nullptr);
+  Parsed deep = parse(nested(5000), tagweaveSyntaxMessages);
+  EXPECT_EQ(deep.result, 2);
+  EXPECT_EQ(deep.tree, nullptr);
+  EXPECT_EQ(deep.err, "tagweave:1:memory exhausted\n");
+}
+
+// Input that is not XML stops the parse at its first bytes: the file is never read whole.
+TEST_F(Parser, NonXmlInputStopsAtItsFirstBytes) {
+  std::string pdbLine =
+      "ATOM      1  P     G A   1      10.000  10.000  10.000  1.00  0.00           P\n";
+  std::string oneLine(4 << 20, 'A');
+  std::string binary(1 << 20, '\0');
+  std::mt19937 random(27);
+  for (char& byte : binary) byte = static_cast<char>(random());
+  std::string pdb;
+  while (pdb.size() < (4u << 20)) pdb += pdbLine;
+  std::string remark = "REMARK   1 <b> a tag in a remark\n" + pdb;
+  for (const std::string* input : {&pdb, &oneLine, &binary, &remark}) {
+    FILE* file = fileWith(*input);
+    Parsed parsed = parseFile(file);
+    EXPECT_EQ(parsed.tree, nullptr);
+    EXPECT_EQ(parsed.err, "");
+    EXPECT_LE(std::ftell(file), 16384L);
+    std::fclose(file);
+  }
+  FILE* zero = std::fopen("/dev/zero", "r");
+  ASSERT_NE(zero, nullptr);
+  Parsed parsed = parseFile(zero);
+  EXPECT_EQ(parsed.result, 0);
+  EXPECT_EQ(parsed.tree, nullptr);
+  std::fclose(zero);
+}
+
+// A fatal scanner error fails its document only, with its message, and the next one reads.
+TEST_F(Parser, FatalScannerErrorsFailOneDocument) {
+  auto readsNext = [] {
+    Parsed next = parse("<a>fine</a>");
+    EXPECT_EQ(next.result, 0);
+    EXPECT_EQ(next.fatal, 0);
+    ASSERT_NE(rootOf(next), nullptr);
+    EXPECT_EQ(contentOf(rootOf(next)), "fine");
+  };
+
+  FILE* folder = std::fopen("/", "r");  // opens, but every read fails
+  ASSERT_NE(folder, nullptr);
+  Parsed unreadable = parseFile(folder);
+  std::fclose(folder);
+  EXPECT_EQ(unreadable.result, 2);
+  EXPECT_EQ(unreadable.fatal, 1);
+  EXPECT_EQ(unreadable.tree, nullptr);
+  EXPECT_EQ(unreadable.err, "input in flex scanner failed\n");
+  readsNext();
+
+  // A replacement text larger than the scanner's buffer (made of pieces that each fit).
+  std::string big = "<!DOCTYPE a [<!ENTITY % p '" + std::string(10000, 'x') +
+                    "'><!ENTITY big '%p;%p;%p;'>]><a>&big;</a>";
+  Parsed overflow = parse(big);
+  EXPECT_EQ(overflow.result, 2);
+  EXPECT_EQ(overflow.fatal, 1);
+  EXPECT_EQ(overflow.err, "flex scanner push-back overflow\n");
+  readsNext();
+
+  // One token may not grow the buffer without bound.
+  Parsed huge = parse("<a>" + std::string(17 << 20, 'x') + "</a>");
+  EXPECT_EQ(huge.result, 2);
+  EXPECT_EQ(huge.fatal, 1);
+  EXPECT_EQ(huge.err, "fatal error - scanner input buffer overflow\n");
+  readsNext();
+
+  // Without an input stream the first read fails.
+  Parsed none;
+  none.err = stderrOf([&] { none.result = tagweaveparse(); });
+  EXPECT_EQ(none.err, "input in flex scanner failed\n");
+  EXPECT_EQ(none.result, 2);
+  readsNext();
+}
+
+std::string laughs(int levels) {
+  std::string dtd = "<!DOCTYPE a [<!ENTITY l0 'lol'>";
+  for (int i = 1; i <= levels; ++i) {
+    dtd += "<!ENTITY l" + std::to_string(i) + " '";
+    for (int j = 0; j < 10; ++j) dtd += "&l" + std::to_string(i - 1) + ";";
+    dtd += "'>";
+  }
+  return dtd + "]>";
+}
+
+// Entities that refer to themselves or expand without measure fail their document alone.
+TEST_F(Parser, EntityBombsAndRecursionFailTheirDocument) {
+  std::string chain = "<!DOCTYPE a [";
+  for (int i = 0; i < 70; ++i)
+    chain += "<!ENTITY c" + std::to_string(i) + " '&c" + std::to_string(i + 1) + ";'>";
+  chain += "]><a>&c0;</a>";
+  const struct {
+    std::string input;
+    const char* err;
+  } cases[] = {
+      {laughs(9) + "<a>&l9;</a>", "The entity 'l0' expands to more text than the document allows.\n"},
+      {laughs(9) + "<a v='&l9;'/>", "The entity 'l0' expands to more text than the document allows.\n"},
+      {"<!DOCTYPE a [<!ENTITY e 'a&e;'>]><a>&e;</a>", "The entity 'e' refers to itself.\n"},
+      {"<!DOCTYPE a [<!ENTITY e '&f;'><!ENTITY f 'x&e;'>]><a v='&e;'/>",
+       "The entity 'e' refers to itself.\n"},
+      {"<!DOCTYPE a [<!ENTITY % p '&#37;p;'>%p;]><a/>", "The entity 'p' refers to itself.\n"},
+      {chain, "The entity 'c64' is nested too deeply in other entities.\n"},
+  };
+  for (const auto& c : cases) {
+    Parsed parsed = parse(c.input, kAllMessages);
+    EXPECT_EQ(parsed.result, 2);
+    EXPECT_EQ(parsed.tree, nullptr);
+    EXPECT_EQ(parsed.err, c.err);
+    EXPECT_EQ(contentOf(rootOf(parse("<a>next</a>"))), "next");
+  }
+  // Entities used many times over within the limits expand in full.
+  Parsed many = parse(laughs(4) + "<a>&l4;</a>");
+  ASSERT_NE(rootOf(many), nullptr);
+  EXPECT_EQ(contentOf(rootOf(many)).size(), 30000u);
+}
+
+// An entity value whose parameter references double at each declaration is bounded too.
+TEST_F(Parser, ParameterEntitiesInValuesAreBounded) {
+  std::string dtd = "<!DOCTYPE a [<!ENTITY % d0 'xxxxxxxxxxxxxxxx'>";
+  for (int i = 1; i <= 30; ++i) {
+    std::string previous = "%d" + std::to_string(i - 1) + ";";
+    dtd += "<!ENTITY % d" + std::to_string(i) + " '" + previous + previous + "'>";
+  }
+  Parsed parsed = parse(dtd + "]><a/>");
+  EXPECT_EQ(parsed.result, 2);
+  EXPECT_EQ(parsed.err, "The entity 'd15' expands to more text than the document allows.\n");
+}
+
+TEST_F(Parser, ExistingDtdFileIsOnlyTested) {
+  char path[] = "/tmp/tagweave-dtd-XXXXXX";
+  int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  // Unreadable: only its being a regular file counts.
+  fchmod(fd, 0);
+  close(fd);
+  Parsed parsed = parse(std::string("<!DOCTYPE a SYSTEM '") + path + "'><a/>");
+  unlink(path);
+  EXPECT_EQ(parsed.err, "");
+  EXPECT_NE(parsed.tree, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The scanner on its own: the tokens (with their values) that short inputs give, the line
+// counter, and the text helpers.
+#include <cstdlib>
+#include <map>
+
+#include "ParseTestUtil.h"
+#include "parserTokens.h"
+
+namespace {
+
+using namespace tagweave_test;
+
+const std::map<int, const char*>& tokenNames() {
+#define TW_TOKEN(code) {code, #code}
+  static const std::map<int, const char*> names = {
+      TW_TOKEN(NAME), TW_TOKEN(NMTOKEN_TEXT), TW_TOKEN(KW_SYSTEM), TW_TOKEN(KW_PUBLIC),
+      TW_TOKEN(KW_NDATA), TW_TOKEN(KW_CDATA), TW_TOKEN(KW_ID), TW_TOKEN(KW_IDREF),
+      TW_TOKEN(KW_IDREFS), TW_TOKEN(KW_ENTITY), TW_TOKEN(KW_ENTITIES), TW_TOKEN(KW_NMTOKEN),
+      TW_TOKEN(KW_NMTOKENS), TW_TOKEN(KW_NOTATION), TW_TOKEN(CHARDATA), TW_TOKEN(REFERENCE),
+      TW_TOKEN(COMMENT_TEXT), TW_TOKEN(PI_DATA_TEXT), TW_TOKEN(CDATA_TEXT),
+      TW_TOKEN(ENTITY_VALUE_TEXT), TW_TOKEN(ATT_VALUE_TEXT), TW_TOKEN(PUBID_LITERAL),
+      TW_TOKEN(SYSTEM_LITERAL), TW_TOKEN(VERSION_NUM), TW_TOKEN(CHARREF), TW_TOKEN(XMLDECL_OPEN),
+      TW_TOKEN(COMMENT_OPEN), TW_TOKEN(PI_OPEN), TW_TOKEN(DOCTYPE_OPEN), TW_TOKEN(STAG_OPEN),
+      TW_TOKEN(ETAG_OPEN), TW_TOKEN(CDATA_OPEN), TW_TOKEN(ELEMENT_OPEN), TW_TOKEN(ATTLIST_OPEN),
+      TW_TOKEN(ENTITY_OPEN), TW_TOKEN(NOTATION_OPEN), TW_TOKEN(EMPTY_CLOSE), TW_TOKEN(CLOSE),
+      TW_TOKEN(LBRACKET), TW_TOKEN(RBRACKET), TW_TOKEN(EQ), TW_TOKEN(LPAREN), TW_TOKEN(RPAREN),
+      TW_TOKEN(BAR), TW_TOKEN(COMMA), TW_TOKEN(QMARK), TW_TOKEN(STAR), TW_TOKEN(PLUS),
+      TW_TOKEN(PERCENT), TW_TOKEN(KW_PCDATA), TW_TOKEN(KW_REQUIRED), TW_TOKEN(KW_IMPLIED),
+      TW_TOKEN(KW_FIXED), TW_TOKEN(KW_VERSION), TW_TOKEN(KW_ENCODING), TW_TOKEN(KW_STANDALONE),
+      TW_TOKEN(UNEXPECTED), TW_TOKEN(STOP)};
+#undef TW_TOKEN
+  return names;
+}
+
+// The tokens of `text` as "NAME" or "NAME:value" (texts in brackets, numbers plain), up to
+// the end of the input.
+std::vector<std::string> tokensOf(const std::string& text) {
+  FILE* file = fileWith(text);
+  tagweaveinit();
+  tagweave_detail::resetScanner();
+  tagweavein = tagweavenewFileInputStreamFILE(file);
+  std::vector<std::string> tokens;
+  for (int code; (code = tagweavelex()) != 0 && tokens.size() < 100;) {
+    std::string token = tokenNames().at(code);
+    if (code >= NAME && code <= VERSION_NUM && tagweavelval.textval) {
+      token += ":[" + std::string(tagweavelval.textval) + "]";
+      std::free(tagweavelval.textval);
+    } else if (code == CHARREF) {
+      token += ":" + std::to_string(tagweavelval.intval);
+    }
+    tokens.push_back(token);
+  }
+  tagweavedeleteInputStream(tagweavein);
+  tagweavein = nullptr;
+  std::fclose(file);
+  return tokens;
+}
+
+using Tokens = std::vector<std::string>;
+
+struct TokenCase {
+  const char* input;
+  Tokens tokens;
+};
+
+TEST(Scanner, TokensOfShortInputs) {
+  const TokenCase cases[] = {
+      // The longest match wins: "<?xml" before "<?", then "-" is no character of a declaration.
+      {"<?xml-s", {"XMLDECL_OPEN", "UNEXPECTED", "UNEXPECTED"}},
+      {"<?xml version='1.0' encoding=\"UTF-8\" standalone='yes'?>",
+       {"XMLDECL_OPEN", "KW_VERSION", "EQ", "VERSION_NUM:[1.0]", "KW_ENCODING", "EQ",
+        "NAME:[UTF-8]", "KW_STANDALONE", "EQ", "NAME:[yes]", "CLOSE"}},
+      {"<a b='1' c=\"2\"/>",
+       {"STAG_OPEN", "NAME:[a]", "NAME:[b]", "EQ", "ATT_VALUE_TEXT:[1]", "NAME:[c]", "EQ",
+        "ATT_VALUE_TEXT:[2]", "EMPTY_CLOSE"}},
+      // Content: character data, references, CDATA sections, nested and end tags.
+      {"<a>x&#65;&#x42;&#X41;</a>",
+       {"STAG_OPEN", "NAME:[a]", "CLOSE", "CHARDATA:[x]", "CHARREF:65", "CHARREF:66",
+        "UNEXPECTED", "CHARDATA:[#X41;]", "ETAG_OPEN", "NAME:[a]", "CLOSE"}},
+      {"<a><![CDATA[a]]b]]><![CDATA[]]]><b/>]]></a>",
+       {"STAG_OPEN", "NAME:[a]", "CLOSE", "CDATA_OPEN", "CDATA_TEXT:[a]]b]", "CDATA_OPEN",
+        "CDATA_TEXT:[]]", "STAG_OPEN", "NAME:[b]", "EMPTY_CLOSE", "CHARDATA:[]]>]", "ETAG_OPEN",
+        "NAME:[a]", "CLOSE"}},
+      {"<a>x\r\ny\rz</a>",
+       {"STAG_OPEN", "NAME:[a]", "CLOSE", "CHARDATA:[x\ny\nz]", "ETAG_OPEN", "NAME:[a]", "CLOSE"}},
+      // Attribute values: references replaced by their low byte, "<" kept, blanks made spaces.
+      {"<a v='&#233;&#321;a<b&amp;'/>",
+       {"STAG_OPEN", "NAME:[a]", "NAME:[v]", "EQ", "REFERENCE:[amp]", "ATT_VALUE_TEXT:[\xE9" "Aa<b]",
+        "EMPTY_CLOSE"}},
+      {"<a v='1\t2\n3\r4  5'/>",
+       {"STAG_OPEN", "NAME:[a]", "NAME:[v]", "EQ", "ATT_VALUE_TEXT:[1 2 3 4  5]", "EMPTY_CLOSE"}},
+      {"<a v='x&y'/>", {"STAG_OPEN", "NAME:[a]", "NAME:[v]", "EQ", "UNEXPECTED", "ATT_VALUE_TEXT:[xy]",
+                        "EMPTY_CLOSE"}},
+      // Comments and processing instructions.
+      {"<!--a-\nb-->", {"COMMENT_OPEN", "COMMENT_TEXT:[a-\nb]"}},
+      {"<?t a?" "?>", {"PI_OPEN", "NAME:[t]", "PI_DATA_TEXT:[a?]", "CLOSE"}},
+      {"<?t?><?t ?>", {"PI_OPEN", "NAME:[t]", "CLOSE", "PI_OPEN", "NAME:[t]", "CLOSE"}},
+      // Document type declarations.
+      {"<!DOCTYPE r SYSTEM \"a/b.dtd\" PUBLIC 'x<y' [<!ELEMENT r (#PCDATA|a)*>]>",
+       {"DOCTYPE_OPEN", "NAME:[r]", "KW_SYSTEM:[SYSTEM]", "PUBID_LITERAL:[a/b.dtd]",
+        "KW_PUBLIC:[PUBLIC]", "SYSTEM_LITERAL:[x<y]", "LBRACKET", "ELEMENT_OPEN", "NAME:[r]",
+        "LPAREN", "KW_PCDATA", "BAR", "NAME:[a]", "RPAREN", "STAR", "CLOSE", "RBRACKET", "CLOSE"}},
+      {"<!DOCTYPE r [<!ATTLIST r a ID #REQUIRED b (x|1y) '1' c NOTATION (n) #FIXED \"v\">]>",
+       {"DOCTYPE_OPEN", "NAME:[r]", "LBRACKET", "ATTLIST_OPEN", "NAME:[r]", "NAME:[a]",
+        "KW_ID:[ID]", "KW_REQUIRED", "NAME:[b]", "LPAREN", "NAME:[x]", "BAR", "NMTOKEN_TEXT:[1y]",
+        "RPAREN", "ATT_VALUE_TEXT:[1]", "NAME:[c]", "KW_NOTATION:[NOTATION]", "LPAREN", "NAME:[n]",
+        "RPAREN", "KW_FIXED", "ATT_VALUE_TEXT:[v]", "CLOSE", "RBRACKET", "CLOSE"}},
+      {"<!DOCTYPE r [<!ENTITY % p 'x&#37;%q;&e;'><!ENTITY u SYSTEM 'f' NDATA n>]>",
+       {"DOCTYPE_OPEN", "NAME:[r]", "LBRACKET", "ENTITY_OPEN", "PERCENT", "NAME:[p]",
+        "ENTITY_VALUE_TEXT:[x%&e;]", "CLOSE", "ENTITY_OPEN", "NAME:[u]", "KW_SYSTEM:[SYSTEM]",
+        "PUBID_LITERAL:[f]", "KW_NDATA:[NDATA]", "NAME:[n]", "CLOSE", "RBRACKET", "CLOSE"}},
+      // Text outside the root, a NUL byte.
+      {"hi", {"UNEXPECTED", "UNEXPECTED"}},
+  };
+  for (const TokenCase& c : cases) EXPECT_EQ(tokensOf(c.input), c.tokens) << c.input;
+
+  std::string nul("<a>\0</a>", 8);
+  EXPECT_EQ(tokensOf(nul), (Tokens{"STAG_OPEN", "NAME:[a]", "CLOSE", "UNEXPECTED", "ETAG_OPEN",
+                                   "NAME:[a]", "CLOSE"}));
+}
+
+TEST(Scanner, CommentWithDoubleDashIsReportedAndDropped) {
+  std::string err = stderrOf([] { EXPECT_EQ(tokensOf("<!--a--b-->")[1], "COMMENT_TEXT:[ab]"); });
+  EXPECT_EQ(err, "Compatibility Error: Invalid comment\n");
+}
+
+TEST(Scanner, ParameterEntityIsReadBetweenBlanks) {
+  tagweavedestroy();
+  tagweaveinit();
+  tagweaveputPEntity("e", "<!ELEMENT a EMPTY>");
+  tagweaveputPEntity("n", "ELEMENT");
+  Tokens tokens = tokensOf("<!DOCTYPE r [%e;<!%n; b ANY>%none;]>");
+  EXPECT_EQ(tokens, (Tokens{"DOCTYPE_OPEN", "NAME:[r]", "LBRACKET", "ELEMENT_OPEN", "NAME:[a]",
+                            "NAME:[EMPTY]", "CLOSE", "ELEMENT_OPEN", "NAME:[b]", "NAME:[ANY]",
+                            "CLOSE", "RBRACKET", "CLOSE"}));
+  tagweavedestroy();
+}
+
+TEST(Scanner, LinesAreCountedWhereTheyAreText) {
+  // A lone CR in character data ends a line; between tags it does not.
+  tokensOf("<a>x\ry\r\nz</a>");
+  EXPECT_EQ(tagweaveLineNo, 3);
+  tokensOf("<a\r>\n</a>");
+  EXPECT_EQ(tagweaveLineNo, 2);
+}
+
+TEST(Scanner, TextHelpers) {
+  auto text = [](char* t) {
+    std::string s = t ? t : "(null)";
+    std::free(t);
+    return s;
+  };
+  EXPECT_EQ(text(tagweavesubstring(1, 3, "abcd")), "bc");
+  EXPECT_EQ(text(tagweavesubstring(2, 2, "ab")), "");
+  EXPECT_EQ(text(tagweavesubstring(3, 2, "abcd")), "(null)");
+  EXPECT_EQ(text(tagweavesubstring(1, 5, "abcd")), "(null)");
+  EXPECT_EQ(text(tagweaveAttValueNormalizeWhiteSpaces("a\tb\r\nc  d")), "a b  c  d");
+  int line = 1;
+  tagweaveAddLineNo(&line, "a\nb\r\nc\rd");
+  EXPECT_EQ(line, 4);
+}
+
+}  // namespace

@@ -1,0 +1,721 @@
+/* The XML parser (see parser.h): the grammar of a document, with what each reduction builds.
+ * Values left on the stack when a parse stops are freed by the destructors below; an action
+ * that stops the parse frees the values of its own rule first. */
+
+%code requires {
+#include <string>
+#include <vector>
+
+#include "records.h"
+
+// The semantic values are plain pointers and numbers: the stack may be moved with memcpy.
+#define TAGWEAVESTYPE_IS_TRIVIAL 1
+}
+
+%code {
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "contentHandlers.h"
+#include "constraints.h"
+#include "internal.h"
+#include "lists.h"
+#include "operations.h"
+#include "parser.h"
+#include "referenceTables.h"
+#include "scanner.h"
+
+namespace tw = tagweave_detail;
+
+namespace {
+
+// The DTD of the document: the version map of the built-in DTD named by the document type
+// declaration, then the entry of the root's version; null when none.
+tagweaveObject* staticDTD = nullptr;
+// Set until the first start or empty-element tag has been read.
+int isRootElement = 1;
+// Set by a failed check that stops the parse.
+bool parseStopped = false;
+
+void beginParse();
+void stopParse();
+tagweaveString* adopt(char* text) { return tagweavenewString(text); }
+// A particle wrapped by its modifier: none, "?", "*" or "+".
+tagweaveObject* withModifier(tagweaveObject* particle, int modifier);
+// A list of the nodes of `nodes`, in order; the vector is deleted.
+tagweaveList* listOfNodes(std::vector<tagweaveObject*>* nodes);
+tagweaveList* listWith(tagweaveObject* first);
+bool checkElementName(const char* name, tagweaveList* attributes);
+void chooseRootVersion(const char* name, tagweaveList* attributes, bool startTag);
+void checkExternalSubset(const tagweaveObject* identifier);
+bool expandAttributeReference(const char* name);
+int standaloneValue(const char* text);
+tagweaveObject* emptyOrAny(const char* name);
+
+}  // namespace
+
+// The generated parser runs under another name: tagweaveparse starts and ends each parse.
+#undef yyparse
+#define yyparse parseDocument
+static int parseDocument();
+}
+
+%define api.prefix {tagweave}
+/* Reduce without looking ahead only where nothing else can follow: a document with text after
+ * its root then fails before its node and its end-of-document call are made. */
+%define lr.default-reduction consistent
+%expect 0
+
+%union {
+  int intval;
+  char charval;
+  char* textval;
+  tagweaveObject* objectval;
+  tagweaveList* listval;
+  tagweaveString* stringval;
+  std::string* runval;
+  std::vector<tagweaveObject*>* nodesval;
+}
+
+%destructor { std::free($$); } <textval>
+%destructor { tagweavedelete($$); } <objectval> <listval> <stringval>
+%destructor { delete $$; } <runval>
+%destructor { for (tagweaveObject* node : *$$) tagweavedelete(node); delete $$; } <nodesval>
+
+%token <textval> NAME NMTOKEN_TEXT
+%token <textval> KW_SYSTEM KW_PUBLIC KW_NDATA KW_CDATA KW_ID KW_IDREF KW_IDREFS KW_ENTITY
+%token <textval> KW_ENTITIES KW_NMTOKEN KW_NMTOKENS KW_NOTATION
+%token <textval> CHARDATA REFERENCE COMMENT_TEXT PI_DATA_TEXT CDATA_TEXT ENTITY_VALUE_TEXT
+%token <textval> ATT_VALUE_TEXT PUBID_LITERAL SYSTEM_LITERAL VERSION_NUM
+%token <intval> CHARREF
+%token XMLDECL_OPEN COMMENT_OPEN PI_OPEN DOCTYPE_OPEN STAG_OPEN ETAG_OPEN CDATA_OPEN
+%token ELEMENT_OPEN ATTLIST_OPEN ENTITY_OPEN NOTATION_OPEN EMPTY_CLOSE CLOSE
+%token LBRACKET RBRACKET EQ LPAREN RPAREN BAR COMMA QMARK STAR PLUS PERCENT
+%token KW_PCDATA KW_REQUIRED KW_IMPLIED KW_FIXED KW_VERSION KW_ENCODING KW_STANDALONE
+%token PE_REFERENCE
+ /* Tokens no rule takes: a byte no scanner rule takes, and the scanner stopping the document. */
+%token UNEXPECTED STOP
+
+%type <objectval> prolog xmldecl_opt XMLDecl Misc Comment PI CDSect doctype_part_opt doctypedecl
+%type <objectval> MarkupDecl elementdecl contentspec children cp group Mixed AttlistDecl AttDef
+%type <objectval> AttType NotationType Enumeration default_opt DefaultDecl EntityDecl GEDecl
+%type <objectval> PEDecl EntityDef PEDef EntityValue ndata_opt NDataDecl ExternalID
+%type <objectval> NotationDecl notation_id PublicID element STag EmptyElemTag Attribute
+%type <objectval> content_child opt_run
+%type <listval> misc_list extpart_opt ExternalPart markupdecls intsubset_opt IntSubset
+%type <listval> intsubset_items choice_tail seq_tail mixed_names attdefs notation_names
+%type <listval> nmtokens attributes
+%type <stringval> VersionInfo enc_opt EncodingDecl version_opt
+%type <textval> pidata_opt DoctypeName AttName NmTok AttValue EntName SysLit ETag
+%type <intval> sd_opt SDDecl modifier
+%type <runval> charrun
+%type <nodesval> content
+
+%initial-action { beginParse(); }
+
+%%
+
+document
+  : prolog { tagweavecallStartDocumentContentHandler(); } element misc_list {
+      tagweavecallEndDocumentContentHandler();
+      tagweaveast = tagweavenewDocument($1, $3, $4);
+    }
+  | error {
+      /* A syntax error ends the parse at once: no tree, and the rest is not read. */
+      tagweaveast = nullptr;
+      if (tw::scannerStopped()) YYABORT;
+      YYACCEPT;
+    }
+  ;
+
+prolog
+  : xmldecl_opt misc_list doctype_part_opt { $$ = tagweavenewProlog($1, $2, $3); }
+  ;
+
+doctype_part_opt
+  : %empty { $$ = nullptr; }
+  | doctypedecl misc_list { $$ = tagweavenewPair($1, $2); }
+  ;
+
+misc_list
+  : %empty { $$ = tagweavenewList(); }
+  | misc_list Misc { $$ = $1; tagweaveaddLast($$, $2); }
+  ;
+
+Misc : Comment | PI ;
+
+xmldecl_opt
+  : %empty { $$ = nullptr; }
+  | XMLDecl
+  ;
+
+XMLDecl
+  : XMLDECL_OPEN VersionInfo enc_opt sd_opt CLOSE { $$ = tagweavenewXMLDecl($2, $3, $4); }
+  ;
+
+VersionInfo : KW_VERSION EQ VERSION_NUM { $$ = adopt($3); } ;
+
+enc_opt
+  : %empty { $$ = nullptr; }
+  | EncodingDecl
+  ;
+
+EncodingDecl : KW_ENCODING EQ NAME { $$ = adopt($3); } ;
+
+sd_opt
+  : %empty { $$ = -1; }
+  | SDDecl
+  ;
+
+SDDecl
+  : KW_STANDALONE EQ NAME {
+      $$ = standaloneValue($3);
+      std::free($3);
+      if ($$ < 0) {
+        std::fputs("\"yes\" or \"no\" required in standalone declaration.", stderr);
+        stopParse();
+        YYABORT;
+      }
+    }
+  ;
+
+Comment : COMMENT_OPEN COMMENT_TEXT { $$ = tagweavenewComment(adopt($2)); } ;
+
+PI : PI_OPEN NAME pidata_opt CLOSE { $$ = tagweavenewPI(adopt($2), $3 ? adopt($3) : nullptr); } ;
+
+pidata_opt
+  : %empty { $$ = nullptr; }
+  | PI_DATA_TEXT
+  ;
+
+CDSect : CDATA_OPEN CDATA_TEXT { $$ = tagweavenewCData(adopt($2)); } ;
+
+doctypedecl
+  : DOCTYPE_OPEN DoctypeName extpart_opt intsubset_opt CLOSE {
+      tagweaveList* markup = $4 ? $4 : tagweavenewList();
+      if ($3) {
+        /* Declarations of an external part count only when no built-in DTD has the name. */
+        if (!staticDTD) {
+          tagweaveListIterator it = tw::walker($3);
+          while (tagweavehasNext(&it)) tagweaveaddLast(markup, tagweavenext(&it));
+          tagweavedeletelight($3, 1);
+        } else {
+          tagweavedelete($3);
+        }
+      }
+      $$ = tagweavenewDocTypeDecl(adopt($2), nullptr, markup);
+    }
+  ;
+
+DoctypeName
+  : NAME {
+      $$ = $1;
+      tagweaveString* name = tagweavenewString(tagweavecopy($1));
+      staticDTD = tagweavegetStaticDTD(name);
+      tagweavedelete(name);
+    }
+  | KW_SYSTEM
+  | KW_PUBLIC
+  ;
+
+extpart_opt
+  : %empty { $$ = nullptr; }
+  | ExternalPart
+  ;
+
+ExternalPart : external_checked textdecl_opt markupdecls { $$ = $3; } ;
+
+external_checked : ExternalID { checkExternalSubset($1); tagweavedelete($1); } ;
+
+textdecl_opt
+  : %empty
+  | XMLDECL_OPEN version_opt EncodingDecl CLOSE { tagweavedelete($2); tagweavedelete($3); }
+  ;
+
+version_opt
+  : %empty { $$ = nullptr; }
+  | VersionInfo
+  ;
+
+markupdecls
+  : %empty { $$ = tagweavenewList(); }
+  | markupdecls MarkupDecl { $$ = $1; tagweaveaddLast($$, $2); }
+  ;
+
+intsubset_opt
+  : %empty { $$ = nullptr; }
+  | IntSubset
+  ;
+
+IntSubset : LBRACKET intsubset_items RBRACKET { $$ = $2; } ;
+
+intsubset_items
+  : %empty { $$ = tagweavenewList(); }
+  | intsubset_items MarkupDecl { $$ = $1; tagweaveaddLast($$, $2); }
+  | intsubset_items PE_REFERENCE { $$ = $1; }
+  ;
+
+MarkupDecl : elementdecl | AttlistDecl | EntityDecl | NotationDecl | PI | Comment ;
+
+elementdecl
+  : ELEMENT_OPEN NAME contentspec CLOSE {
+      $$ = tagweavenewElementDecl(adopt($2), $3, isExtern);
+    }
+  ;
+
+contentspec
+  : NAME {
+      $$ = emptyOrAny($1);
+      std::free($1);
+      if (!$$) {
+        std::fputs("EMPTY or ANY required.", stderr);
+        stopParse();
+        YYABORT;
+      }
+    }
+  | Mixed
+  | children
+  ;
+
+children : group modifier { $$ = withModifier($1, $2); } ;
+
+cp
+  : NAME modifier { $$ = withModifier(adopt($1), $2); }
+  | group modifier { $$ = withModifier($1, $2); }
+  ;
+
+group
+  : LPAREN cp RPAREN { $$ = tagweavenewChildrenSeq(listWith($2)); }
+  | LPAREN cp choice_tail RPAREN { tagweaveadd($3, $2); $$ = tagweavenewChildrenAlt($3); }
+  | LPAREN cp seq_tail RPAREN { tagweaveadd($3, $2); $$ = tagweavenewChildrenSeq($3); }
+  ;
+
+choice_tail
+  : BAR cp { $$ = listWith($2); }
+  | choice_tail BAR cp { $$ = $1; tagweaveaddLast($$, $3); }
+  ;
+
+seq_tail
+  : COMMA cp { $$ = listWith($2); }
+  | seq_tail COMMA cp { $$ = $1; tagweaveaddLast($$, $3); }
+  ;
+
+modifier
+  : %empty { $$ = 0; }
+  | QMARK { $$ = 1; }
+  | STAR { $$ = 2; }
+  | PLUS { $$ = 3; }
+  ;
+
+Mixed
+  : LPAREN KW_PCDATA mixed_names RPAREN STAR {
+      tagweavevalidityProperGroupPENesting($3);
+      tagweavevalidityNoDuplicateTypes($3);
+      tagweaveadd($3, tagweavenewPCData());
+      $$ = tagweavenewChildrenStar(tagweavenewChildrenAlt($3));
+    }
+  | LPAREN KW_PCDATA RPAREN { $$ = tagweavenewChildrenSeq(listWith(tagweavenewPCData())); }
+  ;
+
+mixed_names
+  : BAR NAME { $$ = listWith(adopt($2)); }
+  | mixed_names BAR NAME { $$ = $1; tagweaveaddLast($$, adopt($3)); }
+  ;
+
+AttlistDecl
+  : ATTLIST_OPEN AttName attdefs CLOSE {
+      $$ = tagweavenewAttlistDecl(adopt($2), $3, isExtern);
+    }
+  ;
+
+AttName
+  : NAME | KW_CDATA | KW_ID | KW_IDREF | KW_IDREFS | KW_ENTITY | KW_ENTITIES | KW_NMTOKEN
+  | KW_NMTOKENS | KW_NOTATION
+  ;
+
+attdefs
+  : %empty { $$ = tagweavenewList(); }
+  | attdefs AttDef { $$ = $1; if ($2) tagweaveaddLast($$, $2); }
+  ;
+
+AttDef
+  : AttName AttType default_opt {
+      if (!tagweavevalidityIDAttributeDefault($2, $3, $1)) {
+        std::free($1);
+        tagweavedelete($2);
+        tagweavedelete($3);
+        $$ = nullptr;
+      } else {
+        auto* definition = tagweavenewAttDef(adopt($1), $2, $3);
+        if (tw::as<tagweaveFixed>($3) || tw::as<tagweaveAttValue>($3))
+          tagweavevalidityAttributeDefaultLegal(definition);
+        $$ = definition;
+      }
+    }
+  ;
+
+AttType
+  : KW_CDATA { std::free($1); $$ = tagweavenewCData(nullptr); }
+  | KW_ID { std::free($1); $$ = tagweavenewId(); }
+  | KW_IDREF { std::free($1); $$ = tagweavenewIdRef(); }
+  | KW_IDREFS { std::free($1); $$ = tagweavenewIdRefs(); }
+  | KW_ENTITY { std::free($1); $$ = tagweavenewEntity(); }
+  | KW_ENTITIES { std::free($1); $$ = tagweavenewEntities(); }
+  | KW_NMTOKEN { std::free($1); $$ = tagweavenewNmToken(); }
+  | KW_NMTOKENS { std::free($1); $$ = tagweavenewNmTokens(); }
+  | NotationType
+  | Enumeration
+  ;
+
+NotationType
+  : KW_NOTATION LPAREN notation_names RPAREN { std::free($1); $$ = tagweavenewNotationType($3); }
+  ;
+
+notation_names
+  : AttName { $$ = listWith(adopt($1)); }
+  | notation_names BAR AttName { $$ = $1; tagweaveaddLast($$, adopt($3)); }
+  ;
+
+Enumeration : LPAREN nmtokens RPAREN { $$ = tagweavenewEnumeration($2); } ;
+
+nmtokens
+  : NmTok { $$ = listWith(adopt($1)); }
+  | nmtokens BAR NmTok { $$ = $1; tagweaveaddLast($$, adopt($3)); }
+  ;
+
+NmTok : NAME | NMTOKEN_TEXT ;
+
+default_opt
+  : %empty { $$ = nullptr; }
+  | DefaultDecl
+  ;
+
+DefaultDecl
+  : KW_REQUIRED { $$ = tagweavenewRequired(); }
+  | KW_IMPLIED { $$ = tagweavenewImplied(); }
+  | KW_FIXED AttValue { $$ = tagweavenewFixed(adopt($2)); }
+  | AttValue { $$ = tagweavenewAttValue(adopt($1)); }
+  ;
+
+ /* The references of a value come before the text that closes it: each pushes its
+  * replacement text back, to be read into that text. The reduction after a reference
+  * needs no lookahead, so the text is pushed back before anything further is read. */
+AttValue : attvalue_refs ATT_VALUE_TEXT { $$ = $2; } ;
+
+attvalue_refs
+  : %empty
+  | attvalue_refs REFERENCE {
+      bool expanded = expandAttributeReference($2);
+      std::free($2);
+      if (!expanded) {
+        stopParse();
+        YYABORT;
+      }
+    }
+  ;
+
+EntityDecl : GEDecl | PEDecl ;
+
+GEDecl
+  : ENTITY_OPEN EntName EntityDef CLOSE {
+      if (auto* value = tw::as<tagweaveEntityValue>($3)) tagweaveputGEntity($2, value->value->str);
+      $$ = tagweavenewGEDecl(adopt($2), $3, isExtern);
+    }
+  ;
+
+PEDecl
+  : ENTITY_OPEN PERCENT EntName PEDef CLOSE {
+      if (auto* value = tw::as<tagweaveEntityValue>($4)) tagweaveputPEntity($3, value->value->str);
+      $$ = tagweavenewPEDecl(adopt($3), $4, isExtern);
+    }
+  ;
+
+EntName : NAME | KW_SYSTEM | KW_PUBLIC ;
+
+EntityDef
+  : EntityValue
+  | ExternalID ndata_opt { $$ = tagweavenewExternalID($1, $2); }
+  ;
+
+PEDef : EntityValue | ExternalID ;
+
+EntityValue : ENTITY_VALUE_TEXT { $$ = tagweavenewEntityValue(adopt($1)); } ;
+
+ndata_opt
+  : %empty { $$ = nullptr; }
+  | NDataDecl
+  ;
+
+NDataDecl
+  : KW_NDATA NAME { std::free($1); $$ = tagweavenewNDataDecl(adopt($2)); }
+  | KW_NDATA KW_NDATA { std::free($1); $$ = tagweavenewNDataDecl(adopt($2)); }
+  ;
+
+ExternalID
+  : KW_SYSTEM SysLit { std::free($1); $$ = tagweavenewSystemExternalID(adopt($2)); }
+  | KW_PUBLIC PUBID_LITERAL SysLit {
+      std::free($1);
+      $$ = tagweavenewPublicExternalID(adopt($2), adopt($3));
+    }
+  ;
+
+SysLit : PUBID_LITERAL | SYSTEM_LITERAL ;
+
+NotationDecl
+  : NOTATION_OPEN NAME notation_id CLOSE {
+      tagweaveString* name = adopt($2);
+      tagweavevalidityUniqueNotationName(name);
+      $$ = tagweavenewNotationDecl(name, $3, isExtern);
+    }
+  ;
+
+notation_id : ExternalID | PublicID ;
+
+PublicID : KW_PUBLIC PUBID_LITERAL { std::free($1); $$ = tagweavenewPublicID(adopt($2)); } ;
+
+element
+  : EmptyElemTag
+  | STag content ETag {
+      auto* tag = static_cast<tagweavePair*>($1);
+      auto* name = static_cast<tagweaveString*>(tag->head);
+      if (!tagweavewellFormednessElementTypeMatch(name->str, $3)) {
+        std::free($3);
+        tagweavedelete($1);
+        for (tagweaveObject* node : *$2) tagweavedelete(node);
+        delete $2;
+        stopParse();
+        YYABORT;
+      }
+      std::free($3);
+      $$ = tagweavenewElement(name, static_cast<tagweaveList*>(tag->tail),
+                              tagweavenewContent(listOfNodes($2)));
+      tag->head = tag->tail = nullptr;
+      tagweavedelete(tag);
+    }
+  ;
+
+STag
+  : STAG_OPEN NAME attributes CLOSE {
+      if (!checkElementName($2, $3)) {
+        std::free($2);
+        tagweavedelete($3);
+        YYABORT;
+      }
+      chooseRootVersion($2, $3, true);
+      tagweavecallStartElementContentHandler(nullptr, nullptr, $2, $3);
+      $$ = tagweavenewPair(adopt($2), $3);
+    }
+  ;
+
+EmptyElemTag
+  : STAG_OPEN NAME attributes EMPTY_CLOSE {
+      if (!checkElementName($2, $3)) {
+        std::free($2);
+        tagweavedelete($3);
+        YYABORT;
+      }
+      chooseRootVersion($2, $3, false);
+      tagweaveString* name = adopt($2);
+      $$ = tagweavenewElement(name, $3, tagweavenewContent(tagweavenewList()));
+      tagweavecallStartElementContentHandler(nullptr, nullptr, name->str, $3);
+      tagweavecallEndElementContentHandler(nullptr, nullptr, name->str);
+    }
+  ;
+
+ETag
+  : ETAG_OPEN NAME CLOSE {
+      tagweavecallEndElementContentHandler(nullptr, nullptr, $2);
+      $$ = $2;
+    }
+  ;
+
+attributes
+  : %empty { $$ = tagweavenewList(); }
+  | attributes Attribute { $$ = $1; tagweaveaddLast($$, $2); }
+  ;
+
+Attribute
+  : NAME EQ AttValue {
+      auto* attribute = tagweavenewAttribute(adopt($1), adopt($3));
+      /* Only a "<" written as such counts, not one from a character reference. */
+      if (tw::attributeValueHadLessThan() &&
+          !tagweavewellFormednessNoLessThanInAttributeValues(attribute)) {
+        tagweavedelete(attribute);
+        stopParse();
+        YYABORT;
+      }
+      $$ = attribute;
+    }
+  ;
+
+ /* The children are gathered in a vector: appending to a list walks it each time. */
+content
+  : opt_run {
+      $$ = new std::vector<tagweaveObject*>();
+      if ($1) $$->push_back($1);
+    }
+  | content content_child opt_run {
+      $$ = $1;
+      $$->push_back($2);
+      if ($3) $$->push_back($3);
+    }
+  ;
+
+content_child : element | CDSect | PI | Comment ;
+
+opt_run
+  : %empty { $$ = nullptr; }
+  | charrun {
+      tagweaveString* text = tagweavenewString(tagweavecopy($1->c_str()));
+      delete $1;
+      tagweavecallCharDataContentHandler(text->str, 0, static_cast<int>(std::strlen(text->str)));
+      $$ = tagweavenewCharData(text);
+    }
+  ;
+
+ /* A run of character data, character references and entity references (whose text has
+  * already been pushed back and arrives as further pieces) makes one text. */
+charrun
+  : CHARDATA { $$ = new std::string($1); std::free($1); }
+  | CHARREF { $$ = new std::string; if ($1 & 0xFF) *$$ += tagweavegetCharacterReferenceTable($1); }
+  | REFERENCE { $$ = new std::string; std::free($1); }
+  | charrun CHARDATA { $$ = $1; *$$ += $2; std::free($2); }
+  | charrun CHARREF { $$ = $1; if ($2 & 0xFF) *$$ += tagweavegetCharacterReferenceTable($2); }
+  | charrun REFERENCE { $$ = $1; std::free($2); }
+  ;
+
+%%
+
+tagweaveObject* tagweaveast = nullptr;
+int tagweaveUserOptions = 0;
+
+namespace {
+
+void beginParse() {
+  tagweaveinit();
+  tw::resetScanner();
+  // The entities and the DTD of the previous document are forgotten.
+  tagweavedelete(GERTable);
+  GERTable = tagweavenewGEReferenceTable();
+  tagweavedelete(PERTable);
+  PERTable = tagweavenewPEReferenceTable();
+  tagweaveclear(validatorStructure);
+  tagweaveclear(UETable);
+  staticDTD = nullptr;
+  isRootElement = 1;
+  isExtern = 0;
+  parseStopped = false;
+}
+
+void stopParse() { parseStopped = true; }
+
+tagweaveObject* withModifier(tagweaveObject* particle, int modifier) {
+  switch (modifier) {
+    case 1:
+      return tagweavenewChildrenOpt(particle);
+    case 2:
+      return tagweavenewChildrenStar(particle);
+    case 3:
+      return tagweavenewChildrenPlus(particle);
+    default:
+      return particle;
+  }
+}
+
+tagweaveList* listOfNodes(std::vector<tagweaveObject*>* nodes) {
+  tagweaveList* list = tagweavenewList();
+  for (auto node = nodes->rbegin(); node != nodes->rend(); ++node) tagweaveadd(list, *node);
+  delete nodes;
+  return list;
+}
+
+tagweaveList* listWith(tagweaveObject* first) {
+  tagweaveList* list = tagweavenewList();
+  tagweaveadd(list, first);
+  return list;
+}
+
+bool checkElementName(const char* name, tagweaveList* attributes) {
+  if (tagweavewellFormednessUniqueAttSpec(name, attributes)) return true;
+  stopParse();
+  return false;
+}
+
+void chooseRootVersion(const char* name, tagweaveList* attributes, bool startTag) {
+  if (!isRootElement) return;
+  isRootElement = 0;
+  if (!tw::as<tagweaveMap>(staticDTD)) return;
+  const tagweaveString* version = nullptr;
+  tagweaveListIterator it = tw::walker(attributes);
+  while (!version && tagweavehasNext(&it)) {
+    auto* attribute = tw::as<tagweaveAttribute>(tagweavenext(&it));
+    if (attribute && attribute->name && std::strcmp(attribute->name->str, "version") == 0)
+      version = attribute->value;
+  }
+  tagweaveObject* entry =
+      version ? tagweaveget(static_cast<tagweaveMap*>(staticDTD), version) : nullptr;
+  if (entry) {
+    staticDTD = entry;
+    tagweavesetReferenceTables(entry);
+    return;
+  }
+  staticDTD = nullptr;
+  // Without a version attribute there is no version text to show.
+  std::fprintf(stderr,
+               startTag ? "Unable to retrieve %s dtd version %s.  File content will not be "
+                          "validated.\n"
+                        : "Unable to retrieve %s dtd version %s.\n",
+               name, version ? version->str : "");
+}
+
+void checkExternalSubset(const tagweaveObject* identifier) {
+  if (staticDTD) return;
+  // The file is never opened: only a regular file by that name counts as found.
+  const auto* system = tw::as<tagweaveSystemExternalID>(identifier);
+  struct stat status;
+  if (system && system->name && stat(system->name->str, &status) == 0 && S_ISREG(status.st_mode))
+    return;
+  tagweavefatalError("Unable to find DTD file.");
+}
+
+bool expandAttributeReference(const char* name) {
+  if (!tagweavewellFormednessEntityDeclared(name) ||
+      !tagweavewellFormednessNoExternalEntityReferences(name) ||
+      !tagweavewellFormednessParsedEntity(name))
+    return false;
+  // Quotes become character references, so that they cannot close the value.
+  char* text = tagweaveattributeQuoteReplacement(tagweavegetGEntity(name));
+  int referenceLength = static_cast<int>(std::strlen(name)) + 2;  // "&name;"
+  bool expanded = text && tw::expandEntity(name, false, text, referenceLength);
+  std::free(text);
+  return expanded;
+}
+
+int standaloneValue(const char* text) {
+  if (std::strcmp(text, "yes") == 0) return 1;
+  if (std::strcmp(text, "no") == 0) return 0;
+  return -1;
+}
+
+tagweaveObject* emptyOrAny(const char* name) {
+  if (std::strcmp(name, "EMPTY") == 0) return tagweavenewEmpty();
+  if (std::strcmp(name, "ANY") == 0) return tagweavenewAny();
+  return nullptr;
+}
+
+}  // namespace
+
+int tagweaveparse() {
+  int result = parseDocument();
+  return parseStopped || tw::scannerStopped() ? 2 : result;
+}
+
+int tagweaveerror(const char* s) {
+  // A document the scanner stopped has had its message.
+  if (!tw::scannerStopped() && (tagweaveUserOptions & tagweaveSyntaxMessages))
+    std::fprintf(stderr, "tagweave:%d:%s\n", tagweaveLineNo, s);
+  return 1;
+}

@@ -1,0 +1,63 @@
+// The XML scanner: cuts the bytes of tagweavein into the parser's tokens. A longest-match
+// scanner with a stack of start conditions (one per open construct); besides cutting tokens
+// it gathers literals, normalises line ends, replaces character references in attribute and
+// entity values, expands parameter entities in the DTD and general entities in content by
+// pushing their text back into its input, and counts lines for the parser's messages.
+//
+// Entity expansion is bounded: a reference met again inside its own expansion, expansions
+// nested deeper than 64, or more expanded text than the larger of 1 MiB and ten times the
+// bytes read stop the document with a message. A fatal scanner error (unreadable input, a
+// push-back or buffer overflow, a broken start-condition stack) prints its message and fails
+// the current document only: the scanner is reset and tagweaveFatalScannerError is set.
+#pragma once
+
+#include <cstdio>
+
+#include "records.h"
+
+extern tagweaveInputStream* tagweavein;  // the input of the next parse; set by the caller
+extern FILE* tagweaveout;                // where input no rule takes would be echoed (none is)
+extern int tagweaveLineNo;               // line counter for messages, 1 at each parse's start
+extern int isExtern;                     // set while an external subset is read: never here
+// 1 when the last parse met a fatal scanner error, else 0.
+extern int tagweaveFatalScannerError;
+
+// The next token code, 0 at the end of the input. Called by the parser only.
+int tagweavelex();
+
+// External-subset hooks: flush the current buffer; remember it; resume the remembered one
+// (with isExtern) or start a fresh buffer over no input.
+void tagweaveflushBuffer();
+void tagweavesaveBuffer();
+void tagweaveswitchToBuffer();
+
+// Text helpers; each new text is the caller's to free.
+char* tagweavecopy(const char* str);
+// The characters [start, end) of `str`; null when start > end or either exceeds the length.
+char* tagweavesubstring(unsigned start, unsigned end, const char* str);
+// Pushes `str` back so that it is read next, first character first (null: nothing); 0 when
+// the push-back overflowed (the document then fails as above), else 1.
+int tagweaveUnputString(const char* str);
+// A copy in which every tab, LF and CR is a space.
+char* tagweaveAttValueNormalizeWhiteSpaces(const char* str);
+// Adds the line ends of `str` (LF, CR LF, lone CR) to *lineNoVar.
+void tagweaveAddLineNo(int* lineNoVar, const char* str);
+// Hooks for PI targets and character references; they accept everything.
+void tagweavevalidatePITarget(const char* str);
+void tagweavevalidateCharData(int c);
+
+namespace tagweave_detail {
+
+// Starts a parse: a fresh scanner over tagweavein, line 1, no entity expanded yet.
+void resetScanner();
+// Pushes back the replacement text of entity `name`, whose reference of `referenceLength`
+// characters has just been read, within the expansion limits: false when the document must
+// stop (its message printed, or a fatal scanner error met).
+bool expandEntity(const char* name, bool parameter, const char* text, int referenceLength);
+// Whether the last attribute value delivered held a "<" written as such (a character
+// reference does not count; an entity's replacement text does).
+bool attributeValueHadLessThan();
+// Whether the scanner has stopped the current document (entity limits or a fatal error).
+bool scannerStopped();
+
+}  // namespace tagweave_detail
