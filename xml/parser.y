@@ -124,9 +124,10 @@ document
       tagweaveast = tagweavenewDocument($1, $3, $4);
     }
   | error {
-      /* A syntax error ends the parse at once: no tree, and the rest is not read. */
-      tagweaveast = nullptr;
+      /* A syntax error ends the parse at once: no tree, and the rest is not read. A document
+       * the scanner stopped leaves the tree pointer alone, as a failed check does. */
       if (tw::scannerStopped()) YYABORT;
+      tagweaveast = nullptr;
       YYACCEPT;
     }
   ;
@@ -694,15 +695,18 @@ bool expandAttributeReference(const char* name) {
   return expanded;
 }
 
+// Texts of tokens are null only after "Out of Memory"; they then match nothing.
+bool textIs(const char* text, const char* word) { return text && std::strcmp(text, word) == 0; }
+
 int standaloneValue(const char* text) {
-  if (std::strcmp(text, "yes") == 0) return 1;
-  if (std::strcmp(text, "no") == 0) return 0;
+  if (textIs(text, "yes")) return 1;
+  if (textIs(text, "no")) return 0;
   return -1;
 }
 
 tagweaveObject* emptyOrAny(const char* name) {
-  if (std::strcmp(name, "EMPTY") == 0) return tagweavenewEmpty();
-  if (std::strcmp(name, "ANY") == 0) return tagweavenewAny();
+  if (textIs(name, "EMPTY")) return tagweavenewEmpty();
+  if (textIs(name, "ANY")) return tagweavenewAny();
   return nullptr;
 }
 
