@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -81,6 +82,29 @@ inline std::string contentsOf(FILE* file) {
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
   std::fseek(file, 0, SEEK_END);
   return text;
+}
+
+// The flat printed form of a record.
+inline std::string flatText(const tagweaveObject* object) {
+  FILE* file = std::tmpfile();
+  tagweaveprint(file, object);
+  std::string text = contentsOf(file);
+  std::fclose(file);
+  return text;
+}
+
+// "name type default" for each entry of an attribute map (name -> pair (type . default)), in
+// iteration order, without the line feeds of the flat form.
+inline std::vector<std::string> definitionsOf(tagweaveObject* attributes) {
+  std::vector<std::string> definitions;
+  for (tagweaveObject* entry : elementsOf(attributes)) {
+    const auto* pair = tagweave_detail::as<tagweavePair>(tagweavegetValue(entry));
+    std::string line = std::string(text(tagweavegetKey(entry))) + " " +
+                       (pair ? flatText(pair->head) + " " + flatText(pair->tail) : "?");
+    line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
+    definitions.push_back(line);
+  }
+  return definitions;
 }
 
 // Makes the n-th allocation of the engine from now fail; reset on destruction.
