@@ -123,6 +123,12 @@ tagweaveList* listOf(tagweaveList*& list) {
   return list;
 }
 
+// Appends `obj` to a check list; what the list cannot take for want of memory is deleted.
+void keep(tagweaveList*& list, tagweaveObject* obj) {
+  tagweaveaddLast(listOf(list), obj);
+  if (obj && tagweavegetListLast(list) != obj) tagweavedelete(obj);
+}
+
 // The declared type of an attribute in an attribute map, or null when undeclared.
 const tagweaveObject* declaredType(tagweaveMap* specs, const tagweaveAttribute* attribute) {
   const auto* a = tw::as<tagweaveAttribute>(attribute);
@@ -145,8 +151,14 @@ void forEachDeclaredAttribute(const tagweaveElement* element, tagweaveMap* specs
 
 // Records an IDREF value with the name of the element that refers to it.
 void recordReference(const char* value, const tagweaveElement* element) {
-  tagweaveaddLast(listOf(idRefs),
-                  tagweavenewPair(newText(value), tagweavenewElementWithName(nameOf(element))));
+  tagweaveObject* text = newText(value);
+  tagweaveObject* referrer = tagweavenewElementWithName(nameOf(element));
+  tagweavePair* reference = tagweavenewPair(text, referrer);
+  if (!reference) {
+    tagweavedelete(text);
+    tagweavedelete(referrer);
+  }
+  keep(idRefs, reference);
 }
 
 }  // namespace
@@ -335,7 +347,7 @@ void tagweavevalidityUniqueNotationName(const tagweaveString* name) {
   const char* text = textOf(name);
   if (validityWarnings() && listHoldsText(usedNameNotation, text))
     warn(__LINE__, "The notation '%s' is declared more than once", text);
-  tagweaveaddLast(listOf(usedNameNotation), newText(text));
+  keep(usedNameNotation, newText(text));
 }
 
 int tagweavevalidityUniqueElementTypeDeclaration(const tagweaveString* elementName) {
@@ -344,7 +356,7 @@ int tagweavevalidityUniqueElementTypeDeclaration(const tagweaveString* elementNa
     warn(__LINE__, "The element '%s' is declared more than once", text);
     return 0;
   }
-  tagweaveaddLast(listOf(elementList), newText(text));
+  keep(elementList, newText(text));
   return 1;
 }
 
@@ -435,7 +447,7 @@ void tagweavevalidityID(const tagweaveString* attributeValue, const tagweaveElem
     warn(__LINE__, "ID '%s' from element '%s' already defined.", value, nameOf(element));
     return;
   }
-  tagweaveaddLast(listOf(usedIDs), newText(value));
+  keep(usedIDs, newText(value));
 }
 
 void tagweavevalidityIDREF(const tagweaveAttribute* attribute, const tagweaveElement* element) {

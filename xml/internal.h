@@ -61,6 +61,15 @@ const R* as(const tagweaveObject* object) {
   return object && object->tag == R::kind ? static_cast<const R*>(object) : nullptr;
 }
 
+// A string record on the stack over a borrowed text, for lookups that only compare keys: it
+// costs no allocation and so cannot fail. Never to be stored or deleted.
+inline tagweaveString borrowedKey(const char* text) {
+  tagweaveString key{};
+  key.tag = tagweavestring;
+  key.str = const_cast<char*>(text);
+  return key;
+}
+
 // An iterator on the stack for the engine's own walks over a list, which cannot fail; over
 // anything that is not a list it has nothing to visit.
 tagweaveListIterator walker(const tagweaveList* list);

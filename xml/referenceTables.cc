@@ -88,12 +88,10 @@ tagweaveObject* tagweavegetStaticDTD(const tagweaveObject* n) {
 
 tagweaveMap* tagweavegetValidatorStructure(const char* n, const char* v) {
   if (!n || !v) return nullptr;
-  tagweaveString* name = tagweavenewString(tw::copyText(n, __LINE__));
-  tagweaveString* version = tagweavenewString(tw::copyText(v, __LINE__));
-  auto* versions = tw::as<tagweaveMap>(tagweavegetStaticDTD(name));
-  auto* entry = versions ? tw::as<tagweavePair>(tagweaveget(versions, version)) : nullptr;
-  tagweavedelete(name);
-  tagweavedelete(version);
+  tagweaveString name = tw::borrowedKey(n);
+  tagweaveString version = tw::borrowedKey(v);
+  auto* versions = tw::as<tagweaveMap>(tagweavegetStaticDTD(&name));
+  auto* entry = versions ? tw::as<tagweavePair>(tagweaveget(versions, &version)) : nullptr;
   if (!entry) return nullptr;
   return tw::as<tagweaveMap>(tagweaveclone(entry->head));
 }

@@ -21,6 +21,8 @@
 //   contentHandlers.h the callbacks the parser reports a document to.
 //   scanner.h         the scanner (generated from scanner.l) and its text helpers.
 //   parser.h          the parser (generated from parser.y): a document into a tree.
+//   validator.h       validation of a document tree against a built-in DTD.
+//   dtdText.h         content models and attribute definitions read from DTD notation.
 //
 // Ownership: a record owns what its fields point to, a list its elements, a map its entries;
 // constructors and adders adopt what they are given; setters never free the value they
@@ -42,3 +44,5 @@
 #include "contentHandlers.h"
 #include "scanner.h"
 #include "parser.h"
+#include "validator.h"
+#include "dtdText.h"

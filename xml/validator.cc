@@ -1,0 +1,376 @@
+// Document validation and the compilation of markup declarations into a validator map.
+#include "validator.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "constraints.h"
+#include "internal.h"
+#include "operations.h"
+#include "parser.h"
+#include "referenceTables.h"
+
+namespace tw = tagweave_detail;
+
+namespace {
+
+// The source path of this module's internal errors, and the line of the one about a list of
+// attributes that holds something else.
+constexpr const char* kModule = "tagweave/tagweave/validator";
+constexpr int kAttributeListLine = 229;
+
+const char* textOf(const tagweaveObject* s) {
+  const auto* string = tw::as<tagweaveString>(s);
+  return string && string->str ? string->str : "";
+}
+
+// A message about the element named `name`, in a buffer of the size needed: a validity
+// warning when those are asked for, or, with `always`, a bare line whatever the options.
+void report(bool always, const char* format, const char* name) {
+  if (!always && !(tagweaveUserOptions & tagweaveValidityWarnings)) return;
+  int size = std::snprintf(nullptr, 0, format, name);
+  char* text = size < 0 ? nullptr : static_cast<char*>(tw::allocate(size + 1));
+  if (!text) {
+    tagweaveinternalError("Out of Memory", kModule, __LINE__);
+    return;
+  }
+  std::snprintf(text, size + 1, format, name);
+  if (always)
+    tagweavefatalError(text);
+  else
+    tagweavevalidityWarning(text);
+  std::free(text);
+}
+
+bool isBlankText(const tagweaveCharData* data) {
+  for (const char* p = textOf(data->str); *p; ++p)
+    if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') return false;
+  return true;
+}
+
+// The children of an element that count for its content model, in order, in a new list that
+// does not own them (a light delete frees it); null when memory runs out. Appended through the
+// list's last cell: an element can have many thousand children.
+tagweaveList* relevantChildren(const tagweaveElement* element) {
+  tagweaveList* relevant = tagweavenewList();
+  if (!relevant) return nullptr;
+  tagweavePair* end = relevant->begin;
+  const auto* content = tw::as<tagweaveContent>(element->content);
+  tagweaveListIterator it = tw::walker(content ? content->list : nullptr);
+  while (tagweavehasNext(&it)) {
+    tagweaveObject* child = tagweavenext(&it);
+    if (tw::as<tagweaveComment>(child)) continue;
+    if (const auto* data = tw::as<tagweaveCharData>(child); data && isBlankText(data)) continue;
+    tagweavePair* cell = tagweavenewPair(child, nullptr);
+    if (!cell) {
+      tagweavedeletelight(relevant, 1);
+      return nullptr;
+    }
+    end->tail = cell;
+    end = cell;
+  }
+  return relevant;
+}
+
+// A position among the relevant children; positions are compared by their cell.
+using Position = tagweaveListIterator;
+
+bool nextChildIs(Position& at, bool (*accept)(const tagweaveObject*, const tagweaveObject*),
+                 const tagweaveObject* particle) {
+  Position next = at;
+  if (!tagweavehasNext(&next) || !accept(tagweavenext(&next), particle)) return false;
+  at = next;
+  return true;
+}
+
+bool isElementNamed(const tagweaveObject* child, const tagweaveObject* name) {
+  const auto* element = tw::as<tagweaveElement>(child);
+  return element && std::strcmp(textOf(element->name), textOf(name)) == 0;
+}
+
+bool isCharData(const tagweaveObject* child, const tagweaveObject*) {
+  return tw::as<tagweaveCharData>(child) != nullptr;
+}
+
+bool match(const tagweaveObject* particle, Position& at);
+
+// Repeats `particle` while it matches and takes children.
+void repeat(const tagweaveObject* particle, Position& at) {
+  for (;;) {
+    Position next = at;
+    if (!match(particle, next) || next.pos == at.pos) return;
+    at = next;
+  }
+}
+
+// Matches `particle` at `at`, moving `at` past what it took; false when it does not match.
+bool match(const tagweaveObject* particle, Position& at) {
+  switch (particle ? particle->tag : tagweaveObjectTag(-1)) {
+    case tagweavestring:
+      return nextChildIs(at, isElementNamed, particle);
+    case tagweavepcdata:
+      return nextChildIs(at, isCharData, particle);
+    case tagweavechildrenopt: {
+      Position next = at;
+      if (match(static_cast<const tagweaveChildrenOpt*>(particle)->child, next)) at = next;
+      return true;
+    }
+    case tagweavechildrenstar:
+      repeat(static_cast<const tagweaveChildrenStar*>(particle)->child, at);
+      return true;
+    case tagweavechildrenplus: {
+      const tagweaveObject* child = static_cast<const tagweaveChildrenPlus*>(particle)->child;
+      Position next = at;
+      if (!match(child, next)) return false;
+      repeat(child, next);
+      at = next;
+      return true;
+    }
+    case tagweavechildrenseq: {
+      Position next = at;
+      tagweaveListIterator items = tw::walker(static_cast<const tagweaveChildrenSeq*>(particle)->childlist);
+      while (tagweavehasNext(&items))
+        if (!match(tagweavenext(&items), next)) return false;
+      at = next;
+      return true;
+    }
+    case tagweavechildrenalt: {
+      tagweaveListIterator items = tw::walker(static_cast<const tagweaveChildrenAlt*>(particle)->childlist);
+      while (tagweavehasNext(&items)) {
+        Position next = at;
+        if (match(tagweavenext(&items), next) && next.pos != at.pos) {
+          at = next;
+          return true;
+        }
+      }
+      return false;
+    }
+    default:
+      tagweavefatalError("Invalid dtd in tagweavevalidityChildren.");
+      return false;
+  }
+}
+
+// The attribute checks of one element against its attribute map.
+void checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
+  // The names of the required attributes, borrowed from the map; each one given is taken out.
+  tagweaveList* required = tagweavenewList();
+  const char* idName = nullptr;
+  tagweaveListIterator declared = tw::walker(tw::as<tagweaveMap>(attributes) ? attributes->assoc : nullptr);
+  while (tagweavehasNext(&declared)) {
+    const auto* entry = tw::as<tagweaveMapEntry>(tagweavenext(&declared));
+    const auto* declaration = entry ? tw::as<tagweavePair>(entry->value) : nullptr;
+    if (!declaration) continue;
+    if (required && tw::as<tagweaveRequired>(declaration->tail)) tagweaveaddLast(required, entry->key);
+    if (tw::as<tagweaveId>(declaration->head)) idName = textOf(entry->key);
+  }
+
+  tagweaveclearEAIDTable();
+  tagweaveListIterator given = tw::walker(element->attributes);
+  while (tagweavehasNext(&given)) {
+    const auto* attribute = tw::as<tagweaveAttribute>(tagweavenext(&given));
+    if (!attribute) {
+      tagweaveinternalError("Invalid attribute in attribute list.", kModule, kAttributeListLine);
+      continue;
+    }
+    tagweavevalidityAttributeValueType(attribute, attributes, element);
+    if (required) tagweaveRemove(required, attribute->name);
+  }
+  if (required) tagweavevalidityRequiredAttribute(required, element);
+  tagweavedeletelight(required, 1);
+  tagweavevalidityOneIDperElementType(element, attributes);
+  tagweavevalidityOneNotationPerElementType(element, attributes);
+  if (idName) tagweaveputEAIDTable(static_cast<tagweaveElement*>(tagweaveclone(element)), idName);
+}
+
+// Puts `value` under `key`; a value replaced, or one the map could not take, is deleted.
+void putOrDelete(tagweaveMap* map, tagweaveObject* key, tagweaveObject* value) {
+  tagweaveObject* replaced = tagweaveput(map, key, value);
+  if (!replaced && !tagweavecontainsKey(map, key)) replaced = value;
+  tagweavedelete(replaced);
+}
+
+// Takes the first element out of a list that has one.
+tagweaveObject* takeFirst(tagweaveList* list) {
+  tagweaveListIterator it = tw::walker(list);
+  if (!tagweavehasNext(&it)) return nullptr;
+  tagweaveObject* first = tagweavenext(&it);
+  tagweaveremove(&it);
+  return first;
+}
+
+// The attribute map of an element declaration: the definitions of every attribute-list
+// declaration of its name in `rest`, which are taken out of it. The records of `rest` are
+// the caller's copies, so the types and defaults move into the map.
+tagweaveMap* groupAttributes(const tagweaveString* name, tagweaveList* rest) {
+  tagweaveMap* attributes = tagweavenewMap();
+  if (!attributes) return nullptr;
+  tagweaveListIterator it = tw::walker(rest);
+  while (tagweavehasNext(&it)) {
+    auto* list = tw::as<tagweaveAttlistDecl>(tagweavenext(&it));
+    if (!list || !tagweaveequals(list->name, name)) continue;
+    tagweaveremove(&it);
+    tagweaveListIterator definitions = tw::walker(list->attdefs);
+    while (tagweavehasNext(&definitions)) {
+      auto* definition = tw::as<tagweaveAttDef>(tagweavenext(&definitions));
+      if (!definition || tagweavecontainsKey(attributes, definition->name)) continue;
+      tagweavePair* declaration = tagweavenewPair(definition->attType, definition->defaultDecl);
+      if (!declaration) continue;
+      definition->attType = definition->defaultDecl = nullptr;
+      putOrDelete(attributes, definition->name, declaration);
+    }
+    tagweavedelete(list);
+  }
+  return attributes;
+}
+
+}  // namespace
+
+void tagweavevalidate(tagweaveObject* xml) {
+  auto* document = tw::as<tagweaveDocument>(xml);
+  if (!document) return;
+  tagweaveconstraintsInit();
+  tagweavevalidityRootElementType(document);
+  if (auto* root = tw::as<tagweaveElement>(document->element)) {
+    tagweaveString versionName = tw::borrowedKey("version");
+    const tagweaveString* version = tagweavegetElementAttributeByName(root, &versionName);
+    if (version) {
+      tagweaveMap* validator = tagweavegetValidatorStructure(textOf(root->name), textOf(version));
+      if (validator) {
+        tagweaverecursiveSpecializedValidator(root, validator);
+        tagweavedelete(validator);
+      }
+    }
+  }
+  tagweavevalidityIDReferences();
+}
+
+void tagweavespecializedValidator(tagweaveObject* element, tagweaveMap* elementMap) {
+  tagweaveconstraintsInit();
+  tagweaverecursiveSpecializedValidator(element, elementMap);
+  tagweavevalidityRootElementType(tw::as<tagweaveDocument>(tagweaveast));
+  tagweavevalidityIDReferences();
+}
+
+void tagweavespecializedValidatorElement(tagweaveObject* element, tagweaveMap* elementMap) {
+  tagweaveconstraintsInit();
+  tagweaverecursiveSpecializedValidator(element, elementMap);
+  tagweavevalidityIDReferences();
+}
+
+void tagweaverecursiveSpecializedValidator(tagweaveObject* element, tagweaveMap* elementMap) {
+  auto* e = tw::as<tagweaveElement>(element);
+  if (!e || !tw::as<tagweaveMap>(elementMap)) return;
+  tagweaveObject* declaration = tagweaveget(elementMap, e->name);
+  if (!declaration) {
+    report(true, "The element '%s' is not present in the dtd", textOf(e->name));
+    return;
+  }
+  // A declaration that is not a pair has neither content specification nor attributes.
+  const auto* pair = tw::as<tagweavePair>(declaration);
+  const tagweaveObject* specs = pair ? pair->head : nullptr;
+  auto* attributes = tw::as<tagweaveMap>(pair ? pair->tail : nullptr);
+  checkAttributes(e, attributes);
+  tagweavevalidityElementValid(e, specs);
+  if (tw::as<tagweaveEmpty>(specs)) tagweavevalidityNoNotationonEmptyElement(e, attributes);
+
+  const auto* content = tw::as<tagweaveContent>(e->content);
+  tagweaveListIterator it = tw::walker(content ? content->list : nullptr);
+  while (tagweavehasNext(&it)) tagweaverecursiveSpecializedValidator(tagweavenext(&it), elementMap);
+}
+
+void tagweavevalidityElementValid(const tagweaveElement* element, const tagweaveObject* specs) {
+  const auto* e = tw::as<tagweaveElement>(element);
+  if (!e) return;
+  tagweaveList* relevant = relevantChildren(e);
+  if (!relevant) return;
+  switch (specs ? specs->tag : tagweaveObjectTag(-1)) {
+    case tagweaveempty:
+      if (!tagweaveisEmpty(relevant))
+        report(false, "Element '%s' is not EMPTY as specified.", textOf(e->name));
+      break;
+    case tagweaveany:
+      break;
+    case tagweavechildrenopt:
+    case tagweavechildrenstar:
+    case tagweavechildrenplus:
+    case tagweavechildrenalt:
+    case tagweavechildrenseq: {
+      Position at = tw::walker(relevant);
+      if (!match(specs, at) || tagweavehasNext(&at))
+        report(false, "Content of element '%s' does not match the content model.",
+               textOf(e->name));
+      break;
+    }
+    default:
+      tagweavefatalError("Invalid dtd in tagweavevalidityElementValid.");
+  }
+  tagweavedeletelight(relevant, 1);
+}
+
+tagweaveIterator* tagweavevalidityChildren(tagweaveIterator* it, const tagweaveObject* specs) {
+  const auto* start = tw::as<tagweaveListIterator>(it);
+  if (!start) return nullptr;
+  Position at = *start;
+  if (!match(specs, at)) return nullptr;
+  auto* result = tw::newRecord<tagweaveListIterator>(__LINE__);
+  if (result) *result = at;
+  return result;
+}
+
+tagweaveMap* tagweavegenerateValidatorStructure(const tagweaveList* dtd) {
+  if (!tw::as<tagweaveList>(dtd)) return nullptr;
+  auto* rest = static_cast<tagweaveList*>(tagweaveclone(dtd));
+  if (!rest) return nullptr;
+  tagweaveMap* elements = tagweavenewMap();
+  while (elements && !tagweaveisEmpty(rest)) {
+    tagweaveObject* first = takeFirst(rest);
+    switch (first ? first->tag : tagweaveObjectTag(-1)) {
+      case tagweaveelementdecl: {
+        auto* declaration = static_cast<tagweaveElementDecl*>(first);
+        tagweaveMap* attributes = groupAttributes(declaration->name, rest);
+        if (attributes && tagweavevalidityUniqueElementTypeDeclaration(declaration->name)) {
+          tagweavePair* entry = tagweavenewPair(declaration->contentspec, attributes);
+          if (entry) {
+            declaration->contentspec = nullptr;
+            putOrDelete(elements, declaration->name, entry);
+          } else {
+            tagweavedelete(attributes);
+          }
+        } else {
+          tagweavedelete(attributes);
+        }
+        break;
+      }
+      case tagweavecomment:
+      case tagweavepi:
+      case tagweavegedecl:
+      case tagweavenotationdecl:
+        break;
+      case tagweavepedecl:
+        tagweavevalidityProperDeclarationPENesting(static_cast<tagweavePEDecl*>(first));
+        break;
+      default:
+        tagweavefatalError("Invalid dtd in groupElementsAndAttributes.");
+        tagweavedelete(elements);
+        elements = nullptr;
+    }
+    tagweavedelete(first);
+  }
+  tagweavedelete(rest);
+  return elements;
+}
+
+tagweaveMap* tagweavegenerateUnparsedEntityStructure(const tagweaveList* dtd) {
+  tagweaveMap* entities = tagweavenewMap();
+  if (!entities) return nullptr;
+  tagweaveListIterator it = tw::walker(tw::as<tagweaveList>(dtd));
+  while (tagweavehasNext(&it)) {
+    const auto* notation = tw::as<tagweaveNotationDecl>(tagweavenext(&it));
+    if (!notation) continue;
+    tagweaveObject* id = tagweaveclone(notation->id);
+    if (id || !notation->id) putOrDelete(entities, notation->name, id);
+  }
+  return entities;
+}

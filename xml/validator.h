@@ -1,0 +1,47 @@
+// Validation of a parsed document against a DTD built into the program, and the compilation
+// of DTD markup declarations into the validator map that validation works with.
+//
+// The root element's name and its `version` attribute choose the DTD in the static DTD table;
+// every element of the tree is then checked for its attributes and its content model, with the
+// checks of constraints.h. Validation never changes the document and never stops anything: it
+// only prints warnings on standard error ("Validity Warning: ..." when the validity option is
+// on; the messages about a broken DTD or an undeclared element or attribute always).
+//
+// Content models are matched greedily and without backtracking, in one pass over the children
+// that count (elements, non-blank text, CDATA sections, processing instructions; comments and
+// blank text are left out): a repetition takes every child it can before the next particle is
+// tried, and a choice commits to its first alternative that takes a child. Some contents that a
+// DTD allows are therefore reported: "(a*, a)" refuses "a a", and "((b)* | c)" refuses an
+// empty content, since "(b)*" takes nothing there and "c" finds nothing.
+#pragma once
+
+#include "lists.h"
+
+// Validates a document node against the built-in DTD named by its root element and the root's
+// `version`; a root without `version`, or a DTD not built in, gets only the check of the root
+// element's name and the resolution of the (then no) ID references.
+void tagweavevalidate(tagweaveObject* xml);
+
+// Validates `element` and its descendants against a validator map, with check lists emptied
+// first, then checks the root element type of the last parsed document (tagweaveast) and
+// resolves the ID references.
+void tagweavespecializedValidator(tagweaveObject* element, tagweaveMap* elementMap);
+// The same without the root element type check.
+void tagweavespecializedValidatorElement(tagweaveObject* element, tagweaveMap* elementMap);
+// Validates one element, then its child elements in document order; anything but an element
+// is skipped.
+void tagweaverecursiveSpecializedValidator(tagweaveObject* element, tagweaveMap* elementMap);
+
+// Checks the content of an element against a content specification.
+void tagweavevalidityElementValid(const tagweaveElement* element, const tagweaveObject* specs);
+// Matches a particle at the position of `it`, an iterator over the children that count: a new
+// iterator after the children matched (the caller's), or null when the particle does not match.
+tagweaveIterator* tagweavevalidityChildren(tagweaveIterator* it, const tagweaveObject* specs);
+
+// Compiles a list of markup declarations (the markup list of a document type declaration) into
+// a validator map: each element declaration with the attribute-list declarations of its name
+// that follow it. Null, after a message, when a declaration comes where it is not expected (an
+// attribute list before its element's declaration, for one).
+tagweaveMap* tagweavegenerateValidatorStructure(const tagweaveList* dtd);
+// A new map from the name of each notation declaration of the list to a copy of its identifier.
+tagweaveMap* tagweavegenerateUnparsedEntityStructure(const tagweaveList* dtd);
