@@ -34,27 +34,10 @@ constexpr std::size_t kShortMessage = 256;
 
 bool validityWarnings() { return tagweaveUserOptions & tagweaveValidityWarnings; }
 
-// A message of exactly the size needed (the caller frees it); null after "Out of Memory".
-char* newMessage(int line, const char* format, ...) {
-  std::va_list args;
-  va_start(args, format);
-  std::va_list again;
-  va_copy(again, args);
-  int size = std::vsnprintf(nullptr, 0, format, args);
-  va_end(args);
-  char* text = size < 0 ? nullptr : static_cast<char*>(tw::allocate(size + 1));
-  if (text)
-    std::vsnprintf(text, size + 1, format, again);
-  else
-    tagweaveinternalError("Out of Memory", kModule, line);
-  va_end(again);
-  return text;
-}
-
 // Prints a validity warning of an exactly sized message.
 template <class... Args>
 void warn(int line, const char* format, Args... args) {
-  if (char* text = newMessage(line, format, args...)) {
+  if (char* text = tw::formatMessage(kModule, line, format, args...)) {
     tagweavevalidityWarning(text);
     std::free(text);
   }
@@ -207,7 +190,7 @@ int tagweaveNmTokenForm(const char* s) {
 
 int tagweavewellFormednessElementTypeMatch(const char* stag, const char* etag) {
   if (stag && etag && std::strcmp(stag, etag) == 0) return 1;
-  if (char* text = newMessage(
+  if (char* text = tw::formatMessage(kModule, 
           __LINE__,
           "The name in the element %s's end-tag does not match the element type in the start tag.",
           stag ? stag : "")) {
@@ -586,4 +569,20 @@ void tagweavevalidityIDReferences() {
       warnWhenAsked(__LINE__, "No referenced for IDREF '%s' from element '%s'.", value,
                     nameOf(tw::as<tagweaveElement>(reference->tail)));
   }
+}
+
+char* tagweave_detail::formatMessage(const char* module, int line, const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::va_list again;
+  va_copy(again, args);
+  int size = std::vsnprintf(nullptr, 0, format, args);
+  va_end(args);
+  char* text = size < 0 ? nullptr : static_cast<char*>(tw::allocate(size + 1));
+  if (text)
+    std::vsnprintf(text, size + 1, format, again);
+  else
+    tagweaveinternalError("Out of Memory", module, line);
+  va_end(again);
+  return text;
 }

@@ -29,6 +29,11 @@ void reportOutOfMemory(int line);
 // A new copy of `text` (null for null); null after "Out of Memory".
 char* copyText(const char* text, int line);
 
+// A message formatted into a buffer of exactly the size needed, which the caller frees; null
+// after an "Out of Memory" internal error reported with `module` and `line`.
+char* formatMessage(const char* module, int line, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
 // A new zeroed record of type R carrying its tag; null with errno ENOMEM when memory runs
 // out. The stream constructors report their failures this way only.
 template <class R>

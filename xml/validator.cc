@@ -25,17 +25,12 @@ const char* textOf(const tagweaveObject* s) {
   return string && string->str ? string->str : "";
 }
 
-// A message about the element named `name`, in a buffer of the size needed: a validity
-// warning when those are asked for, or, with `always`, a bare line whatever the options.
+// A message about the element named `name`: a validity warning when those are asked for, or,
+// with `always`, a bare line whatever the options.
 void report(bool always, const char* format, const char* name) {
   if (!always && !(tagweaveUserOptions & tagweaveValidityWarnings)) return;
-  int size = std::snprintf(nullptr, 0, format, name);
-  char* text = size < 0 ? nullptr : static_cast<char*>(tw::allocate(size + 1));
-  if (!text) {
-    tagweaveinternalError("Out of Memory", kModule, __LINE__);
-    return;
-  }
-  std::snprintf(text, size + 1, format, name);
+  char* text = tw::formatMessage(kModule, __LINE__, format, name);
+  if (!text) return;
   if (always)
     tagweavefatalError(text);
   else
