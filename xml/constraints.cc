@@ -96,8 +96,12 @@ bool listHoldsText(const tagweaveList* list, const char* text) {
   return false;
 }
 
+// A string record over a copy of `text`; null, with nothing left behind, when memory runs out.
 tagweaveString* newText(const char* text) {
-  return tagweavenewString(tw::copyText(text, __LINE__));
+  char* copy = tw::copyText(text, __LINE__);
+  tagweaveString* string = copy ? tagweavenewString(copy) : nullptr;
+  if (!string) std::free(copy);
+  return string;
 }
 
 // The list, created when it does not exist yet.
@@ -108,8 +112,9 @@ tagweaveList* listOf(tagweaveList*& list) {
 
 // Appends `obj` to a check list; what the list cannot take for want of memory is deleted.
 void keep(tagweaveList*& list, tagweaveObject* obj) {
+  if (!obj) return;
   tagweaveaddLast(listOf(list), obj);
-  if (obj && tagweavegetListLast(list) != obj) tagweavedelete(obj);
+  if (tagweavegetListLast(list) != obj) tagweavedelete(obj);
 }
 
 // The declared type of an attribute in an attribute map, or null when undeclared.

@@ -29,11 +29,6 @@ void reportOutOfMemory(int line);
 // A new copy of `text` (null for null); null after "Out of Memory".
 char* copyText(const char* text, int line);
 
-// A message formatted into a buffer of exactly the size needed, which the caller frees; null
-// after an "Out of Memory" internal error reported with `module` and `line`.
-char* formatMessage(const char* module, int line, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-
 // A new zeroed record of type R carrying its tag; null with errno ENOMEM when memory runs
 // out. The stream constructors report their failures this way only.
 template <class R>
@@ -66,6 +61,18 @@ const R* as(const tagweaveObject* object) {
   return object && object->tag == R::kind ? static_cast<const R*>(object) : nullptr;
 }
 
+// An iterator on the stack for the engine's own walks over a list, which cannot fail; over
+// anything that is not a list it has nothing to visit.
+tagweaveListIterator walker(const tagweaveList* list);
+
+// The entry of `key` in a map's entry list (elements that are not entries are skipped).
+tagweaveMapEntry* findEntry(const tagweaveList* entries, const tagweaveObject* key);
+
+// A message formatted into a buffer of exactly the size needed, which the caller frees; null
+// after an "Out of Memory" internal error reported with `module` and `line`.
+char* formatMessage(const char* module, int line, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
 // A string record on the stack over a borrowed text, for lookups that only compare keys: it
 // costs no allocation and so cannot fail. Never to be stored or deleted.
 inline tagweaveString borrowedKey(const char* text) {
@@ -74,13 +81,6 @@ inline tagweaveString borrowedKey(const char* text) {
   key.str = const_cast<char*>(text);
   return key;
 }
-
-// An iterator on the stack for the engine's own walks over a list, which cannot fail; over
-// anything that is not a list it has nothing to visit.
-tagweaveListIterator walker(const tagweaveList* list);
-
-// The entry of `key` in a map's entry list (elements that are not entries are skipped).
-tagweaveMapEntry* findEntry(const tagweaveList* entries, const tagweaveObject* key);
 
 }  // namespace tagweave_detail
 

@@ -336,12 +336,15 @@ ReferenceTable* tagweavenewReferenceTable() { return tagweavenewMap(); }
 
 void tagweaveputReferenceTable(ReferenceTable* table, const char* key, tagweaveObject* value) {
   if (!tw::as<tagweaveMap>(table)) return;
-  tagweaveString* name = tagweavenewString(tw::copyText(key, __LINE__));
-  if (!name) return;
-  if (tagweavecontainsKey(table, name))
-    tagweavedelete(value);
-  else
+  // A value that the table does not keep, a later one or one it has no memory for, is deleted.
+  char* text = tw::copyText(key, __LINE__);  // a null key is the empty name
+  tagweaveString* name = text || !key ? tagweavenewString(text) : nullptr;
+  if (!name) std::free(text);
+  if (name && !tagweavecontainsKey(table, name)) {
     tagweaveput(table, name, value);
+    if (tagweavecontainsKey(table, name)) value = nullptr;
+  }
+  tagweavedelete(value);
   tagweavedelete(name);
 }
 

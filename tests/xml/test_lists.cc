@@ -262,6 +262,18 @@ TEST(TagweaveTables, FirstDefinitionKept) {
   EXPECT_TRUE(tagweaveisEmpty(table.get()));
 }
 
+TEST(TagweaveTables, AValueTheTableHasNoMemoryForIsDeleted) {
+  // Each allocation of a put in turn fails; the sanitizer build finds a value left behind.
+  for (long n = 1;; ++n) {
+    Owned<ReferenceTable> table(tagweavenewReferenceTable());
+    {
+      FailingAllocation failing(n);
+      stderrOf([&] { tagweaveputReferenceTable(table.get(), "e", tagweavenewAny()); });
+    }
+    if (tagweavesize(table.get()) == 1) break;
+  }
+}
+
 // A failed allocation leaves the container as it was.
 TEST(TagweaveLists, OutOfMemoryLeavesContainersUnchanged) {
   Owned<tagweaveList> list(listOf({str("a")}));
