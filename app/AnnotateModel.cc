@@ -15,17 +15,17 @@ using namespace ribozen;
 
 namespace annotate
 {
-  AnnotateModel::AnnotateModel (const ResIdSet &selection, unsigned int environment,
+  AnnotateModel::AnnotateModel (const ResIdSet &selection, unsigned int env,
                                 const ResidueFactoryMethod *fm)
     : GraphModel (fm), fileHeader (true), nb_pairings (0), min_helix_size (0), residueSelection (selection),
-      environment (environment)
+      environment (env)
   {}
 
   AnnotateModel::AnnotateModel (const AbstractModel &model, const ResIdSet &selection,
-                                unsigned int environment, const ResidueFactoryMethod *fm)
+                                unsigned int env, const ResidueFactoryMethod *fm)
     : GraphModel (model, fm), fileHeader (true), nb_pairings (0), min_helix_size (0),
       residueSelection (selection),
-      environment (environment)
+      environment (env)
   {}
 
   AnnotateModel::~AnnotateModel () {}
@@ -227,9 +227,9 @@ namespace annotate
     return model.output (os);
   }
 
-  AnnotateModelFM::AnnotateModelFM (const ResIdSet &selection, unsigned int environment,
+  AnnotateModelFM::AnnotateModelFM (const ResIdSet &selection, unsigned int env,
                                     const ResidueFactoryMethod *fm)
-    : ModelFactoryMethod (fm), residueSelection (selection), environment (environment)
+    : ModelFactoryMethod (fm), residueSelection (selection), environment (env)
   {}
 
   ModelFactoryMethod* AnnotateModelFM::clone () const

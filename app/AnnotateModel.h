@@ -44,7 +44,7 @@ namespace annotate
                    const ribozen::ResidueFactoryMethod *fm);
     AnnotateModel (const ribozen::AbstractModel &model, const ribozen::ResIdSet &selection,
                    unsigned int environment, const ribozen::ResidueFactoryMethod *fm);
-    virtual ~AnnotateModel ();
+    ~AnnotateModel () override;
 
     // Annotates the graph once (all four stages) and rebuilds the lists from its relations.
     void annotate ();
@@ -53,9 +53,9 @@ namespace annotate
     using ribozen::GraphModel::output;
     using ribozen::GraphModel::input;
     // The report, always written on gOut at level 0; os is returned untouched.
-    virtual std::ostream& output (std::ostream &os) const;
-    virtual ribozen::iPdbstream& input (ribozen::iPdbstream &ips);
-    virtual ribozen::iBinstream& input (ribozen::iBinstream &ibs);
+    std::ostream& output (std::ostream &os) const override;
+    ribozen::iPdbstream& input (ribozen::iPdbstream &ips) override;
+    ribozen::iBinstream& input (ribozen::iBinstream &ibs) override;
 
     void dumpConformations () const;
     void dumpStacks () const;
@@ -94,12 +94,12 @@ namespace annotate
     AnnotateModelFM (const ribozen::ResIdSet &selection, unsigned int environment,
                      const ribozen::ResidueFactoryMethod *fm);
 
-    virtual ribozen::ModelFactoryMethod* clone () const;
-    virtual ~AnnotateModelFM ();
-    virtual ribozen::AbstractModel* createModel () const;
-    virtual ribozen::AbstractModel* createModel (const ribozen::AbstractModel &model) const;
+    ribozen::ModelFactoryMethod* clone () const override;
+    ~AnnotateModelFM () override;
+    ribozen::AbstractModel* createModel () const override;
+    ribozen::AbstractModel* createModel (const ribozen::AbstractModel &model) const override;
     // Writes nothing: a molecule written with this factory carries no factory tag.
-    virtual ribozen::oBinstream& write (ribozen::oBinstream &obs) const;
+    ribozen::oBinstream& write (ribozen::oBinstream &obs) const override;
   };
 }
 

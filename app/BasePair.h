@@ -17,11 +17,11 @@ namespace annotate
     ribozen::ResId fResId;
     ribozen::ResId rResId;
 
-    ResiduePairEntry (size_t firstLabel, const ribozen::ResId &fResId,
-                      size_t secondLabel, const ribozen::ResId &rResId)
+    ResiduePairEntry (size_t firstLabel, const ribozen::ResId &firstId,
+                      size_t secondLabel, const ribozen::ResId &secondId)
       : std::pair<unsigned int, unsigned int> (static_cast<unsigned int> (firstLabel),
                                                static_cast<unsigned int> (secondLabel)),
-        fResId (fResId), rResId (rResId)
+        fResId (firstId), rResId (secondId)
     {}
 
     // By the first identifier, then the second (chain, number, insertion code).

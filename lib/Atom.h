@@ -21,10 +21,10 @@ namespace ribozen
 
   public:
     Atom () : Vector3D (), type (AtomType::aNull) {}
-    Atom (float x, float y, float z, const AtomType *t) : Vector3D (x, y, z), type (t) {}
+    Atom (float px, float py, float pz, const AtomType *t) : Vector3D (px, py, pz), type (t) {}
     Atom (const Vector3D &v, const AtomType *t) : Vector3D (v), type (t) {}
     Atom (const Atom &other) : Vector3D (other), type (other.type) {}
-    virtual ~Atom () {}
+    ~Atom () override {}
 
     Atom& operator= (const Atom &other)
     {
@@ -43,9 +43,9 @@ namespace ribozen
     const AtomType* getType () const { return type; }
     void setType (const AtomType *t) { type = t; }
 
-    Atom& set (float x, float y, float z, const AtomType *t)
+    Atom& set (float px, float py, float pz, const AtomType *t)
     {
-      Vector3D::set (x, y, z);
+      Vector3D::set (px, py, pz);
       type = t;
       return *this;
     }

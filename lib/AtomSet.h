@@ -47,10 +47,10 @@ namespace ribozen
   class AtomSetSimple : public AtomSet
   {
   public:
-    virtual AtomSet* clone () const { return new Self (static_cast<const Self &> (*this)); }
-    virtual int getSetNumber () const { return Tag; }
-    virtual std::ostream& output (std::ostream &os) const { return os << Self::representation; }
-    virtual oBinstream& output (oBinstream &obs) const;
+    AtomSet* clone () const override { return new Self (static_cast<const Self &> (*this)); }
+    int getSetNumber () const override { return Tag; }
+    std::ostream& output (std::ostream &os) const override { return os << Self::representation; }
+    oBinstream& output (oBinstream &obs) const override;
   };
 
 #define RIBOZEN_ATOMSET_SIMPLE(Name, Tag)                                  \
@@ -58,7 +58,7 @@ namespace ribozen
   {                                                                        \
   public:                                                                  \
     static const char representation[];                                   \
-    virtual bool operator() (const Atom &atom) const;                      \
+    bool operator() (const Atom &atom) const override;                     \
   };
 
   RIBOZEN_ATOMSET_SIMPLE (AtomSetAll, ATOMSET_ALL)
@@ -81,14 +81,14 @@ namespace ribozen
 
     AtomSetNot (AtomSet *x) : op (x) {}
     AtomSetNot (const AtomSetNot &other);
-    virtual ~AtomSetNot ();
+    ~AtomSetNot () override;
     AtomSetNot& operator= (const AtomSetNot &other);
 
-    virtual AtomSet* clone () const { return new AtomSetNot (*this); }
-    virtual bool operator() (const Atom &atom) const;
-    virtual int getSetNumber () const { return ATOMSET_NOT; }
-    virtual std::ostream& output (std::ostream &os) const;
-    virtual oBinstream& output (oBinstream &obs) const;
+    AtomSet* clone () const override { return new AtomSetNot (*this); }
+    bool operator() (const Atom &atom) const override;
+    int getSetNumber () const override { return ATOMSET_NOT; }
+    std::ostream& output (std::ostream &os) const override;
+    oBinstream& output (oBinstream &obs) const override;
   };
 
   // Conjunction and disjunction share one shape; both adopt their operands and evaluate the
@@ -103,13 +103,13 @@ namespace ribozen
   public:
     AtomSetBinary (AtomSet *x, AtomSet *y) : op1 (x), op2 (y) {}
     AtomSetBinary (const AtomSetBinary &other);
-    virtual ~AtomSetBinary ();
+    ~AtomSetBinary () override;
     AtomSetBinary& operator= (const AtomSetBinary &other);
 
-    virtual AtomSet* clone () const { return new Self (static_cast<const Self &> (*this)); }
-    virtual int getSetNumber () const { return Tag; }
-    virtual std::ostream& output (std::ostream &os) const;
-    virtual oBinstream& output (oBinstream &obs) const;
+    AtomSet* clone () const override { return new Self (static_cast<const Self &> (*this)); }
+    int getSetNumber () const override { return Tag; }
+    std::ostream& output (std::ostream &os) const override;
+    oBinstream& output (oBinstream &obs) const override;
   };
 
   class AtomSetAnd : public AtomSetBinary<AtomSetAnd, AtomSet::ATOMSET_AND>
@@ -117,7 +117,7 @@ namespace ribozen
   public:
     static const char representation[];
     AtomSetAnd (AtomSet *x, AtomSet *y) : AtomSetBinary (x, y) {}
-    virtual bool operator() (const Atom &atom) const;
+    bool operator() (const Atom &atom) const override;
   };
 
   class AtomSetOr : public AtomSetBinary<AtomSetOr, AtomSet::ATOMSET_OR>
@@ -125,7 +125,7 @@ namespace ribozen
   public:
     static const char representation[];
     AtomSetOr (AtomSet *x, AtomSet *y) : AtomSetBinary (x, y) {}
-    virtual bool operator() (const Atom &atom) const;
+    bool operator() (const Atom &atom) const override;
   };
 
   // The atoms of one interned type (pointer identity).
@@ -136,11 +136,11 @@ namespace ribozen
   public:
     AtomSetAtom (const AtomType *t) : type (t) {}
 
-    virtual AtomSet* clone () const { return new AtomSetAtom (*this); }
-    virtual bool operator() (const Atom &atom) const;
-    virtual int getSetNumber () const { return ATOMSET_ATOM; }
-    virtual std::ostream& output (std::ostream &os) const;
-    virtual oBinstream& output (oBinstream &obs) const;
+    AtomSet* clone () const override { return new AtomSetAtom (*this); }
+    bool operator() (const Atom &atom) const override;
+    int getSetNumber () const override { return ATOMSET_ATOM; }
+    std::ostream& output (std::ostream &os) const override;
+    oBinstream& output (oBinstream &obs) const override;
   };
 
   std::ostream& operator<< (std::ostream &os, const AtomSet &as);

@@ -25,17 +25,17 @@
   protected:                                                                            \
     Name () {}                                                                          \
     explicit Name (const std::string &ks) : AtomType (ks) {}                           \
-    virtual ~Name () {}                                                                 \
+    ~Name () override {}                                                                \
                                                                                         \
   public:                                                                               \
-    virtual bool Predicate () const { return true; }                                    \
-    virtual bool describe (const AtomType *t) const                                     \
+    bool Predicate () const override { return true; }                                   \
+    bool describe (const AtomType *t) const override                                    \
     { return dynamic_cast<const Name*> (t) != nullptr; }                                \
     __VA_ARGS__                                                                         \
   };
 
 #define RIBOZEN_ATOM_COLOUR(Red, Green, Blue)                                           \
-  virtual Vector3D getColor () const { return Vector3D (Red, Green, Blue); }
+  Vector3D getColor () const override { return Vector3D (Red, Green, Blue); }
 
 // The class of one built-in atom name, with its force-field parameters
 // (AtomTypeForceField.cc).
@@ -47,16 +47,16 @@
                                                                                         \
   protected:                                                                            \
     explicit A##Suffix (const std::string &ks) : AtomType (ks) {}                      \
-    virtual ~A##Suffix () {}                                                            \
+    ~A##Suffix () override {}                                                           \
                                                                                         \
   public:                                                                               \
-    virtual bool describe (const AtomType *t) const                                     \
+    bool describe (const AtomType *t) const override                                    \
     { return dynamic_cast<const A##Suffix*> (t) != nullptr; }                           \
-    virtual float getVDWR (const ResidueType *r) const                                  \
+    float getVDWR (const ResidueType *r) const override                                 \
     { return forceField.radius.at (r); }                                                \
-    virtual float getAmberEpsilon (const ResidueType *r) const                          \
+    float getAmberEpsilon (const ResidueType *r) const override                         \
     { return forceField.epsilon.at (r); }                                               \
-    virtual float getAmberCharge (const ResidueType *r) const                           \
+    float getAmberCharge (const ResidueType *r) const override                          \
     { return forceField.charge.at (r); }                                                \
   };
 

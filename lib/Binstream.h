@@ -31,7 +31,7 @@ namespace ribozen
 
     iBinstream ();
     iBinstream (std::streambuf *sb);
-    virtual ~iBinstream ();
+    ~iBinstream () override;
 
     virtual void close ();
 
@@ -97,7 +97,7 @@ namespace ribozen
   public:
     oBinstream ();
     oBinstream (std::streambuf *sb);
-    virtual ~oBinstream ();
+    ~oBinstream () override;
 
     // Flushes the buffer.
     virtual void close ();
@@ -141,9 +141,9 @@ namespace ribozen
   public:
     Binstream ();
     Binstream (std::streambuf *sb);
-    virtual ~Binstream ();
+    ~Binstream () override;
 
-    virtual void close ();
+    void close () override;
   };
 
   // Reads a plain or gzip-compressed file.
@@ -154,12 +154,12 @@ namespace ribozen
   public:
     izfBinstream ();
     izfBinstream (const char *name, std::ios_base::openmode mode = std::ios_base::in);
-    virtual ~izfBinstream ();
+    ~izfBinstream () override;
 
     // Opens with compression level 1; sets the fail bit when the file cannot be opened.
     void open (const char *name, std::ios_base::openmode mode = std::ios_base::in);
     // Sets the fail bit when closing fails (a truncated gzip file read to its end).
-    virtual void close ();
+    void close () override;
 
     bool is_open () const { return buf.is_open (); }
     zstreambuf* rdbuf () const { return const_cast<zstreambuf*> (&buf); }

@@ -26,9 +26,9 @@ namespace ribozen
 
     Cycle (const Cycle &right) : Path<V, W> (right), p (right.p), q (right.q) {}
 
-    virtual Path<V, W>* clone () const { return new Cycle (*this); }
+    Path<V, W>* clone () const override { return new Cycle (*this); }
 
-    virtual ~Cycle () {}
+    ~Cycle () override {}
 
     Cycle& operator= (const Cycle &right)
     {
@@ -57,7 +57,7 @@ namespace ribozen
     // The path form, then " r = ", " p = ", " q = " and, for an even vertex count,
     // " y = " with their vertices. A field whose position lies outside the vertex list is
     // left out, so an empty or ill-formed cycle still prints safely.
-    virtual std::ostream& write (std::ostream &os) const
+    std::ostream& write (std::ostream &os) const override
     {
       Path<V, W>::write (os);
       size_t n = this->size ();

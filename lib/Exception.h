@@ -18,11 +18,11 @@ namespace ribozen
     Exception () noexcept;
     Exception (const std::string &message) noexcept;
     Exception (const Exception &other) noexcept;
-    virtual ~Exception () noexcept;
+    ~Exception () noexcept override;
 
     Exception& operator= (const Exception &right) noexcept;
 
-    virtual const char* what () const noexcept;
+    const char* what () const noexcept override;
     const char* GetMessage () const noexcept;
     virtual std::ostream& output (std::ostream &os) const;
 
@@ -45,7 +45,7 @@ namespace ribozen
   public:
     InterruptException () noexcept;
     InterruptException (const InterruptException &other) noexcept;
-    virtual ~InterruptException () noexcept;
+    ~InterruptException () noexcept override;
     InterruptException& operator= (const InterruptException &right) noexcept;
   };
 
@@ -55,7 +55,7 @@ namespace ribozen
     LibException () noexcept;
     LibException (const std::string &message) noexcept;
     LibException (const LibException &other) noexcept;
-    virtual ~LibException () noexcept;
+    ~LibException () noexcept override;
     LibException& operator= (const LibException &right) noexcept;
   };
 
@@ -65,7 +65,7 @@ namespace ribozen
     FatalLibException () noexcept;
     FatalLibException (const std::string &message) noexcept;
     FatalLibException (const FatalLibException &other) noexcept;
-    virtual ~FatalLibException () noexcept;
+    ~FatalLibException () noexcept override;
     FatalLibException& operator= (const FatalLibException &right) noexcept;
   };
 
@@ -79,12 +79,12 @@ namespace ribozen
     IntLibException () noexcept;
     IntLibException (const std::string &message, const std::string &file, int line) noexcept;
     IntLibException (const IntLibException &other) noexcept;
-    virtual ~IntLibException () noexcept;
+    ~IntLibException () noexcept override;
     IntLibException& operator= (const IntLibException &right) noexcept;
 
     const std::string& getFileName () const noexcept { return mFile; }
     int getLine () const noexcept { return mLine; }
-    virtual std::ostream& output (std::ostream &os) const;
+    std::ostream& output (std::ostream &os) const override;
   };
 
   // The subclasses of IntLibException share one shape; the prefixed ones put their prefix
@@ -96,7 +96,7 @@ namespace ribozen
     Name () noexcept;                                                                   \
     Name (const std::string &message, const std::string &file, int line) noexcept;     \
     Name (const Name &other) noexcept;                                                  \
-    virtual ~Name () noexcept;                                                          \
+    ~Name () noexcept override;                                                         \
     Name& operator= (const Name &right) noexcept;                                       \
     __VA_ARGS__                                                                         \
   };
@@ -113,14 +113,14 @@ namespace ribozen
     FileNotFoundException (const std::string &message, const std::string &file, int line,
                            const std::string &syserr = "") noexcept;
     FileNotFoundException (const FileNotFoundException &other) noexcept;
-    virtual ~FileNotFoundException () noexcept;
+    ~FileNotFoundException () noexcept override;
     FileNotFoundException& operator= (const FileNotFoundException &right) noexcept;
-    virtual std::ostream& output (std::ostream &os) const;
+    std::ostream& output (std::ostream &os) const override;
   };
 
   RIBOZEN_INTLIB_SUBCLASS (NoSuchElementException, NoSuchElementException (const std::string &message) noexcept;)
-  RIBOZEN_INTLIB_SUBCLASS (NullPointerException)
-  RIBOZEN_INTLIB_SUBCLASS (ArrayIndexOutOfBoundsException)
+  RIBOZEN_INTLIB_SUBCLASS (NullPointerException, )
+  RIBOZEN_INTLIB_SUBCLASS (ArrayIndexOutOfBoundsException, )
   RIBOZEN_INTLIB_SUBCLASS (TypeException, TypeException (const std::string &message) noexcept;)
   RIBOZEN_INTLIB_SUBCLASS (FatalIntLibException, FatalIntLibException (const IntLibException &other) noexcept;)
 
@@ -132,7 +132,7 @@ namespace ribozen
     SocketException () noexcept;
     SocketException (const std::string &message) noexcept;
     SocketException (const SocketException &other) noexcept;
-    virtual ~SocketException () noexcept;
+    ~SocketException () noexcept override;
     SocketException& operator= (const SocketException &right) noexcept;
   };
 
@@ -142,7 +142,7 @@ namespace ribozen
     ConnectionException () noexcept;
     ConnectionException (const std::string &message) noexcept;
     ConnectionException (const ConnectionException &other) noexcept;
-    virtual ~ConnectionException () noexcept;
+    ~ConnectionException () noexcept override;
     ConnectionException& operator= (const ConnectionException &right) noexcept;
   };
 
@@ -155,12 +155,12 @@ namespace ribozen
     FatalSocketException () noexcept;
     FatalSocketException (const std::string &message, const std::string &file, int line) noexcept;
     FatalSocketException (const FatalSocketException &other) noexcept;
-    virtual ~FatalSocketException () noexcept;
+    ~FatalSocketException () noexcept override;
     FatalSocketException& operator= (const FatalSocketException &right) noexcept;
 
     const std::string& getFileName () const noexcept { return mFile; }
     int getLine () const noexcept { return mLine; }
-    virtual std::ostream& output (std::ostream &os) const;
+    std::ostream& output (std::ostream &os) const override;
   };
 
   // Appends the printed form of another exception (with its location, if any).

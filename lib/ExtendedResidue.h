@@ -30,33 +30,33 @@ namespace ribozen
     ExtendedResidue (const Residue &res);
     ExtendedResidue (const ExtendedResidue &exres);
 
-    virtual ExtendedResidue* clone () const { return new ExtendedResidue (*this); }
-    virtual ~ExtendedResidue ();
-    virtual ExtendedResidue& assign (const Residue &res) { return assignNV (res); }
+    ExtendedResidue* clone () const override { return new ExtendedResidue (*this); }
+    ~ExtendedResidue () override;
+    ExtendedResidue& assign (const Residue &res) override { return assignNV (res); }
     ExtendedResidue& assignNV (const Residue &res);
     ExtendedResidue& operator= (const ExtendedResidue &exres);
 
-    virtual HomogeneousTransfo getReferential () const { return referential; }
-    virtual void setReferential (const HomogeneousTransfo &m);
-    virtual void transform (const HomogeneousTransfo &m);
-    virtual void place () const { _place (); }
+    HomogeneousTransfo getReferential () const override { return referential; }
+    void setReferential (const HomogeneousTransfo &m) override;
+    void transform (const HomogeneousTransfo &m) override;
+    void place () const override { _place (); }
 
     // The atom is given in model coordinates.
-    virtual void insert (const Atom &atom);
+    void insert (const Atom &atom) override;
     using Residue::erase;
-    virtual iterator erase (const iterator &rit);
-    virtual void clear ();
-    virtual void finalize ();
+    iterator erase (const iterator &rit) override;
+    void clear () override;
+    void finalize () override;
 
-    virtual std::ostream& display (std::ostream &os) const;
+    std::ostream& display (std::ostream &os) const override;
 
   protected:
     using Residue::_get;
-    virtual Atom& _get (unsigned int pos) const;
+    Atom& _get (unsigned int pos) const override;
     // Hands out the local atom.
-    virtual Atom* _get_or_create (const AtomType *aType);
-    virtual void _build_ribose_postprocess (const HomogeneousTransfo &referential, bool build5p,
-                                            bool build3p);
+    Atom* _get_or_create (const AtomType *aType) override;
+    void _build_ribose_postprocess (const HomogeneousTransfo &referential, bool build5p,
+                                            bool build3p) override;
 
     void _assign (const ExtendedResidue &exres);
     void _place () const;

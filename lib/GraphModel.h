@@ -40,48 +40,48 @@ namespace ribozen
     // A deep copy: residues and relations cloned, weights 0, the factory from fm.
     GraphModel (const GraphModel &right, const ResidueFactoryMethod *fm = nullptr);
 
-    virtual GraphModel* clone () const { return new GraphModel (*this); }
-    virtual ~GraphModel ();
+    GraphModel* clone () const override { return new GraphModel (*this); }
+    ~GraphModel () override;
 
     GraphModel& operator= (const GraphModel &right);
     GraphModel& operator= (const AbstractModel &right);
 
-    virtual Residue& operator[] (size_t nth);
-    virtual const Residue& operator[] (size_t nth) const;
-    virtual model_iterator begin () { return model_iterator (vertices.begin ()); }
-    virtual model_iterator end () { return model_iterator (vertices.end ()); }
-    virtual model_const_iterator begin () const { return model_const_iterator (vertices.begin ()); }
-    virtual model_const_iterator end () const { return model_const_iterator (vertices.end ()); }
+    Residue& operator[] (size_t nth) override;
+    const Residue& operator[] (size_t nth) const override;
+    model_iterator begin () override { return model_iterator (vertices.begin ()); }
+    model_iterator end () override { return model_iterator (vertices.end ()); }
+    model_const_iterator begin () const override { return model_const_iterator (vertices.begin ()); }
+    model_const_iterator end () const override { return model_const_iterator (vertices.end ()); }
     // insert (res, 0).
-    virtual model_iterator insert (const Residue &res);
+    model_iterator insert (const Residue &res) override;
     // Removes the vertex with its edges and deletes the residue and those edges' relations.
-    virtual model_iterator erase (model_iterator pos);
+    model_iterator erase (model_iterator pos) override;
     // Vertices in identifier order; edges keep their labels, relations and weights.
-    virtual void sort ();
-    virtual size_t size () const { return vertices.size (); }
-    virtual bool empty () const { return vertices.empty (); }
-    virtual void clear ();
+    void sort () override;
+    size_t size () const override { return vertices.size (); }
+    bool empty () const override { return vertices.empty (); }
+    void clear () override;
 
-    virtual void removeAminoAcid ();
-    virtual void removeNucleicAcid ();
-    virtual void keepAminoAcid ();
-    virtual void keepNucleicAcid ();
-    virtual void keepRNA ();
-    virtual void keepDNA ();
+    void removeAminoAcid () override;
+    void removeNucleicAcid () override;
+    void keepAminoAcid () override;
+    void keepNucleicAcid () override;
+    void keepRNA () override;
+    void keepDNA () override;
 
     using AbstractModel::output;
     using AbstractModel::input;
     // The vertices, the edges and the adjacency matrix.
-    virtual std::ostream& output (std::ostream &os) const;
+    std::ostream& output (std::ostream &os) const override;
     // Reads one model; a residue whose identifier was already read is dropped, with a
     // warning on gErr at level 1 (so on every road into the model).
-    virtual iPdbstream& input (iPdbstream &ips);
-    virtual oBinstream& output (oBinstream &obs) const;
-    virtual iBinstream& input (iBinstream &ibs);
+    iPdbstream& input (iPdbstream &ips) override;
+    oBinstream& output (oBinstream &obs) const override;
+    iBinstream& input (iBinstream &ibs) override;
 
     // Residue pointers are not taken: a graph model only holds copies it made.
-    virtual bool insert (Residue* const &v);
-    virtual bool insert (Residue* const &v, const int &w);
+    bool insert (Residue* const &v) override;
+    bool insert (Residue* const &v, const int &w) override;
     // A copy of res as the last vertex, with weight w, which clears the annotated flag. When
     // a residue with the same identifier is present, it stays and res is dropped with a
     // warning; the result is the present residue's position.

@@ -35,9 +35,9 @@ namespace ribozen
 
     MaximumFlowGraph (const MaximumFlowGraph &right) : OrientedType (right) {}
 
-    virtual GraphType* cloneGraph () const { return new MaximumFlowGraph (*this); }
+    GraphType* cloneGraph () const override { return new MaximumFlowGraph (*this); }
 
-    virtual ~MaximumFlowGraph () {}
+    ~MaximumFlowGraph () override {}
 
     MaximumFlowGraph& operator= (const MaximumFlowGraph &right)
     {
@@ -48,19 +48,21 @@ namespace ribozen
   private:
 
     // No edge may be created without a flow.
-    virtual bool connect (const V&, const V&, const E&) { return false; }
+    bool connect (const V&, const V&, const E&) override { return false; }
 
-    virtual bool internalConnect (unsigned int, unsigned int, const E&) { return false; }
+    bool internalConnect (unsigned int, unsigned int, const E&) override { return false; }
 
   public:
 
-    virtual std::ostream& write (std::ostream &os) const
+    std::ostream& write (std::ostream &os) const override
     {
       os << "[MaximumFlowGraph]" << std::endl;
       return GraphType::write (os);
     }
 
-    virtual bool connect (const V &h, const V &t, const E &e, F flow)
+    // The weight of an edge is its flow: these override the base's weighted connections,
+    // so that a call through a Graph reference takes the same path.
+    bool connect (const V &h, const V &t, const E &e, const F &flow) override
     {
       if (!this->contains (h) || !this->contains (t))
         return false;
@@ -68,7 +70,7 @@ namespace ribozen
                                                      (unsigned int) this->getVertexLabel (t), e, flow);
     }
 
-    virtual bool internalConnect (unsigned int h, unsigned int t, const E &e, F flow)
+    bool internalConnect (unsigned int h, unsigned int t, const E &e, const F &flow) override
     {
       if (h >= this->size () || t >= this->size ())
         return false;

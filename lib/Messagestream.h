@@ -21,7 +21,7 @@ namespace ribozen
   public:
     Messagestream ();
     Messagestream (std::streambuf *buffer, unsigned int level);
-    virtual ~Messagestream ();
+    ~Messagestream () override;
 
     // For a message above the verbosity level the buffer is detached, and the resulting
     // bad state makes every inserter write nothing. Each selection resets the state, so a
@@ -42,7 +42,7 @@ namespace ribozen
 
   public:
     oMessagestream (std::ostream &os, unsigned int level);
-    virtual ~oMessagestream ();
+    ~oMessagestream () override;
   };
 
   extern oMessagestream &gOut;

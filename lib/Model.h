@@ -24,35 +24,35 @@ namespace ribozen
     // Clones of right's residues, in order, repeated identifiers included.
     Model (const Model &right, const ResidueFactoryMethod *fm = nullptr);
 
-    virtual Model* clone () const { return new Model (*this); }
-    virtual ~Model ();
+    Model* clone () const override { return new Model (*this); }
+    ~Model () override;
 
     Model& operator= (const Model &right) { return assign (right); }
     Model& operator= (const AbstractModel &right) { return assign (right); }
 
-    virtual Residue& operator[] (size_t nth);
-    virtual const Residue& operator[] (size_t nth) const;
-    virtual model_iterator begin () { return model_iterator (residues.begin ()); }
-    virtual model_iterator end () { return model_iterator (residues.end ()); }
-    virtual model_const_iterator begin () const { return model_const_iterator (residues.begin ()); }
-    virtual model_const_iterator end () const { return model_const_iterator (residues.end ()); }
+    Residue& operator[] (size_t nth) override;
+    const Residue& operator[] (size_t nth) const override;
+    model_iterator begin () override { return model_iterator (residues.begin ()); }
+    model_iterator end () override { return model_iterator (residues.end ()); }
+    model_const_iterator begin () const override { return model_const_iterator (residues.begin ()); }
+    model_const_iterator end () const override { return model_const_iterator (residues.end ()); }
     // A residue with res's identifier takes res's content in place (warning on gErr at
     // level 4); otherwise a copy of res is appended.
-    virtual model_iterator insert (const Residue &res);
-    virtual model_iterator erase (model_iterator pos);
+    model_iterator insert (const Residue &res) override;
+    model_iterator erase (model_iterator pos) override;
     // Identifier order.
-    virtual void sort ();
-    virtual size_t size () const { return residues.size (); }
-    virtual bool empty () const { return residues.empty (); }
-    virtual void clear ();
+    void sort () override;
+    size_t size () const override { return residues.size (); }
+    bool empty () const override { return residues.empty (); }
+    void clear () override;
 
     using AbstractModel::output;
     using AbstractModel::input;
     // "MODEL (size=n) :" and each identifier followed by a blank; no line end.
-    virtual std::ostream& output (std::ostream &os) const;
-    virtual iPdbstream& input (iPdbstream &ips);
-    virtual oBinstream& output (oBinstream &obs) const;
-    virtual iBinstream& input (iBinstream &ibs);
+    std::ostream& output (std::ostream &os) const override;
+    iPdbstream& input (iPdbstream &ips) override;
+    oBinstream& output (oBinstream &obs) const override;
+    iBinstream& input (iBinstream &ibs) override;
 
   private:
     Model& assign (const AbstractModel &right);

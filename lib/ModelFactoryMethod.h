@@ -57,11 +57,11 @@ namespace ribozen
     ModelFM (const ResidueFactoryMethod *fm = nullptr) : ModelFactoryMethod (fm) {}
     ModelFM (const ModelFM &right) : ModelFactoryMethod (right) {}
 
-    virtual ModelFactoryMethod* clone () const { return new ModelFM (*this); }
-    virtual AbstractModel* createModel () const;
+    ModelFactoryMethod* clone () const override { return new ModelFM (*this); }
+    AbstractModel* createModel () const override;
     // Every residue of model inserted: no relations.
-    virtual AbstractModel* createModel (const AbstractModel &model) const;
-    virtual oBinstream& write (oBinstream &obs) const;
+    AbstractModel* createModel (const AbstractModel &model) const override;
+    oBinstream& write (oBinstream &obs) const override;
   };
 
   // Makes GraphModel objects; tag 'G'.
@@ -71,11 +71,11 @@ namespace ribozen
     GraphModelFM (const ResidueFactoryMethod *fm = nullptr) : ModelFactoryMethod (fm) {}
     GraphModelFM (const GraphModelFM &right) : ModelFactoryMethod (right) {}
 
-    virtual ModelFactoryMethod* clone () const { return new GraphModelFM (*this); }
-    virtual AbstractModel* createModel () const;
+    ModelFactoryMethod* clone () const override { return new GraphModelFM (*this); }
+    AbstractModel* createModel () const override;
     // A deep copy, relations included, when model is a graph model.
-    virtual AbstractModel* createModel (const AbstractModel &model) const;
-    virtual oBinstream& write (oBinstream &obs) const;
+    AbstractModel* createModel (const AbstractModel &model) const override;
+    oBinstream& write (oBinstream &obs) const override;
   };
 
   oBinstream& operator<< (oBinstream &obs, const ModelFactoryMethod &fm);

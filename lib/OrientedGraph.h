@@ -29,9 +29,9 @@ namespace ribozen
 
     OrientedGraph (const OrientedGraph &right) : GraphType (right) {}
 
-    virtual GraphType* cloneGraph () const { return new OrientedGraph (*this); }
+    GraphType* cloneGraph () const override { return new OrientedGraph (*this); }
 
-    virtual ~OrientedGraph () {}
+    ~OrientedGraph () override {}
 
     OrientedGraph& operator= (const OrientedGraph &right)
     {
@@ -43,9 +43,9 @@ namespace ribozen
 
     bool operator!= (const OrientedGraph &right) const { return !operator== (right); }
 
-    virtual std::list<V> neighborhood (const V &v) const { return outNeighborhood (v); }
+    std::list<V> neighborhood (const V &v) const override { return outNeighborhood (v); }
 
-    virtual std::list<unsigned int> internalNeighborhood (unsigned int l) const
+    std::list<unsigned int> internalNeighborhood (unsigned int l) const override
     {
       return internalOutNeighborhood (l);
     }
@@ -54,7 +54,7 @@ namespace ribozen
 
     // Removes the vertex's outgoing edges, then its incoming ones (the second removal of a
     // self-loop finds nothing), then the vertex, renumbering every label above it.
-    virtual iterator uncheckedInternalErase (unsigned int l)
+    iterator uncheckedInternalErase (unsigned int l) override
     {
       std::list<unsigned int> out = internalOutNeighborhood (l);
       std::list<unsigned int> in = internalInNeighborhood (l);
@@ -67,12 +67,12 @@ namespace ribozen
       return this->dropVertex (l);
     }
 
-    virtual bool uncheckedInternalConnect (unsigned int h, unsigned int t, const E &e)
+    bool uncheckedInternalConnect (unsigned int h, unsigned int t, const E &e) override
     {
       return OrientedGraph::uncheckedInternalConnect (h, t, e, EW ());
     }
 
-    virtual bool uncheckedInternalConnect (unsigned int h, unsigned int t, const E &e, const EW &w)
+    bool uncheckedInternalConnect (unsigned int h, unsigned int t, const E &e, const EW &w) override
     {
       EndVertices ends (h, t);
       if (this->ev2elabel.find (ends) != this->ev2elabel.end ())
@@ -83,7 +83,7 @@ namespace ribozen
       return true;
     }
 
-    virtual bool uncheckedInternalDisconnect (unsigned int h, unsigned int t)
+    bool uncheckedInternalDisconnect (unsigned int h, unsigned int t) override
     {
       typename EdgeIndex::iterator it = this->ev2elabel.find (EndVertices (h, t));
       if (it == this->ev2elabel.end ())
@@ -96,7 +96,7 @@ namespace ribozen
 
   public:
 
-    virtual std::ostream& write (std::ostream &os) const
+    std::ostream& write (std::ostream &os) const override
     {
       os << "[OrientedGraph]" << std::endl;
       return GraphType::write (os);

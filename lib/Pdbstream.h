@@ -124,7 +124,7 @@ namespace ribozen
     // Over the standard input, or over the given buffer; PDB naming tables.
     iPdbstream ();
     iPdbstream (std::streambuf *sb);
-    virtual ~iPdbstream ();
+    ~iPdbstream () override;
 
     const PdbFileHeader& getHeader () const { return header; }
     void setHeader (const PdbFileHeader &h) { header = h; }
@@ -179,12 +179,12 @@ namespace ribozen
   public:
     izfPdbstream ();
     izfPdbstream (const char *name, std::ios_base::openmode mode = std::ios_base::in);
-    virtual ~izfPdbstream () {}
+    ~izfPdbstream () override {}
 
     // Sets the fail bit when the file cannot be opened.
     void open (const char *name, std::ios_base::openmode mode = std::ios_base::in);
     // Sets the fail bit when the buffer fails to close.
-    virtual void close ();
+    void close () override;
 
     zstreambuf* rdbuf () { return &buf; }
     bool is_open () const { return buf.is_open (); }
@@ -218,7 +218,7 @@ namespace ribozen
     oPdbstream ();
     oPdbstream (std::streambuf *sb);
     oPdbstream (std::ostream &os);
-    virtual ~oPdbstream ();
+    ~oPdbstream () override;
 
     const PdbFileHeader& getHeader () const { return header; }
     void setHeader (const PdbFileHeader &h) { header = h; }

@@ -15,28 +15,25 @@
 #include "PropertyType.h"
 #include "TypeRegistry.h"
 
-// A class of the lattice; the shared PropertyType part is built by the most derived class.
-#define RIBOZEN_PROPERTY_KIND(Name, ...)                                               \
+// A class of the lattice, with further members; the shared PropertyType part is built by the
+// most derived class.
+#define RIBOZEN_PROPERTY_CLASS(Name, Members, ...)                                     \
   class Name : __VA_ARGS__                                                             \
   {                                                                                    \
   public:                                                                              \
     Name () {}                                                                         \
-    Name (const std::string &ks) : PropertyType (ks) {}                               \
-    virtual bool describe (const PropertyType *t) const                               \
+    Name (const std::string &ks) : PropertyType (ks) {}                                \
+    Members                                                                            \
+    bool describe (const PropertyType *t) const override                               \
     { return dynamic_cast<const Name*> (t) != nullptr; }                               \
   };
 
-// The same, turning one predicate true.
-#define RIBOZEN_PROPERTY_MARKER(Name, Predicate, ...)                                  \
-  class Name : __VA_ARGS__                                                             \
-  {                                                                                    \
-  public:                                                                              \
-    Name () {}                                                                         \
-    Name (const std::string &ks) : PropertyType (ks) {}                               \
-    virtual bool Predicate () const { return true; }                                   \
-    virtual bool describe (const PropertyType *t) const                               \
-    { return dynamic_cast<const Name*> (t) != nullptr; }                               \
-  };
+// A kind with no predicate of its own.
+#define RIBOZEN_PROPERTY_KIND(Name, ...) RIBOZEN_PROPERTY_CLASS (Name, , __VA_ARGS__)
+
+// A marker class: turns one predicate of PropertyType true.
+#define RIBOZEN_PROPERTY_MARKER(Name, Predicate, ...) \
+  RIBOZEN_PROPERTY_CLASS (Name, bool Predicate () const override { return true; }, __VA_ARGS__)
 
 namespace ribozen
 {
@@ -79,8 +76,12 @@ namespace ribozen
     RIBOZEN_PROPERTY_KIND (Type_A, public virtual PropertyType)
     RIBOZEN_PROPERTY_KIND (Type_B, public virtual PropertyType)
     RIBOZEN_PROPERTY_MARKER (Adjacent, isAdjacent, public virtual PropertyType)
-    RIBOZEN_PROPERTY_MARKER (Adjacent5p, isAdjacent5p, public virtual Adjacent)
-    RIBOZEN_PROPERTY_MARKER (Adjacent3p, isAdjacent3p, public virtual Adjacent)
+    // The predicates of the two directions are these classes' own: PropertyType does not
+    // declare them.
+    RIBOZEN_PROPERTY_CLASS (Adjacent5p, virtual bool isAdjacent5p () const { return true; },
+                            public virtual Adjacent)
+    RIBOZEN_PROPERTY_CLASS (Adjacent3p, virtual bool isAdjacent3p () const { return true; },
+                            public virtual Adjacent)
     RIBOZEN_PROPERTY_MARKER (Stack, isStack, public virtual PropertyType)
     RIBOZEN_PROPERTY_MARKER (Up, isUp, public virtual Stack)
     RIBOZEN_PROPERTY_MARKER (Down, isDown, public virtual Stack)
@@ -292,6 +293,7 @@ namespace ribozen
   };
 }
 
+#undef RIBOZEN_PROPERTY_CLASS
 #undef RIBOZEN_PROPERTY_KIND
 #undef RIBOZEN_PROPERTY_MARKER
 

@@ -23,12 +23,12 @@ namespace ribozen
 
   template <bool Const>
   Residue::BasicIterator<Const>::BasicIterator ()
-    : res (nullptr), pos (), filter (nullptr)
+    : res (nullptr), pos ()
   {}
 
   template <bool Const>
   Residue::BasicIterator<Const>::BasicIterator (Res *r, Pos p)
-    : res (r), pos (p), filter (nullptr)
+    : res (r), pos (p)
   {
     _skip ();
   }
@@ -43,22 +43,18 @@ namespace ribozen
   template <bool Const>
   Residue::BasicIterator<Const>::BasicIterator (const BasicIterator &right)
     : res (right.res), pos (right.pos),
-      filter (right.filter == nullptr ? nullptr : right.filter->clone ())
+      filter (right.filter ? right.filter->clone () : nullptr)
   {}
-
-  template <bool Const>
-  Residue::BasicIterator<Const>::~BasicIterator () { delete filter; }
 
   template <bool Const>
   Residue::BasicIterator<Const>& Residue::BasicIterator<Const>::operator= (const BasicIterator &right)
   {
     if (this != &right)
       {
-        AtomSet *copy = right.filter == nullptr ? nullptr : right.filter->clone ();
+        std::unique_ptr<AtomSet> copy (right.filter ? right.filter->clone () : nullptr);
         res = right.res;
         pos = right.pos;
-        delete filter;
-        filter = copy;
+        filter = std::move (copy);
       }
     return *this;
   }
@@ -403,7 +399,7 @@ namespace ribozen
         ex << "failed to erase atom " << erasedType << " from " << *this;
         throw ex;
       }
-    return rit.filter == nullptr ? iterator (this, it) : iterator (this, it, *rit.filter);
+    return rit.filter ? iterator (this, it, *rit.filter) : iterator (this, it);
   }
 
   void Residue::clear ()

@@ -8,6 +8,7 @@
 #define RIBOZEN_RESIDUE_H
 
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <ostream>
 #include <vector>
@@ -49,12 +50,12 @@ namespace ribozen
       Res *res;
       Pos pos;
       // Null for every atom: the unfiltered iterators (begin, end, find) allocate nothing.
-      AtomSet *filter;
+      std::unique_ptr<AtomSet> filter;
 
       void _skip ();
       // The atom is fetched even without a filter: fetching places the atoms of an
       // extended residue, and an iterator has always done that where it stands.
-      bool accepts (const Atom &atom) const { return filter == nullptr || (*filter) (atom); }
+      bool accepts (const Atom &atom) const { return !filter || (*filter) (atom); }
 
     public:
       BasicIterator ();
@@ -64,10 +65,8 @@ namespace ribozen
       // A constant iterator from a mutable one.
       template <bool C = Const, typename = typename std::enable_if<C>::type>
       BasicIterator (const BasicIterator<false> &right)
-        : res (right.res), pos (right.pos),
-          filter (right.filter == nullptr ? nullptr : right.filter->clone ())
+        : res (right.res), pos (right.pos), filter (right.filter ? right.filter->clone () : nullptr)
       {}
-      ~BasicIterator ();
 
       BasicIterator& operator= (const BasicIterator &right);
       template <bool C = Const, typename = typename std::enable_if<C>::type>

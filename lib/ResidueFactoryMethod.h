@@ -27,19 +27,19 @@ namespace ribozen
   class ResidueFM : public ResidueFactoryMethod
   {
   public:
-    virtual ResidueFactoryMethod* clone () const { return new ResidueFM (); }
-    virtual Residue* createResidue () const;
-    virtual Residue* createResidue (const Residue &res) const;
-    virtual oBinstream& write (oBinstream &obs) const;
+    ResidueFactoryMethod* clone () const override { return new ResidueFM (); }
+    Residue* createResidue () const override;
+    Residue* createResidue (const Residue &res) const override;
+    oBinstream& write (oBinstream &obs) const override;
   };
 
   class ExtendedResidueFM : public ResidueFactoryMethod
   {
   public:
-    virtual ResidueFactoryMethod* clone () const { return new ExtendedResidueFM (); }
-    virtual Residue* createResidue () const;
-    virtual Residue* createResidue (const Residue &res) const;
-    virtual oBinstream& write (oBinstream &obs) const;
+    ResidueFactoryMethod* clone () const override { return new ExtendedResidueFM (); }
+    Residue* createResidue () const override;
+    Residue* createResidue (const Residue &res) const override;
+    oBinstream& write (oBinstream &obs) const override;
   };
 
   oBinstream& operator<< (oBinstream &obs, const ResidueFactoryMethod &fm);

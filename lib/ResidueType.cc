@@ -20,12 +20,12 @@ namespace ribozen
 
   bool ResidueType::is (const ResidueType *t) const
   {
-    const unsigned long serial = t->getSerial ();
-    if (serial >= isMemo.size ())
-      isMemo.resize (serial + 1, 0);
-    if (isMemo[serial] == 0)
-      isMemo[serial] = t->describe (this) ? 2 : 1;
-    return isMemo[serial] == 2;
+    const unsigned long other = t->getSerial ();
+    if (other >= isMemo.size ())
+      isMemo.resize (other + 1, 0);
+    if (isMemo[other] == 0)
+      isMemo[other] = t->describe (this) ? 2 : 1;
+    return isMemo[other] == 2;
   }
 
   ResidueType::ResidueType (const ResidueType &other) : CreationSerial (other)

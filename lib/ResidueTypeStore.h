@@ -13,28 +13,25 @@
 #include "ResidueType.h"
 #include "TypeRegistry.h"
 
-// A class of the lattice; the shared ResidueType part is built by the most derived class.
-#define RIBOZEN_RESIDUE_KIND(Name, ...)                                                \
+// A class of the lattice, with further members; the shared ResidueType part is built by the
+// most derived class.
+#define RIBOZEN_RESIDUE_CLASS(Name, Members, ...)                                      \
   class Name : __VA_ARGS__                                                             \
   {                                                                                    \
   public:                                                                              \
     Name () {}                                                                         \
-    Name (const std::string &ks, const std::string &ls) : ResidueType (ks, ls) {}     \
-    virtual bool describe (const ResidueType *t) const                                \
+    Name (const std::string &ks, const std::string &ls) : ResidueType (ks, ls) {}      \
+    Members                                                                            \
+    bool describe (const ResidueType *t) const override                                \
     { return dynamic_cast<const Name*> (t) != nullptr; }                               \
   };
 
-// A marker class: the same, turning its one predicate true.
-#define RIBOZEN_RESIDUE_MARKER(Name, Predicate, ...)                                   \
-  class Name : __VA_ARGS__                                                             \
-  {                                                                                    \
-  public:                                                                              \
-    Name () {}                                                                         \
-    Name (const std::string &ks, const std::string &ls) : ResidueType (ks, ls) {}     \
-    virtual bool Predicate () const { return true; }                                   \
-    virtual bool describe (const ResidueType *t) const                                \
-    { return dynamic_cast<const Name*> (t) != nullptr; }                               \
-  };
+// A kind with no predicate of its own.
+#define RIBOZEN_RESIDUE_KIND(Name, ...) RIBOZEN_RESIDUE_CLASS (Name, , __VA_ARGS__)
+
+// A marker class: turns one predicate of ResidueType true.
+#define RIBOZEN_RESIDUE_MARKER(Name, Predicate, ...) \
+  RIBOZEN_RESIDUE_CLASS (Name, bool Predicate () const override { return true; }, __VA_ARGS__)
 
 namespace ribozen
 {
@@ -98,7 +95,8 @@ namespace ribozen
     RIBOZEN_RESIDUE_KIND (RRibose5, public virtual Ribose5, public virtual RRibose)
     RIBOZEN_RESIDUE_KIND (RRibose3, public virtual Ribose3, public virtual RRibose)
     RIBOZEN_RESIDUE_KIND (RRibose53, public virtual Ribose53, public virtual RRibose)
-    RIBOZEN_RESIDUE_MARKER (N, isN, public virtual NucleicAcid)
+    // isN and isDN are predicates of these classes alone: ResidueType does not declare them.
+    RIBOZEN_RESIDUE_CLASS (N, virtual bool isN () const { return true; }, public virtual NucleicAcid)
     RIBOZEN_RESIDUE_KIND (B, public virtual N)
     RIBOZEN_RESIDUE_KIND (D, public virtual N)
     RIBOZEN_RESIDUE_KIND (H, public virtual N)
@@ -137,7 +135,8 @@ namespace ribozen
     RIBOZEN_RESIDUE_KIND (RU, public virtual U, public virtual RW, public virtual RK, public virtual RPyrimidine)
     RIBOZEN_RESIDUE_KIND (RRU5, public virtual RU, public virtual Amber)
     RIBOZEN_RESIDUE_KIND (RRU3, public virtual RU, public virtual Amber)
-    RIBOZEN_RESIDUE_MARKER (DN, isDN, public virtual N, public virtual DNA)
+    RIBOZEN_RESIDUE_CLASS (DN, virtual bool isDN () const { return true; }, public virtual N,
+                           public virtual DNA)
     RIBOZEN_RESIDUE_KIND (DB, public virtual B, public virtual DN)
     RIBOZEN_RESIDUE_KIND (DD, public virtual D, public virtual DN)
     RIBOZEN_RESIDUE_KIND (DH, public virtual H, public virtual DN)
@@ -185,6 +184,7 @@ namespace ribozen
   };
 }
 
+#undef RIBOZEN_RESIDUE_CLASS
 #undef RIBOZEN_RESIDUE_KIND
 #undef RIBOZEN_RESIDUE_MARKER
 

@@ -55,28 +55,28 @@ namespace ribozen
   {
   public:
     PdbAtomTypeRepresentationTable ();
-    virtual ~PdbAtomTypeRepresentationTable () {}
+    ~PdbAtomTypeRepresentationTable () override {}
   };
 
   class PdbResidueTypeRepresentationTable : public TypeRepresentationTables<ResidueType>
   {
   public:
     PdbResidueTypeRepresentationTable ();
-    virtual ~PdbResidueTypeRepresentationTable () {}
+    ~PdbResidueTypeRepresentationTable () override {}
   };
 
   class AmberAtomTypeRepresentationTable : public TypeRepresentationTables<AtomType>
   {
   public:
     AmberAtomTypeRepresentationTable ();
-    virtual ~AmberAtomTypeRepresentationTable () {}
+    ~AmberAtomTypeRepresentationTable () override {}
   };
 
   class AmberResidueTypeRepresentationTable : public TypeRepresentationTables<ResidueType>
   {
   public:
     AmberResidueTypeRepresentationTable ();
-    virtual ~AmberResidueTypeRepresentationTable () {}
+    ~AmberResidueTypeRepresentationTable () override {}
   };
 }
 

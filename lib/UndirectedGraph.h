@@ -38,9 +38,9 @@ namespace ribozen
 
     UndirectedGraph (const UndirectedGraph &right) : GraphType (right) {}
 
-    virtual GraphType* cloneGraph () const { return new UndirectedGraph (*this); }
+    GraphType* cloneGraph () const override { return new UndirectedGraph (*this); }
 
-    virtual ~UndirectedGraph () {}
+    ~UndirectedGraph () override {}
 
     UndirectedGraph& operator= (const UndirectedGraph &right)
     {
@@ -52,7 +52,7 @@ namespace ribozen
 
     bool operator!= (const UndirectedGraph &right) const { return !operator== (right); }
 
-    virtual std::list<V> neighborhood (const V &v) const
+    std::list<V> neighborhood (const V &v) const override
     {
       return this->verticesOf (this->contains (v) ? this->tailsOf ((unsigned int) this->getVertexLabel (v))
                                                   : std::list<unsigned int> ());
@@ -60,14 +60,14 @@ namespace ribozen
 
     // Both orders of every edge are indexed, so the entries headed by l give every
     // neighbour once, ascending, l itself for a self-loop.
-    virtual std::list<unsigned int> internalNeighborhood (unsigned int l) const
+    std::list<unsigned int> internalNeighborhood (unsigned int l) const override
     {
       return l < this->size () ? this->tailsOf (l) : std::list<unsigned int> ();
     }
 
   protected:
 
-    virtual iterator uncheckedInternalErase (unsigned int l)
+    iterator uncheckedInternalErase (unsigned int l) override
     {
       std::list<unsigned int> around = internalNeighborhood (l);
       std::list<unsigned int>::const_iterator it;
@@ -77,13 +77,13 @@ namespace ribozen
       return this->dropVertex (l);
     }
 
-    virtual bool uncheckedInternalConnect (unsigned int h, unsigned int t, const E &e)
+    bool uncheckedInternalConnect (unsigned int h, unsigned int t, const E &e) override
     {
       return UndirectedGraph::uncheckedInternalConnect (h, t, e, EW ());
     }
 
     // Only (h, t) is tested: both orders are always indexed together.
-    virtual bool uncheckedInternalConnect (unsigned int h, unsigned int t, const E &e, const EW &w)
+    bool uncheckedInternalConnect (unsigned int h, unsigned int t, const E &e, const EW &w) override
     {
       EndVertices ends (h, t);
       if (this->ev2elabel.find (ends) != this->ev2elabel.end ())
@@ -97,7 +97,7 @@ namespace ribozen
       return true;
     }
 
-    virtual bool uncheckedInternalDisconnect (unsigned int h, unsigned int t)
+    bool uncheckedInternalDisconnect (unsigned int h, unsigned int t) override
     {
       typename EdgeIndex::iterator it = this->ev2elabel.find (EndVertices (h, t));
       if (it == this->ev2elabel.end ())
@@ -111,7 +111,7 @@ namespace ribozen
 
   public:
 
-    virtual std::ostream& write (std::ostream &os) const
+    std::ostream& write (std::ostream &os) const override
     {
       os << "[UndirectedGraph]" << std::endl;
       return GraphType::write (os);

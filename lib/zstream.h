@@ -35,7 +35,7 @@ namespace ribozen
 
   public:
     zstreambuf ();
-    virtual ~zstreambuf ();
+    ~zstreambuf () override;
 
     zstreambuf (const zstreambuf &) = delete;
     zstreambuf& operator= (const zstreambuf &) = delete;
@@ -57,9 +57,9 @@ namespace ribozen
     const std::string& error_text () const { return err_text; }
 
   protected:
-    virtual int sync ();
-    virtual int_type underflow ();
-    virtual int_type overflow (int_type c = traits_type::eof ());
+    int sync () override;
+    int_type underflow () override;
+    int_type overflow (int_type c = traits_type::eof ()) override;
 
   private:
     void _reset_areas ();

@@ -28,8 +28,8 @@ namespace reltest
     FramedResidue (const ResidueType *t, const ResId &id,
                    const HomogeneousTransfo &f = HomogeneousTransfo ())
       : Residue (t, id), frame (f) {}
-    virtual Residue* clone () const { return new FramedResidue (*this); }
-    virtual HomogeneousTransfo getReferential () const { return frame; }
+    Residue* clone () const override { return new FramedResidue (*this); }
+    HomogeneousTransfo getReferential () const override { return frame; }
   };
 
   // A relation whose fields the tests fill directly.

@@ -14,6 +14,7 @@
 #include "AtomType.h"
 #include "Binstream.h"
 #include "Exception.h"
+#include "TestSupport.h"
 #include "TestText.h"
 
 using namespace ribozen;
@@ -76,8 +77,8 @@ namespace
     bool answer;
     int *calls;
     Probe (bool a, int *c) : answer (a), calls (c) {}
-    AtomSet* clone () const { return new Probe (*this); }
-    bool operator() (const Atom &) const { ++*calls; return answer; }
+    AtomSet* clone () const override { return new Probe (*this); }
+    bool operator() (const Atom &) const override { ++*calls; return answer; }
   };
 }
 
@@ -112,7 +113,7 @@ TEST (Atom, CopiesAndSetters)
   EXPECT_EQ (6.0f, atom.getZ ());
   atom.set (Vector3D (0, 1, 0), AtomType::aP);
   EXPECT_EQ (AtomType::aP, atom.getType ());
-  atom = atom;
+  testsupport::assignToSelf (atom);
   EXPECT_EQ (1.0f, atom.getY ());
   EXPECT_EQ (AtomType::aNull, Atom ().getType ());
 }
@@ -267,7 +268,7 @@ TEST (AtomSet, ShortCircuitAndCopies)
 
   AtomSetNot a (new AtomSetLP ()), b (new AtomSetHydrogen ());
   a = b;
-  a = a;
+  testsupport::assignToSelf (a);
   EXPECT_EQ ("not (hydrogen)", text (a));
   AtomSetOr c (new AtomSetLP (), new AtomSetPSE ());
   c = AtomSetOr (new AtomSetAtom (AtomType::aC1p), new AtomSetAtom (AtomType::aN9));

@@ -24,6 +24,7 @@
 #include "Residue.h"
 #include "ResidueFactoryMethod.h"
 #include "ResidueType.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
 
@@ -310,8 +311,8 @@ TEST (Models, DuplicateIdentifiers)
     { "GraphModel read from a record",
       [&] { std::unique_ptr<AbstractModel> m (new GraphModel ());
             std::stringbuf copy (graphRecord.str ());
-            iBinstream ibs (&copy);
-            ibs >> *m;
+            iBinstream in (&copy);
+            in >> *m;
             return m; }, "A1:1 A2:2", dropped, 1 },
   };
 
@@ -371,7 +372,7 @@ TEST (Models, PlainModelCopiesAndText)
   assigned = m;
   EXPECT_EQ (ids (assigned), "A2 A1 B1");
   EXPECT_EQ (dynamic_cast<ExtendedResidue*> (&assigned[0]), nullptr);
-  assigned = assigned;
+  testsupport::assignToSelf (assigned);
   EXPECT_EQ (assigned.size (), 3u);
 
   m.sort ();

@@ -9,6 +9,7 @@
 #include "Cycle.h"
 #include "Exception.h"
 #include "Path.h"
+#include "TestSupport.h"
 #include "stlio.h"
 
 using namespace ribozen;
@@ -116,13 +117,13 @@ TEST (PathAndCycle, ConstructionAndCopy)
 
   UCycle d (path ({ 9 }, 0));
   d = c;
-  d = d;
+  testsupport::assignToSelf (d);
   EXPECT_EQ (printed (c), printed (d));
 
   UPath a = path ({ 1, 2 }, 5);
   UPath b;
   b = a;
-  b = b;
+  testsupport::assignToSelf (b);
   EXPECT_TRUE (a == b);
   b.setValue (6);
   EXPECT_TRUE (a != b);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PdbFileHeader.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
 
@@ -190,6 +191,6 @@ TEST (PdbFileHeader, CopiesAreIndependent)
       ASSERT_EQ (1u, h->getRemarks ().size ());
       EXPECT_EQ (2u, h->getRemarks ().front ().first);
     }
-  assigned = assigned;
+  testsupport::assignToSelf (assigned);
   EXPECT_EQ ("1EHZ", assigned.getPdbId ());
 }

@@ -8,6 +8,7 @@
 
 #include "Binstream.h"
 #include "Exception.h"
+#include "TestSupport.h"
 #include "TestText.h"
 #include "ResId.h"
 #include "ResIdSet.h"
@@ -225,7 +226,7 @@ TEST (ResIdSet, Cursor)
   ++set;  // stays at the end
   EXPECT_EQ (' ', set.getChainId ());
   EXPECT_EQ (-1, set.getResNo ());
-  copy = copy;
+  testsupport::assignToSelf (copy);
   EXPECT_EQ (6, copy.getResNo ());
   copy.clear ();
   EXPECT_EQ (-1, copy.getResNo ());

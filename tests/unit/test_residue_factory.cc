@@ -98,7 +98,8 @@ TEST (ResidueFactory, CreatedClasses)
   EXPECT_EQ (nullptr, dynamic_cast<ExtendedResidue *> (copy.get ()));
   EXPECT_EQ (11.0f, copy->find (AtomType::aC1p)->getX ());
   std::unique_ptr<Residue> fresh (plainFm.createResidue ());
-  EXPECT_EQ (typeid (Residue), typeid (*fresh));
+  const Residue &freshResidue = *fresh;
+  EXPECT_EQ (typeid (Residue), typeid (freshResidue));
 }
 
 TEST (ExtendedResidue, LazyPlacing)

@@ -255,7 +255,7 @@ TEST(TagweaveOutputStreams, WrongRecords) {
   genericCalls.push_back(
       {[](tagweaveOutputStream* s) { return n(tagweavecloseOutputStream(s)); }, "-1"});
   // The text functions of a print stream write nothing and say EINVAL.
-  for (auto print : std::vector<std::function<void(tagweaveOutputStream*)>>{
+  for (auto text : std::vector<std::function<void(tagweaveOutputStream*)>>{
            [](tagweaveOutputStream* s) { tagweaveprintPrintStreamChar(s, 'x'); },
            [](tagweaveOutputStream* s) { tagweaveprintPrintStreamLn(s); },
            [](tagweaveOutputStream* s) { tagweaveprintPrintStreamString(s, "x"); },
@@ -264,8 +264,8 @@ TEST(TagweaveOutputStreams, WrongRecords) {
            [](tagweaveOutputStream* s) { tagweaveprintPrintStreamLong(s, 1); },
            [](tagweaveOutputStream* s) { tagweaveprintPrintStreamDouble(s, 1); },
            [](tagweaveOutputStream* s) { tagweaveprintPrintStreamFloat(s, 1); }})
-    printCalls.push_back({[print](tagweaveOutputStream* s) {
-                            print(s);
+    printCalls.push_back({[text](tagweaveOutputStream* s) {
+                            text(s);
                             return std::string("printed");
                           },
                           "printed"});
