@@ -311,7 +311,9 @@ TEST (Graph, RemovalRenumbers)
   OGraph one;
   one.insert (4);
   one.internalConnect (0, 0, 'z');
-  EXPECT_EQ (one.end (), one.erase (4));
+  // The end is taken after the erase: an argument list has no order of evaluation.
+  const OGraph::iterator afterErase = one.erase (4);
+  EXPECT_EQ (one.end (), afterErase);
   EXPECT_TRUE (one.empty ());
   EXPECT_EQ (0u, one.edgeSize ());
   EXPECT_EQ (dump (OGraph ()), dump (one));
