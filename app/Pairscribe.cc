@@ -51,7 +51,8 @@ namespace
   {
     gOut (0) << "This program annotate structures (and more)." << std::endl
              << "  -b                read binary files instead of pdb files" << std::endl
-             << "  -e num            number of surrounding layers of connected residues to annotate" << std::endl
+             << "  -e num            number of surrounding layers of connected residues to "
+                "annotate" << std::endl
              << "  -f model number   model to print" << std::endl
              << "  -h                print this help" << std::endl
              << "  -l                be more verbose (log)" << std::endl
@@ -154,11 +155,8 @@ namespace
   void checkRead (const zstreambuf &buf, const std::string &name)
   {
     if (buf.has_error ())
-      {
-        FatalIntLibException ex ("", "app/Pairscribe", __LINE__);
-        ex << "read error in '" << name << "': " << buf.error_text ();
-        throw ex;
-      }
+      raise<FatalIntLibException> ("app/Pairscribe", __LINE__, "read error in '", name, "': ",
+                                   buf.error_text ());
   }
 
   Molecule* loadFile (const std::string &name)
@@ -180,11 +178,8 @@ namespace
         // The file is one molecule: what follows it is corrupt data, and reading on to the
         // end has zlib check the gzip trailer.
         if (ibs.rdbuf ()->sgetc () != std::char_traits<char>::eof ())
-          {
-            FatalIntLibException ex ("", "app/Pairscribe", __LINE__);
-            ex << "unexpected data after the molecule in '" << name << "'";
-            throw ex;
-          }
+          raise<FatalIntLibException> ("app/Pairscribe", __LINE__,
+                                       "unexpected data after the molecule in '", name, "'");
         checkRead (*ibs.rdbuf (), name);
         ibs.close ();
         return molecule.release ();

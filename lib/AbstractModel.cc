@@ -25,13 +25,6 @@ namespace ribozen
           break;
       return first;
     }
-
-    [[noreturn]] void notFound (const ResId &id, int line)
-    {
-      NoSuchElementException ex ("", "lib/AbstractModel", line);
-      ex << "residue \"" << id << "\" not found in model";
-      throw ex;
-    }
   }
 
   AbstractModel::AbstractModel (const ResidueFactoryMethod *fm)
@@ -76,7 +69,8 @@ namespace ribozen
   {
     model_iterator it = find (id);
     if (it == end ())
-      notFound (id, __LINE__);
+      raise<NoSuchElementException> ("lib/AbstractModel", __LINE__, "residue \"", id,
+                                     "\" not found in model");
     return it;
   }
 
@@ -84,7 +78,8 @@ namespace ribozen
   {
     model_const_iterator it = find (id);
     if (it == end ())
-      notFound (id, __LINE__);
+      raise<NoSuchElementException> ("lib/AbstractModel", __LINE__, "residue \"", id,
+                                     "\" not found in model");
     return it;
   }
 

@@ -31,10 +31,7 @@ namespace ribozen
     bool operator() (const T *left, const T *right) const
     {
       if (left == nullptr || right == nullptr)
-        {
-          NullPointerException ex ("", "lib/Algo", 68);
-          throw ex;
-        }
+        raise<NullPointerException> ("lib/Algo", RIBOZEN_FIXED_LINE (68));
       return Cmp () (*left, *right);
     }
   };
@@ -146,10 +143,13 @@ namespace ribozen
                   const std::size_t second = aFirst ? b : a;
                   found.push_back (std::make_pair ((rank[first] << 32) | rank[second],
                                                    std::make_pair (first, second)));
-                  if (++count[b] > MAX_CONTACTS_PER_RESIDUE)
-                    degenerate (bj.it, __LINE__);
-                  if (++count[a] > MAX_CONTACTS_PER_RESIDUE)
-                    degenerate (bi.it, __LINE__);
+                  const bool bFull = ++count[b] > MAX_CONTACTS_PER_RESIDUE;
+                  if (bFull || ++count[a] > MAX_CONTACTS_PER_RESIDUE)
+                    raise<FatalIntLibException> ("lib/Algo", __LINE__,
+                                                 "degenerate geometry: residue ",
+                                                 (*(bFull ? bj.it : bi.it)).getResId (),
+                                                 " is in contact with more than ",
+                                                 MAX_CONTACTS_PER_RESIDUE, " residues");
                 }
             }
         }
@@ -210,15 +210,6 @@ namespace ribozen
     }
 
   private:
-    template <class Iter>
-    [[noreturn]] static void degenerate (const Iter &it, int line)
-    {
-      FatalIntLibException ex ("", "lib/Algo", line);
-      ex << "degenerate geometry: residue " << (*it).getResId ()
-         << " is in contact with more than " << MAX_CONTACTS_PER_RESIDUE << " residues";
-      throw ex;
-    }
-
     template <class Iter>
     struct Box
     {

@@ -131,11 +131,9 @@ namespace ribozen
     float x = 0, y = 0, z = 0;
     ibs >> x >> y >> z;
     if (! std::isfinite (x) || ! std::isfinite (y) || ! std::isfinite (z))
-      {
-        FatalIntLibException ex ("", "lib/Atom", __LINE__);
-        ex << "corrupted atom data in input binary stream (coordinate not a finite number)";
-        throw ex;
-      }
+      raise<FatalIntLibException> ("lib/Atom", __LINE__,
+                                   "corrupted atom data in input binary stream (coordinate not a "
+                                   "finite number)");
     atom.Vector3D::set (x, y, z);
     const AtomType *type = AtomType::aNull;
     ibs >> type;

@@ -105,11 +105,8 @@ namespace ribozen
     {
       unsigned int key;
       if (!keyOf (t, key))
-        {
-          FatalIntLibException ex ("", "lib/AtomIndex", __LINE__);
-          ex << "atom type " << t << " created beyond the types a residue can index";
-          throw ex;
-        }
+        raise<FatalIntLibException> ("lib/AtomIndex", __LINE__, "atom type ", t,
+                                     " created beyond the types a residue can index");
       std::vector<Entry>::iterator it = std::lower_bound (entries.begin (), entries.end (), key,
                                                           before);
       if (it != entries.end () && it->key == key)

@@ -173,9 +173,8 @@ namespace ribozen
     if (lstr == AtomSetHydrogen::representation)
       return new AtomSetHydrogen ();
 
-    IntLibException ex ("", "lib/AtomSet", 157);
-    ex << "Unknown AtomSet string representation \"" << lstr << "\"";
-    throw ex;
+    raise<IntLibException> ("lib/AtomSet", RIBOZEN_FIXED_LINE (157),
+                            "Unknown AtomSet string representation \"", lstr, "\"");
   }
 
   namespace
@@ -183,13 +182,6 @@ namespace ribozen
     // Deeper nesting than any filter the library builds; a crafted file cannot exhaust the
     // stack.
     const int maxDepth = 256;
-
-    [[noreturn]] void corrupted (int tag)
-    {
-      FatalIntLibException ex ("", "lib/AtomSet", 116);
-      ex << "corrupted AtomSet class tag #" << tag << " in binary data.";
-      throw ex;
-    }
 
     // Operands already read are owned here, so nothing leaks when a deeper read throws.
     std::unique_ptr<AtomSet> readAtomSet (iBinstream &ibs, int depth)
@@ -199,7 +191,8 @@ namespace ribozen
       const bool composite = tag == AtomSet::ATOMSET_NOT || tag == AtomSet::ATOMSET_AND
         || tag == AtomSet::ATOMSET_OR;
       if (composite && depth >= maxDepth)
-        corrupted (tag);
+        raise<FatalIntLibException> ("lib/AtomSet", RIBOZEN_FIXED_LINE (116),
+                                     "corrupted AtomSet class tag #", tag, " in binary data.");
       switch (tag)
         {
         case AtomSet::ATOMSET_ALL: return std::unique_ptr<AtomSet> (new AtomSetAll ());
@@ -230,7 +223,8 @@ namespace ribozen
             return std::unique_ptr<AtomSet> (new AtomSetAtom (type));
           }
         default:
-          corrupted (tag);
+          raise<FatalIntLibException> ("lib/AtomSet", RIBOZEN_FIXED_LINE (116),
+                                       "corrupted AtomSet class tag #", tag, " in binary data.");
         }
     }
   }

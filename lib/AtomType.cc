@@ -21,9 +21,8 @@ namespace ribozen
 
   AtomType::AtomType (const AtomType &other) : CreationSerial (other)
   {
-    FatalIntLibException ex ("", "lib/AtomType", 202);
-    ex << "Use of copy constructor for class AtomType is prohibited.";
-    throw ex;
+    raise<FatalIntLibException> ("lib/AtomType", RIBOZEN_FIXED_LINE (202),
+                                 "Use of copy constructor for class AtomType is prohibited.");
   }
 
   float AtomType::getVDWR (const ResidueType *) const { return 0; }
@@ -72,7 +71,7 @@ namespace ribozen
 
   oBinstream& operator<< (oBinstream &out, const AtomType *t)
   {
-    return writeTypeKey (out, t, "lib/AtomType", 258,
+    return writeTypeKey (out, t, "lib/AtomType", RIBOZEN_FIXED_LINE (258),
                          "Cannot write null-pointed atom type to binstream: use AtomType::aNull");
   }
 

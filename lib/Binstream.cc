@@ -87,11 +87,8 @@ namespace ribozen
     if (c == 'T')
       b = true;
     else if (c != 'F')
-    {
-      FatalIntLibException ex ("", "lib/Binstream", __LINE__);
-      ex << "corrupted bool data in input binary stream";
-      throw ex;
-    }
+      raise<FatalIntLibException> ("lib/Binstream", __LINE__,
+                                   "corrupted bool data in input binary stream");
     return *this;
   }
 
@@ -135,12 +132,9 @@ namespace ribozen
     read64 (u);
     std::int64_t s = static_cast<std::int64_t> (u);
     if (static_cast<std::int64_t> (static_cast<long> (s)) != s)
-    {
-      FatalIntLibException ex ("", "lib/Binstream", __LINE__);
-      ex << "overflow while reading 64b signed integer value into a"
-         << static_cast<int> (sizeof (long) * 8) << " long variable.";
-      throw ex;
-    }
+      raise<FatalIntLibException> ("lib/Binstream", __LINE__,
+                                   "overflow while reading 64b signed integer value into a",
+                                   static_cast<int> (sizeof (long) * 8), " long variable.");
     v = static_cast<long> (s);
     return *this;
   }
@@ -150,12 +144,10 @@ namespace ribozen
     std::uint64_t u;
     read64 (u);
     if (static_cast<std::uint64_t> (static_cast<unsigned long> (u)) != u)
-    {
-      FatalIntLibException ex ("", "lib/Binstream", __LINE__);
-      ex << "overflow while reading 64b unsigned integer value into a"
-         << static_cast<int> (sizeof (unsigned long) * 8) << " unsigned long variable.";
-      throw ex;
-    }
+      raise<FatalIntLibException> ("lib/Binstream", __LINE__,
+                                   "overflow while reading 64b unsigned integer value into a",
+                                   static_cast<int> (sizeof (unsigned long) * 8),
+                                   " unsigned long variable.");
     v = static_cast<unsigned long> (u);
     return *this;
   }

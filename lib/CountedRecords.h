@@ -29,9 +29,8 @@ namespace ribozen
                 continue;
               }
           }
-        FatalIntLibException ex ("", file, line);
-        ex << "read failure, " << static_cast<unsigned int> (toGo) << " to go.";
-        throw ex;
+        raise<FatalIntLibException> (file, line, "read failure, ",
+                                     static_cast<unsigned int> (toGo), " to go.");
       }
   }
 }

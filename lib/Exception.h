@@ -1,6 +1,7 @@
-// The library's exception family. Raising code builds a local exception, streams the parts
-// of its message into it with operator<<, and throws it by value. The internal branch
-// (IntLibException and below) also carries the source file and line of the raise.
+// The library's exception family. Raising code calls raise<E> with the place and the parts of
+// the message, which builds the exception, streams the parts into it with operator<< and
+// throws it by value. The internal branch (IntLibException and below) also carries the source
+// file and line of the raise.
 #ifndef RIBOZEN_EXCEPTION_H
 #define RIBOZEN_EXCEPTION_H
 
@@ -165,7 +166,21 @@ namespace ribozen
 
   // Appends the printed form of another exception (with its location, if any).
   Exception& operator<< (Exception &left, const Exception &right);
+
+  // Throws an E located at file and line whose message is the parts, streamed in order:
+  //   raise<NoSuchAtomException> ("lib/Residue", __LINE__, "residue ", r, " is missing atom ", t);
+  template <class E, class... Parts>
+  [[noreturn]] void raise (const std::string &file, int line, const Parts &...parts)
+  {
+    E ex ("", file, line);
+    static_cast<void> ((ex << ... << parts));
+    throw ex;
+  }
 }
+
+// A line that the system's messages fix (printed with the message and relied on by its
+// readers), given where the raise names its place: not a line of the raising source.
+#define RIBOZEN_FIXED_LINE(line) (line)
 
 namespace std
 {

@@ -179,7 +179,7 @@ namespace ribozen
 
   Residue::iterator ExtendedResidue::erase (const iterator &rit)
   {
-    return _erase (rit, &atomLocal, "lib/ExtendedResidue", 241);
+    return _erase (rit, &atomLocal, "lib/ExtendedResidue", RIBOZEN_FIXED_LINE (241));
   }
 
   void ExtendedResidue::clear ()

@@ -156,7 +156,7 @@ namespace ribozen
       }
     catch (const NoSuchElementException &)
       {
-        throw ArrayIndexOutOfBoundsException ("", "lib/GraphModel", __LINE__);
+        raise<ArrayIndexOutOfBoundsException> ("lib/GraphModel", __LINE__);
       }
   }
 
@@ -168,7 +168,7 @@ namespace ribozen
       }
     catch (const NoSuchElementException &)
       {
-        throw ArrayIndexOutOfBoundsException ("", "lib/GraphModel", __LINE__);
+        raise<ArrayIndexOutOfBoundsException> ("lib/GraphModel", __LINE__);
       }
   }
 
@@ -432,13 +432,6 @@ namespace ribozen
       EdgeRecord (const Relation::ResidueMap &m) : byId (m), head (0), tail (0), weight (0) {}
     };
 
-    [[noreturn]] void corruptEdge (const std::string &why, int line)
-    {
-      FatalIntLibException ex ("", "lib/GraphModel", line);
-      ex << "corrupted edge data in input binary stream (" << why << ")";
-      throw ex;
-    }
-
     iBinstream& operator>> (iBinstream &ibs, EdgeRecord &e)
     {
       ibs >> e.head >> e.tail;
@@ -449,7 +442,9 @@ namespace ribozen
         }
       catch (const NoSuchElementException &ex)
         {
-          corruptEdge (ex.what (), __LINE__);
+          raise<FatalIntLibException> ("lib/GraphModel", __LINE__,
+                                       "corrupted edge data in input binary stream (", ex.what (),
+                                       ")");
         }
       return ibs >> e.weight;
     }
@@ -484,12 +479,18 @@ namespace ribozen
     EdgeRecord edge (byId);
     readCountedRecords (ibs, count, edge, [this] (EdgeRecord &e) {
         if (e.head >= vertices.size () || e.tail >= vertices.size ())
-          corruptEdge ("vertex label out of range", __LINE__);
+          raise<FatalIntLibException> ("lib/GraphModel", __LINE__,
+                                       "corrupted edge data in input binary stream (vertex label "
+                                       "out of range)");
         if (e.rel->getRef () != vertices[e.head] || e.rel->getRes () != vertices[e.tail])
-          corruptEdge ("residues disagree with the edge's labels", __LINE__);
+          raise<FatalIntLibException> ("lib/GraphModel", __LINE__,
+                                       "corrupted edge data in input binary stream (residues "
+                                       "disagree with the edge's labels)");
         if (!uncheckedInternalConnect ((unsigned int) e.head, (unsigned int) e.tail, e.rel.get (),
                                        (int) e.weight))
-          corruptEdge ("repeated edge", __LINE__);
+          raise<FatalIntLibException> ("lib/GraphModel", __LINE__,
+                                       "corrupted edge data in input binary stream (repeated "
+                                       "edge)");
         e.rel.release ();
       }, "lib/GraphModel", __LINE__);
 

@@ -69,7 +69,7 @@ namespace ribozen
         for (unsigned int label : cycle)
           {
             if (label >= size ())
-              throw NoSuchElementException ("", "lib/GraphModel", __LINE__);
+              raise<NoSuchElementException> ("lib/GraphModel", __LINE__);
             model.insert (*internalGetVertex (label));
           }
 

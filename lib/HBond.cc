@@ -31,11 +31,7 @@ namespace ribozen
     const Residue& residueSet (const Residue *r, int line)
     {
       if (r == nullptr)
-        {
-          NullPointerException ex ("", "lib/HBond", line);
-          ex << "Residue not set in HBond";
-          throw ex;
-        }
+        raise<NullPointerException> ("lib/HBond", line, "Residue not set in HBond");
       return *r;
     }
   }
@@ -99,11 +95,8 @@ namespace ribozen
     std::map<ResId, const Residue*>::const_iterator itD = resMap.find (idD);
     std::map<ResId, const Residue*>::const_iterator itA = resMap.find (idA);
     if (itD == resMap.end () || itA == resMap.end ())
-      {
-        NoSuchElementException ex ("", "lib/HBond", __LINE__);
-        ex << "cannot find residue id " << (itD == resMap.end () ? idD : idA);
-        throw ex;
-      }
+      raise<NoSuchElementException> ("lib/HBond", __LINE__, "cannot find residue id ",
+                                     (itD == resMap.end () ? idD : idA));
 
     donor = d;
     hydrogen = h;
@@ -121,18 +114,12 @@ namespace ribozen
     residueSet (resD, __LINE__);
     std::set<const Residue*, less_deref<Residue> >::const_iterator itA = resSet.find (resA);
     if (itA == resSet.end ())
-      {
-        NoSuchElementException ex ("", "lib/HBond", __LINE__);
-        ex << "HBond's acceptor residue " << *resA << " not found in reassign target set.";
-        throw ex;
-      }
+      raise<NoSuchElementException> ("lib/HBond", __LINE__, "HBond's acceptor residue ", *resA,
+                                     " not found in reassign target set.");
     std::set<const Residue*, less_deref<Residue> >::const_iterator itD = resSet.find (resD);
     if (itD == resSet.end ())
-      {
-        NoSuchElementException ex ("", "lib/HBond", __LINE__);
-        ex << "HBond's donor residue " << *resD << " not found in reassign target set.";
-        throw ex;
-      }
+      raise<NoSuchElementException> ("lib/HBond", __LINE__, "HBond's donor residue ", *resD,
+                                     " not found in reassign target set.");
     // Both found: only now does the bond change.
     resA = *itA;
     resD = *itD;

@@ -32,9 +32,8 @@ namespace ribozen
     if (i == 3 && j < 4)
       return j == 3 ? 1 : 0;
 
-    ArrayIndexOutOfBoundsException ex ("", "lib/HomogeneousTransfo", 99);
-    ex << "index [" << i << "," << j << "] out of 4X4 matrix bounds.";
-    throw ex;
+    raise<ArrayIndexOutOfBoundsException> ("lib/HomogeneousTransfo", RIBOZEN_FIXED_LINE (99),
+                                           "index [", i, ",", j, "] out of 4X4 matrix bounds.");
   }
 
   HomogeneousTransfo

@@ -86,14 +86,14 @@ namespace ribozen
   Residue& Model::operator[] (size_t nth)
   {
     if (nth >= residues.size ())
-      throw ArrayIndexOutOfBoundsException ("", "lib/Model", __LINE__);
+      raise<ArrayIndexOutOfBoundsException> ("lib/Model", __LINE__);
     return *residues[nth];
   }
 
   const Residue& Model::operator[] (size_t nth) const
   {
     if (nth >= residues.size ())
-      throw ArrayIndexOutOfBoundsException ("", "lib/Model", __LINE__);
+      raise<ArrayIndexOutOfBoundsException> ("lib/Model", __LINE__);
     return *residues[nth];
   }
 

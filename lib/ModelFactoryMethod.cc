@@ -52,16 +52,12 @@ namespace ribozen
     else if (! ibs)
       {
         // An empty or unreadable file: no tag byte to name (a NUL would cut the message).
-        FatalIntLibException ex ("", "lib/ModelFactoryMethod", __LINE__);
-        ex << "read failure, no ModelFactoryMethod tag in binary stream.";
-        throw ex;
+        raise<FatalIntLibException> ("lib/ModelFactoryMethod", __LINE__,
+                                     "read failure, no ModelFactoryMethod tag in binary stream.");
       }
     else
-      {
-        FatalIntLibException ex ("", "lib/ModelFactoryMethod", __LINE__);
-        ex << "Unknown ModelFactoryMethod tag '" << tag << "' in binary stream.";
-        throw ex;
-      }
+      raise<FatalIntLibException> ("lib/ModelFactoryMethod", __LINE__,
+                                   "Unknown ModelFactoryMethod tag '", tag, "' in binary stream.");
     fm->_read (ibs);
     return fm.release ();
   }

@@ -50,11 +50,7 @@ namespace ribozen
       unsigned long long count = 0;
       ibs >> count;
       if (! ibs.good ())
-        {
-          FatalIntLibException ex ("", "lib/Molecule", line);
-          ex << "read failure, count cut short.";
-          throw ex;
-        }
+        raise<FatalIntLibException> ("lib/Molecule", line, "read failure, count cut short.");
       return count;
     }
   }
@@ -133,11 +129,8 @@ namespace ribozen
   {
     std::map<std::string, std::string>::const_iterator it = properties.find (key);
     if (it == properties.end ())
-      {
-        NoSuchElementException ex ("", "lib/Molecule", __LINE__);
-        ex << "property key \"" << key << "\" not found in molecule";
-        throw ex;
-      }
+      raise<NoSuchElementException> ("lib/Molecule", __LINE__, "property key \"", key,
+                                     "\" not found in molecule");
     return it->second;
   }
 

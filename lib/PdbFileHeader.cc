@@ -206,11 +206,7 @@ namespace ribozen
         ips.readLine (line);
         // A line was extracted unless the fail bit is set; then the end of input is normal.
         if (ips.bad () || (ips.fail () && ! ips.eof ()))
-          {
-            IntLibException ex ("", "lib/PdbFileHeader", __LINE__);
-            ex << "read failed";
-            throw ex;
-          }
+          raise<IntLibException> ("lib/PdbFileHeader", __LINE__, "read failed");
         if (ips.fail ())
           break;
 

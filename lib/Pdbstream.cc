@@ -46,9 +46,8 @@ namespace ribozen
       if (convention == Pdbstream::AMBER)
         return amber;
 
-      IntLibException ex ("", "lib/Pdbstream", line);
-      ex << "Unknown table type " << convention << " in Pdbstream::" << operation << ".";
-      throw ex;
+      raise<IntLibException> ("lib/Pdbstream", line, "Unknown table type ", convention,
+                              " in Pdbstream::", operation, ".");
     }
   }
 
@@ -208,13 +207,6 @@ namespace ribozen
         return extractField (first, last, value);
       return true;
     }
-
-    [[noreturn]] void readFailed (int line)
-    {
-      IntLibException ex ("", "lib/Pdbstream", line);
-      ex << "read failed";
-      throw ex;
-    }
   }
 
   iPdbstream::iPdbstream ()
@@ -326,10 +318,8 @@ namespace ribozen
       {
         cached_line.clear ();
         setstate (std::ios_base::badbit);
-        IntLibException ex ("", "lib/Pdbstream", __LINE__);
-        ex << "read failed: line " << lineNb << " longer than " << MAX_LINE_LENGTH
-           << " characters";
-        throw ex;
+        raise<IntLibException> ("lib/Pdbstream", __LINE__, "read failed: line ", lineNb,
+                                " longer than ", MAX_LINE_LENGTH, " characters");
       }
     if (eof ())
       {
@@ -373,7 +363,7 @@ namespace ribozen
         readLine (record);
         // A line was extracted unless the fail bit is set; then the end of input is normal.
         if (bad () || (fail () && ! eof ()))
-          readFailed (__LINE__);
+          raise<IntLibException> ("lib/Pdbstream", __LINE__, "read failed");
         if (fail ())
           return ratom;
 
@@ -747,12 +737,9 @@ namespace ribozen
                                        std::size_t writable)
   {
     if (writable < 12)
-      {
-        IntLibException ex ("", "lib/Pdbstream", __LINE__);
-        ex << "record width " << static_cast<unsigned int> (writable)
-           << " leaves no room for text in oPdbstream::writeRecord.";
-        throw ex;
-      }
+      raise<IntLibException> ("lib/Pdbstream", __LINE__, "record width ",
+                              static_cast<unsigned int> (writable),
+                              " leaves no room for text in oPdbstream::writeRecord.");
     _write_header ();
 
     std::string rname = Pdbstream::trim (name);

@@ -20,9 +20,8 @@ namespace ribozen
 
   PropertyType::PropertyType (const PropertyType &other) : CreationSerial (other)
   {
-    FatalIntLibException ex ("", "lib/PropertyType", 271);
-    ex << "Use of copy constructor for class PropertyType is prohibited.";
-    throw ex;
+    raise<FatalIntLibException> ("lib/PropertyType", RIBOZEN_FIXED_LINE (271),
+                                 "Use of copy constructor for class PropertyType is prohibited.");
   }
 
   PropertyType::~PropertyType () {}
@@ -64,8 +63,9 @@ namespace ribozen
 
   oBinstream& operator<< (oBinstream &out, const PropertyType *t)
   {
-    return writeTypeKey (out, t, "lib/PropertyType", 348,
-                         "Cannot write null-pointed property type to binstream: use PropertyType::pNull");
+    return writeTypeKey (out, t, "lib/PropertyType", RIBOZEN_FIXED_LINE (348),
+                         "Cannot write null-pointed property type to binstream: use "
+                         "PropertyType::pNull");
   }
 
   iBinstream& operator>> (iBinstream &in, const PropertyType *&t)

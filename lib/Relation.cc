@@ -203,9 +203,8 @@ namespace ribozen
         case 'B': case 'b': mask |= backbone_mask; break;
         default:
           {
-            IntLibException ex ("", "lib/Relation", __LINE__);
-            ex << "invalid mask '" << *it << "' in annotation mask string \"" << mask_str << "\"";
-            throw ex;
+            raise<IntLibException> ("lib/Relation", __LINE__, "invalid mask '", *it,
+                                    "' in annotation mask string \"", mask_str, "\"");
           }
         }
     return mask;
@@ -238,22 +237,14 @@ namespace ribozen
     void requireResidue (const Residue *r, int line)
     {
       if (r == nullptr)
-        {
-          NullPointerException ex ("", "lib/Relation", line);
-          ex << "Residue not set in Relation";
-          throw ex;
-        }
+        raise<NullPointerException> ("lib/Relation", line, "Residue not set in Relation");
     }
 
     // A record cut short within its last fields, after the counted lists.
     void requireGood (const iBinstream &is, int line)
     {
       if (!is.good ())
-        {
-          FatalIntLibException ex ("", "lib/Relation", line);
-          ex << "read failure, " << 0u << " to go.";
-          throw ex;
-        }
+        raise<FatalIntLibException> ("lib/Relation", line, "read failure, ", 0u, " to go.");
     }
 
     // The items of the counted lists of a relation record, for readCountedRecords.
@@ -300,11 +291,7 @@ namespace ribozen
     {
       found = resMap.find (id);
       if (found == resMap.end ())
-        {
-          NoSuchElementException ex ("", "lib/Relation", line);
-          ex << "cannot find residue id " << id;
-          throw ex;
-        }
+        raise<NoSuchElementException> ("lib/Relation", line, "cannot find residue id ", id);
     }
   }
 
@@ -387,18 +374,12 @@ namespace ribozen
     requireResidue (res, __LINE__);
     ResidueSet::const_iterator itRef = resSet.find (ref);
     if (itRef == resSet.end ())
-      {
-        NoSuchElementException ex ("", "lib/Relation", __LINE__);
-        ex << "Relation's 'ref' residue " << *ref << " not found in reassign target set.";
-        throw ex;
-      }
+      raise<NoSuchElementException> ("lib/Relation", __LINE__, "Relation's 'ref' residue ", *ref,
+                                     " not found in reassign target set.");
     ResidueSet::const_iterator itRes = resSet.find (res);
     if (itRes == resSet.end ())
-      {
-        NoSuchElementException ex ("", "lib/Relation", __LINE__);
-        ex << "Relation's 'res' residue " << *res << " not found in reassign target set.";
-        throw ex;
-      }
+      raise<NoSuchElementException> ("lib/Relation", __LINE__, "Relation's 'res' residue ", *res,
+                                     " not found in reassign target set.");
     _reassignResiduePointers (*itRef, *itRes);
   }
 
@@ -409,17 +390,11 @@ namespace ribozen
     requireResidue (target_ref, __LINE__);
     requireResidue (target_res, __LINE__);
     if (*target_ref != *ref)
-      {
-        NoSuchElementException ex ("", "lib/Relation", __LINE__);
-        ex << "Relation's 'ref' residue " << *ref << " mismatched to target " << *target_ref;
-        throw ex;
-      }
+      raise<NoSuchElementException> ("lib/Relation", __LINE__, "Relation's 'ref' residue ", *ref,
+                                     " mismatched to target ", *target_ref);
     if (*target_res != *res)
-      {
-        NoSuchElementException ex ("", "lib/Relation", __LINE__);
-        ex << "Relation's 'res' residue " << *res << " mismatched to target " << *target_res;
-        throw ex;
-      }
+      raise<NoSuchElementException> ("lib/Relation", __LINE__, "Relation's 'res' residue ", *res,
+                                     " mismatched to target ", *target_res);
     _reassignResiduePointers (target_ref, target_res);
   }
 

@@ -64,9 +64,8 @@ namespace ribozen
       }
     catch (IntLibException &ex)
       {
-        FatalIntLibException fex ("", "lib/Relation", __LINE__);
-        fex << "failed to initialize faces in relation: " << ex.what ();
-        throw fex;
+        raise<FatalIntLibException> ("lib/Relation", __LINE__,
+                                     "failed to initialize faces in relation: ", ex.what ());
       }
     face_init = true;
   }

@@ -93,14 +93,6 @@ namespace ribozen
         c = -1.0f;
       return std::acos (c);
     }
-
-    [[noreturn]] void throwUnhandled (const Residue &r, int line)
-    {
-      IntLibException ex ("", "lib/Relation", line);
-      ex << "Type " << '"' << r.getType () << '"' << " not handled for residue"
-         << r.getResId ();
-      throw ex;
-    }
   }
 
   Vector3D Relation::_pyrimidine_ring_center (const Residue &r)
@@ -244,29 +236,27 @@ namespace ribozen
 
     try
       {
-        ResidueSites::Rings a, b;
-        a.center6 = _pyrimidine_ring_center (*ref);
-        a.normal6 = _pyrimidine_ring_normal (*ref, a.center6);
-        b.center6 = _pyrimidine_ring_center (*res);
-        b.normal6 = _pyrimidine_ring_normal (*res, b.center6);
-
-        a.purine = ref->getType ()->isPurine ();
-        if (a.purine)
+        const Residue *const both[] = { ref, res };
+        ResidueSites::Rings rings[2];
+        for (int i = 0; i < 2; ++i)
           {
-            a.center5 = _imidazole_ring_center (*ref);
-            a.normal5 = _imidazole_ring_normal (*ref, a.center5);
+            rings[i].center6 = _pyrimidine_ring_center (*both[i]);
+            rings[i].normal6 = _pyrimidine_ring_normal (*both[i], rings[i].center6);
           }
-        else if (!ref->getType ()->isPyrimidine ())
-          throwUnhandled (*ref, __LINE__);
-        b.purine = res->getType ()->isPurine ();
-        if (b.purine)
+        for (int i = 0; i < 2; ++i)
           {
-            b.center5 = _imidazole_ring_center (*res);
-            b.normal5 = _imidazole_ring_normal (*res, b.center5);
+            const Residue &r = *both[i];
+            rings[i].purine = r.getType ()->isPurine ();
+            if (rings[i].purine)
+              {
+                rings[i].center5 = _imidazole_ring_center (r);
+                rings[i].normal5 = _imidazole_ring_normal (r, rings[i].center5);
+              }
+            else if (!r.getType ()->isPyrimidine ())
+              raise<IntLibException> ("lib/Relation", __LINE__, "Type ", '"', r.getType (), '"',
+                                      " not handled for residue", r.getResId ());
           }
-        else if (!res->getType ()->isPyrimidine ())
-          throwUnhandled (*res, __LINE__);
-        _stackRings (a, b);
+        _stackRings (rings[0], rings[1]);
       }
     catch (IntLibException &ex)
       {

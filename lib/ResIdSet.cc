@@ -110,11 +110,8 @@ namespace ribozen
         upper = upper.substr (0, upper.find ('-'));
         const ResId upp (upper.c_str ());
         if (low.getChainId () != upp.getChainId () || low.getResNo () >= upp.getResNo ())
-          {
-            IntLibException ex ("", "lib/ResIdSet", 153);
-            ex << "Malformed residue id range";
-            throw ex;
-          }
+          raise<IntLibException> ("lib/ResIdSet", RIBOZEN_FIXED_LINE (153),
+                                  "Malformed residue id range");
         _count_named (named, static_cast<long long> (upp.getResNo ()) - low.getResNo ());
         // A 64-bit counter, so a range ending at the largest int stops.
         for (long long n = static_cast<long long> (low.getResNo ()) + 1; n <= upp.getResNo (); ++n)
@@ -126,11 +123,8 @@ namespace ribozen
   {
     named += more;
     if (named > MAX_SELECTION)
-      {
-        IntLibException ex ("", "lib/ResIdSet", __LINE__);
-        ex << "Residue id selection of more than " << MAX_SELECTION << " identifiers";
-        throw ex;
-      }
+      raise<IntLibException> ("lib/ResIdSet", __LINE__, "Residue id selection of more than ",
+                              MAX_SELECTION, " identifiers");
   }
 
   oBinstream& ResIdSet::write (oBinstream &obs) const
@@ -148,7 +142,7 @@ namespace ribozen
     ibs >> count;
     ResId id;
     readCountedRecords (ibs, count, id, [this] (const ResId &r) { insert (r); },
-                        "lib/ResIdSet", 182);
+                        "lib/ResIdSet", RIBOZEN_FIXED_LINE (182));
     mIndex = begin ();
     return ibs;
   }

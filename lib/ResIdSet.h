@@ -20,7 +20,7 @@ namespace ribozen
 
   public:
     // A selection text may name at most this many identifiers, with those already held.
-    static const unsigned long long MAX_SELECTION = 1000000;
+    static constexpr unsigned long long MAX_SELECTION = 1000000;
 
     ResIdSet ();
     ResIdSet (int resno, char chainid);

@@ -279,11 +279,8 @@ namespace ribozen
   {
     iterator it = find (k);
     if (it == end ())
-      {
-        NoSuchAtomException ex ("", "lib/Residue", 339);
-        ex << "residue " << *this << " is missing atom " << k;
-        throw ex;
-      }
+      raise<NoSuchAtomException> ("lib/Residue", RIBOZEN_FIXED_LINE (339), "residue ", *this,
+                                  " is missing atom ", k);
     return it;
   }
 
@@ -291,11 +288,8 @@ namespace ribozen
   {
     const_iterator it = find (k);
     if (it == end ())
-      {
-        NoSuchAtomException ex ("", "lib/Residue", 356);
-        ex << "residue " << *this << " is missing atom " << k;
-        throw ex;
-      }
+      raise<NoSuchAtomException> ("lib/Residue", RIBOZEN_FIXED_LINE (356), "residue ", *this,
+                                  " is missing atom ", k);
     return it;
   }
 
@@ -311,11 +305,8 @@ namespace ribozen
   {
     Atom *atom = _get (aType);
     if (atom == nullptr)
-      {
-        NoSuchAtomException ex ("", "lib/Residue", 2401);
-        ex << "residue " << *this << " is missing atom " << aType;
-        throw ex;
-      }
+      raise<NoSuchAtomException> ("lib/Residue", RIBOZEN_FIXED_LINE (2401), "residue ", *this,
+                                  " is missing atom ", aType);
     return atom;
   }
 
@@ -361,7 +352,7 @@ namespace ribozen
 
   Residue::iterator Residue::erase (const iterator &rit)
   {
-    return _erase (rit, nullptr, "lib/Residue", 482);
+    return _erase (rit, nullptr, "lib/Residue", RIBOZEN_FIXED_LINE (482));
   }
 
   Residue::iterator Residue::_erase (const iterator &rit, std::vector<Atom *> *parallel,
@@ -394,11 +385,8 @@ namespace ribozen
       return end ();
     std::size_t it = atomIndex.rankOfKey (nextKey);
     if (it == atomIndex.size ())
-      {
-        FatalIntLibException ex ("", file, line);
-        ex << "failed to erase atom " << erasedType << " from " << *this;
-        throw ex;
-      }
+      raise<FatalIntLibException> (file, line, "failed to erase atom ", erasedType, " from ",
+                                   *this);
     return rit.filter ? iterator (this, it, *rit.filter) : iterator (this, it);
   }
 
@@ -467,7 +455,7 @@ namespace ribozen
 
     Atom atom;
     readCountedRecords (ibs, count, atom, [this] (const Atom &a) { insert (a); },
-                        "lib/Residue", 3133);
+                        "lib/Residue", RIBOZEN_FIXED_LINE (3133));
     finalize ();
     return ibs;
   }

@@ -74,9 +74,8 @@ namespace ribozen
       }
     catch (Exception &ex)
       {
-        IntLibException iex ("", "lib/Residue", 1561);
-        iex << "cannot evaluate pseudorotation for " << *this << "\n\t" << ex.what ();
-        throw iex;
+        raise<IntLibException> ("lib/Residue", RIBOZEN_FIXED_LINE (1561),
+                                "cannot evaluate pseudorotation for ", *this, "\n\t", ex.what ());
       }
     float theta3 = o4->torsionAngle (*c4, *c1, *c2);
     float theta4 = c1->torsionAngle (*o4, *c2, *c3);
@@ -105,9 +104,8 @@ namespace ribozen
       }
     catch (Exception &ex)
       {
-        IntLibException iex ("", "lib/Residue", 1593);
-        iex << "cannot evaluate pseudorotation for " << *this << "\n\t" << ex.what ();
-        throw iex;
+        raise<IntLibException> ("lib/Residue", RIBOZEN_FIXED_LINE (1593),
+                                "cannot evaluate pseudorotation for ", *this, "\n\t", ex.what ());
       }
     theta3 = o4->torsionAngle (*c4, *c1, *c2);
     theta4 = c1->torsionAngle (*o4, *c2, *c3);
@@ -164,9 +162,9 @@ namespace ribozen
       }
     catch (IntLibException &ex)
       {
-        IntLibException iex ("", "lib/Residue", 1641);
-        iex << "cannot evaluate glycosyl torsion for " << *this << "\n\t" << ex.what ();
-        throw iex;
+        raise<IntLibException> ("lib/Residue", RIBOZEN_FIXED_LINE (1641),
+                                "cannot evaluate glycosyl torsion for ", *this, "\n\t",
+                                ex.what ());
       }
   }
 
@@ -247,8 +245,8 @@ namespace ribozen
           }
         return std::sqrt (sum / (float) count);
       }
-    TypeException ex ("", "lib/Residue", 1831);
-    ex << "Distance metric is not defined for residues " << type << " and " << r.getType ();
-    throw ex;
+    raise<TypeException> ("lib/Residue", RIBOZEN_FIXED_LINE (1831),
+                          "Distance metric is not defined for residues ", type, " and ",
+                          r.getType ());
   }
 }

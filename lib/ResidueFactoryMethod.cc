@@ -16,9 +16,8 @@ namespace ribozen
       return new ExtendedResidueFM ();
     if (tag == 'R')
       return new ResidueFM ();
-    FatalIntLibException ex ("", "lib/ResidueFactoryMethod", 59);
-    ex << "Unknown ResidueFactoryMethod tag '" << tag << "' in binary stream.";
-    throw ex;
+    raise<FatalIntLibException> ("lib/ResidueFactoryMethod", RIBOZEN_FIXED_LINE (59),
+                                 "Unknown ResidueFactoryMethod tag '", tag, "' in binary stream.");
   }
 
   Residue* ResidueFM::createResidue () const { return new Residue (); }

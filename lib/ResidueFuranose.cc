@@ -51,9 +51,9 @@ namespace ribozen
       }
     catch (Exception &ex)
       {
-        IntLibException iex ("", "lib/Residue", 1682);
-        iex << "cannot evaluate pucker amplitude for " << *this << "\n\t" << ex.what ();
-        throw iex;
+        raise<IntLibException> ("lib/Residue", RIBOZEN_FIXED_LINE (1682),
+                                "cannot evaluate pucker amplitude for ", *this, "\n\t",
+                                ex.what ());
       }
   }
 
@@ -79,16 +79,12 @@ namespace ribozen
       }
     catch (Exception &ex)
       {
-        IntLibException iex ("", "lib/Residue", 1742);
-        iex << "cannot evaluate furanose type for " << *this << "\n\t" << ex.what ();
-        throw iex;
+        raise<IntLibException> ("lib/Residue", RIBOZEN_FIXED_LINE (1742),
+                                "cannot evaluate furanose type for ", *this, "\n\t", ex.what ());
       }
     if (ftype >= 16)
-      {
-        FatalIntLibException ex ("", "lib/Residue", 1768);
-        ex << "invalid furanose type id #" << ftype;
-        throw ex;
-      }
+      raise<FatalIntLibException> ("lib/Residue", RIBOZEN_FIXED_LINE (1768),
+                                   "invalid furanose type id #", ftype);
     return *kFuranoseTypes[ftype];
   }
 }

@@ -129,17 +129,6 @@ namespace ribozen
       atom->transform (t);
   }
 
-  namespace
-  {
-    // The type-check failure shared by the three base-atom namers.
-    void throwNoTerminus (const char *what, const ResidueType *rtype, int line)
-    {
-      TypeException ex ("", "lib/Residue", line);
-      ex << what << '"' << rtype << '"' << '.';
-      throw ex;
-    }
-  }
-
   const AtomType* Residue::nitrogenType19 (const ResidueType *rtype)
   {
     if (rtype != nullptr)
@@ -149,8 +138,8 @@ namespace ribozen
         if (rtype->isPyrimidine ())
           return AtomType::aN1;
       }
-    throwNoTerminus ("No terminus nitrogen known for residue type ", rtype, 2196);
-    return nullptr;
+    raise<TypeException> ("lib/Residue", RIBOZEN_FIXED_LINE (2196),
+                          "No terminus nitrogen known for residue type \"", rtype, "\".");
   }
 
   const AtomType* Residue::carbonType68 (const ResidueType *rtype)
@@ -162,8 +151,8 @@ namespace ribozen
         if (rtype->isPyrimidine ())
           return AtomType::aC6;
       }
-    throwNoTerminus ("No terminus carbon known for residue type ", rtype, 2226);
-    return nullptr;
+    raise<TypeException> ("lib/Residue", RIBOZEN_FIXED_LINE (2226),
+                          "No terminus carbon known for residue type \"", rtype, "\".");
   }
 
   const AtomType* Residue::carbonType24 (const ResidueType *rtype)
@@ -175,7 +164,7 @@ namespace ribozen
         if (rtype->isPyrimidine ())
           return AtomType::aC2;
       }
-    throwNoTerminus ("No terminus carbon known for residue type ", rtype, 2211);
-    return nullptr;
+    raise<TypeException> ("lib/Residue", RIBOZEN_FIXED_LINE (2211),
+                          "No terminus carbon known for residue type \"", rtype, "\".");
   }
 }

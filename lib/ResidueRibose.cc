@@ -150,9 +150,7 @@ namespace ribozen
       for (const Range &r : ranges)
         if (label == *r.label)
           return r;
-      TypeException ex ("", "lib/Residue", line);
-      ex << "unknown " << what << " type " << label;
-      throw ex;
+      raise<TypeException> ("lib/Residue", line, "unknown ", what, " type ", label);
     }
   }
 
@@ -186,11 +184,7 @@ namespace ribozen
     // Everything that can fail comes before the first atom is created, so that a refused
     // build leaves the residue as it was.
     if (lookup && !type->isRNA () && !type->isDNA ())
-      {
-        TypeException ex ("", "lib/Residue", __LINE__);
-        ex << "cannot build ribose on residue " << *this;
-        throw ex;
-      }
+      raise<TypeException> ("lib/Residue", __LINE__, "cannot build ribose on residue ", *this);
     const Atom *anchor5p = po4_5p == nullptr ? nullptr : po4_5p->_safe_get (AtomType::aO5p);
     const Atom *anchor3p = po4_3p == nullptr ? nullptr : po4_3p->_safe_get (AtomType::aO3p);
 
@@ -377,11 +371,8 @@ namespace ribozen
   void Residue::setFullTheoretical ()
   {
     if (!type->isNucleicAcid ())
-      {
-        IntLibException ex ("", "lib/Residue", __LINE__);
-        ex << "cannot create a full theoretical residue for " << *this;
-        throw ex;
-      }
+      raise<IntLibException> ("lib/Residue", __LINE__,
+                              "cannot create a full theoretical residue for ", *this);
     setTheoretical (false);
     buildRibose (PropertyType::pC3p_endo, PropertyType::pAnti, true, true);
   }

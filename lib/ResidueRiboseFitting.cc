@@ -46,19 +46,12 @@ namespace ribozen
     const bool build5p = po4_5p == nullptr;
     const bool build3p = po4_3p == nullptr;
     if (build5p && build3p)
-      {
-        IntLibException ex ("", "lib/Residue", __LINE__);
-        ex << "needs at least one phosphate to build ribose for " << *this;
-        throw ex;
-      }
+      raise<IntLibException> ("lib/Residue", __LINE__,
+                              "needs at least one phosphate to build ribose for ", *this);
     // Tuning values that would keep the search from ending.
     if (!(minshift > 0) || !(mindrop >= 0) || !(shiftrate > 0 && shiftrate < 1))
-      {
-        IntLibException ex ("", "lib/Residue", __LINE__);
-        ex << "invalid ribose search tuning for " << *this
-           << ": needs minshift > 0, mindrop >= 0 and 0 < shiftrate < 1";
-        throw ex;
-      }
+      raise<IntLibException> ("lib/Residue", __LINE__, "invalid ribose search tuning for ", *this,
+                              ": needs minshift > 0, mindrop >= 0 and 0 < shiftrate < 1");
 
     // The ranges are read before anything is changed, so that an unknown label leaves the
     // residue as it was.
@@ -150,22 +143,15 @@ namespace ribozen
                                           const HomogeneousTransfo &ref_override)
   {
     if (po4_3p == nullptr)
-      {
-        IntLibException ex ("", "lib/Residue", __LINE__);
-        ex << "3' phosphate is mandatory to estimate ribose for " << *this;
-        throw ex;
-      }
+      raise<IntLibException> ("lib/Residue", __LINE__,
+                              "3' phosphate is mandatory to estimate ribose for ", *this);
     const bool build5p = po4_5p == nullptr;
 
     // The reach of the 3' phosphate is judged before the sugar atoms are looked up, so that
     // a phosphate out of reach leaves no new atom at the origin. The checks of the
     // preprocessing come first.
     if (!type->isRNA () && !type->isDNA ())
-      {
-        TypeException ex ("", "lib/Residue", __LINE__);
-        ex << "cannot build ribose on residue " << *this;
-        throw ex;
-      }
+      raise<TypeException> ("lib/Residue", __LINE__, "cannot build ribose on residue ", *this);
     if (po4_5p != nullptr)
       po4_5p->_safe_get (AtomType::aO5p);
     Atom target (*po4_3p->_safe_get (AtomType::aO3p));

@@ -31,11 +31,8 @@ namespace ribozen
 
     // Refused before anything is changed: the residue keeps its atoms.
     if (table == nullptr)
-      {
-        IntLibException ex ("", "lib/Residue", __LINE__);
-        ex << "cannot create a theoretical residue for " << *this;
-        throw ex;
-      }
+      raise<IntLibException> ("lib/Residue", __LINE__, "cannot create a theoretical residue for ",
+                              *this);
 
     clear ();
     for (std::size_t i = 0; i < table->count; ++i)

@@ -30,9 +30,8 @@ namespace ribozen
 
   ResidueType::ResidueType (const ResidueType &other) : CreationSerial (other)
   {
-    FatalIntLibException ex ("", "lib/ResidueType", 139);
-    ex << "Use of copy constructor for class ResidueType is prohibited.";
-    throw ex;
+    raise<FatalIntLibException> ("lib/ResidueType", RIBOZEN_FIXED_LINE (139),
+                                 "Use of copy constructor for class ResidueType is prohibited.");
   }
 
   ResidueType::~ResidueType () {}
@@ -103,8 +102,9 @@ namespace ribozen
 
   oBinstream& operator<< (oBinstream &out, const ResidueType *t)
   {
-    return writeTypeKey (out, t, "lib/ResidueType", 261,
-                         "Cannot write null-pointed residue type to binstream: use ResidueType::rNull");
+    return writeTypeKey (out, t, "lib/ResidueType", RIBOZEN_FIXED_LINE (261),
+                         "Cannot write null-pointed residue type to binstream: use "
+                         "ResidueType::rNull");
   }
 
   iBinstream& operator>> (iBinstream &in, const ResidueType *&t)

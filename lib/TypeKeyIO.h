@@ -17,11 +17,7 @@ namespace ribozen
   oBinstream& writeTypeKey (oBinstream &out, const T *t, const char *file, int line, const char *refusal)
   {
     if (t == nullptr)
-      {
-        FatalIntLibException ex ("", file, line);
-        ex << refusal;
-        throw ex;
-      }
+      raise<FatalIntLibException> (file, line, refusal);
     return t->output (out);
   }
 

@@ -71,9 +71,8 @@ namespace ribozen
     // The library may throw the stream failure under another ABI's class, so catch the base.
     catch (const std::exception &failure)
       {
-        IntLibException ex ("", "lib/Version", __LINE__);
-        ex << "failed to initialize version to \"" << s << "\": " << failure.what ();
-        throw ex;
+        raise<IntLibException> ("lib/Version", __LINE__, "failed to initialize version to \"", s,
+                                "\": ", failure.what ());
       }
   }
 
