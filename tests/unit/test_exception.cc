@@ -206,3 +206,26 @@ TEST (Exception, RaiseProtocolKeepsClassLocationAndMessage)
   EXPECT_THROW (throw ConnectionException ("x"), SocketException);
   EXPECT_THROW (throw InterruptException (), std::exception);
 }
+
+TEST (Exception, RaiseThrowsTheClassAtItsPlaceWithTheParts)
+{
+  try
+    {
+      raise<TypeException> ("lib/Residue", RIBOZEN_FIXED_LINE (42), "residue ", 17, " is not ",
+                            'A', std::string (" but "), 2.5f);
+    }
+  catch (const IntLibException &caught)
+    {
+      EXPECT_NE (nullptr, dynamic_cast<const TypeException*> (&caught));
+      EXPECT_EQ ("lib/Residue:42: TypeException: residue 17 is not A but 2.5", printed (caught));
+    }
+  try
+    {
+      raise<NullPointerException> ("lib/Algo", 68);
+    }
+  catch (const IntLibException &caught)
+    {
+      EXPECT_NE (nullptr, dynamic_cast<const NullPointerException*> (&caught));
+      EXPECT_EQ ("lib/Algo:68: ", printed (caught));
+    }
+}
