@@ -234,19 +234,19 @@ namespace annotate
 
   ModelFactoryMethod* AnnotateModelFM::clone () const
   {
-    return new AnnotateModelFM (residueSelection, environment, rFM);
+    return new AnnotateModelFM (residueSelection, environment, rFM.get ());
   }
 
   AnnotateModelFM::~AnnotateModelFM () {}
 
   AbstractModel* AnnotateModelFM::createModel () const
   {
-    return new AnnotateModel (residueSelection, environment, rFM);
+    return new AnnotateModel (residueSelection, environment, rFM.get ());
   }
 
   AbstractModel* AnnotateModelFM::createModel (const AbstractModel &model) const
   {
-    return new AnnotateModel (model, residueSelection, environment, rFM);
+    return new AnnotateModel (model, residueSelection, environment, rFM.get ());
   }
 
   oBinstream& AnnotateModelFM::write (oBinstream &obs) const { return obs; }

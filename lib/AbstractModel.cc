@@ -35,24 +35,19 @@ namespace ribozen
     : residueFM (right.residueFM->clone ())
   {}
 
-  AbstractModel::~AbstractModel ()
-  {
-    delete residueFM;
-  }
+  AbstractModel::~AbstractModel () = default;
 
   AbstractModel& AbstractModel::operator= (const AbstractModel &right)
   {
     if (this != &right)
-      setResidueFM (right.residueFM);
+      setResidueFM (right.residueFM.get ());
     return *this;
   }
 
   // The clone is taken before the old factory goes, so a model may be given its own factory.
   void AbstractModel::setResidueFM (const ResidueFactoryMethod *fm)
   {
-    ResidueFactoryMethod *fresh = cloneOrDefault (fm);
-    delete residueFM;
-    residueFM = fresh;
+    residueFM.reset (cloneOrDefault (fm));
   }
 
   AbstractModel::model_iterator AbstractModel::find (const ResId &id)

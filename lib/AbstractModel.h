@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -116,8 +117,8 @@ namespace ribozen
     typedef model_const_iterator const_iterator;
 
   protected:
-    // Owned, never null.
-    ResidueFactoryMethod *residueFM;
+    // Never null.
+    std::unique_ptr<ResidueFactoryMethod> residueFM;
 
   public:
     // A clone of fm, or an extended-residue factory when fm is null.
@@ -161,7 +162,7 @@ namespace ribozen
     virtual oBinstream& output (oBinstream &obs) const = 0;
     virtual iBinstream& input (iBinstream &ibs) = 0;
 
-    const ResidueFactoryMethod* getResidueFM () const { return residueFM; }
+    const ResidueFactoryMethod* getResidueFM () const { return residueFM.get (); }
     // Residues already held keep their class.
     void setResidueFM (const ResidueFactoryMethod *fm);
 

@@ -52,20 +52,10 @@ namespace ribozen
   template class AtomSetSimple<AtomSetHydrogen, AtomSet::ATOMSET_HYDROGEN>;
   template class AtomSetSimple<AtomSetLP, AtomSet::ATOMSET_LP>;
 
-  AtomSetNot::AtomSetNot (const AtomSetNot &other)
-    : AtomSet (other), op (other.op == nullptr ? nullptr : other.op->clone ())
-  {}
-
-  AtomSetNot::~AtomSetNot () { delete op; }
-
   AtomSetNot& AtomSetNot::operator= (const AtomSetNot &other)
   {
     if (this != &other)
-      {
-        AtomSet *copy = other.op == nullptr ? nullptr : other.op->clone ();
-        delete op;
-        op = copy;
-      }
+      op = copy (other.op);
     return *this;
   }
 
@@ -85,30 +75,13 @@ namespace ribozen
   }
 
   template <class Self, int Tag>
-  AtomSetBinary<Self, Tag>::AtomSetBinary (const AtomSetBinary &other)
-    : AtomSet (other),
-      op1 (other.op1 == nullptr ? nullptr : other.op1->clone ()),
-      op2 (other.op2 == nullptr ? nullptr : other.op2->clone ())
-  {}
-
-  template <class Self, int Tag>
-  AtomSetBinary<Self, Tag>::~AtomSetBinary ()
-  {
-    delete op1;
-    delete op2;
-  }
-
-  template <class Self, int Tag>
   AtomSetBinary<Self, Tag>& AtomSetBinary<Self, Tag>::operator= (const AtomSetBinary &other)
   {
     if (this != &other)
       {
-        std::unique_ptr<AtomSet> copy1 (other.op1 == nullptr ? nullptr : other.op1->clone ());
-        std::unique_ptr<AtomSet> copy2 (other.op2 == nullptr ? nullptr : other.op2->clone ());
-        delete op1;
-        delete op2;
-        op1 = copy1.release ();
-        op2 = copy2.release ();
+        std::unique_ptr<AtomSet> copy1 = copy (other.op1);
+        op2 = copy (other.op2);
+        op1 = std::move (copy1);
       }
     return *this;
   }

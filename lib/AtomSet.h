@@ -5,6 +5,7 @@
 #ifndef RIBOZEN_ATOMSET_H
 #define RIBOZEN_ATOMSET_H
 
+#include <memory>
 #include <ostream>
 
 namespace ribozen
@@ -30,7 +31,10 @@ namespace ribozen
     static constexpr int ATOMSET_ATOM = 10;
 
     virtual AtomSet* clone () const = 0;
-    virtual ~AtomSet () {}
+    virtual ~AtomSet () = default;
+    // A copy of an owned filter; null for null.
+    static std::unique_ptr<AtomSet> copy (const std::unique_ptr<AtomSet> &set)
+    { return std::unique_ptr<AtomSet> (set ? set->clone () : nullptr); }
     virtual bool operator() (const Atom &atom) const = 0;
     virtual int getSetNumber () const = 0;
     virtual std::ostream& output (std::ostream &os) const = 0;
@@ -74,14 +78,13 @@ namespace ribozen
   // Negation; adopts its operand.
   class AtomSetNot : public AtomSet
   {
-    AtomSet *op;
+    std::unique_ptr<AtomSet> op;
 
   public:
     static const char representation[];
 
     AtomSetNot (AtomSet *x) : op (x) {}
-    AtomSetNot (const AtomSetNot &other);
-    ~AtomSetNot () override;
+    AtomSetNot (const AtomSetNot &other) : AtomSet (other), op (copy (other.op)) {}
     AtomSetNot& operator= (const AtomSetNot &other);
 
     AtomSet* clone () const override { return new AtomSetNot (*this); }
@@ -97,13 +100,14 @@ namespace ribozen
   class AtomSetBinary : public AtomSet
   {
   protected:
-    AtomSet *op1;
-    AtomSet *op2;
+    std::unique_ptr<AtomSet> op1;
+    std::unique_ptr<AtomSet> op2;
 
   public:
     AtomSetBinary (AtomSet *x, AtomSet *y) : op1 (x), op2 (y) {}
-    AtomSetBinary (const AtomSetBinary &other);
-    ~AtomSetBinary () override;
+    AtomSetBinary (const AtomSetBinary &other)
+      : AtomSet (other), op1 (copy (other.op1)), op2 (copy (other.op2))
+    {}
     AtomSetBinary& operator= (const AtomSetBinary &other);
 
     AtomSet* clone () const override { return new Self (static_cast<const Self &> (*this)); }

@@ -39,21 +39,9 @@ namespace ribozen
     _assign (exres);
   }
 
-  ExtendedResidue::~ExtendedResidue () { _release_local (); }
-
-  void ExtendedResidue::_release_local ()
-  {
-    for (Atom *atom : atomLocal)
-      delete atom;
-    atomLocal.clear ();
-  }
-
   void ExtendedResidue::_local_from_global ()
   {
-    _release_local ();
-    atomLocal.reserve (atomGlobal.size ());
-    for (const Atom *atom : atomGlobal)
-      atomLocal.push_back (atom->clone ());
+    atomLocal = _clone_atoms (atomGlobal);
     referential = HomogeneousTransfo ();
     placed = true;
   }
@@ -84,21 +72,7 @@ namespace ribozen
 
   void ExtendedResidue::_assign (const ExtendedResidue &exres)
   {
-    std::vector<Atom *> copies;
-    copies.reserve (exres.atomLocal.size ());
-    try
-      {
-        for (const Atom *atom : exres.atomLocal)
-          copies.push_back (atom->clone ());
-      }
-    catch (...)
-      {
-        for (Atom *atom : copies)
-          delete atom;
-        throw;
-      }
-    _release_local ();
-    atomLocal.swap (copies);
+    atomLocal = _clone_atoms (exres.atomLocal);
     referential = exres.referential;
     placed = exres.placed;
   }
@@ -145,16 +119,16 @@ namespace ribozen
         AtomIndex::reserveOneMore (atomLocal);
         atomIndex.reserveOneMore ();
         atomIndex.insert (atom.getType (), n);
-        atomGlobal.push_back (global.release ());
-        atomLocal.push_back (local.release ());
+        atomGlobal.push_back (std::move (global));
+        atomLocal.push_back (std::move (local));
         rib_dirty_ref = true;
       }
     else
       {
         p = found->pos;
-        if (atomGlobal[p] != &atom)
+        if (atomGlobal[p].get () != &atom)
           *atomGlobal[p] = atom;
-        if (atomLocal[p] != &atom)
+        if (atomLocal[p].get () != &atom)
           *atomLocal[p] = atom;
       }
     atomLocal[p]->transform (referential.invert ());
@@ -165,16 +139,16 @@ namespace ribozen
     const unsigned int n = size ();
     AtomIndex::const_iterator found = atomIndex.find (aType);
     if (found != atomIndex.end ())
-      return atomLocal[found->pos];
+      return atomLocal[found->pos].get ();
     std::unique_ptr<Atom> global (new Atom (0, 0, 0, aType)), local (new Atom (0, 0, 0, aType));
     AtomIndex::reserveOneMore (atomGlobal);
     AtomIndex::reserveOneMore (atomLocal);
     atomIndex.reserveOneMore ();
     atomIndex.insert (aType, n);
-    atomGlobal.push_back (global.release ());
-    atomLocal.push_back (local.release ());
+    atomGlobal.push_back (std::move (global));
+    atomLocal.push_back (std::move (local));
     rib_dirty_ref = true;
-    return atomLocal.back ();
+    return atomLocal.back ().get ();
   }
 
   Residue::iterator ExtendedResidue::erase (const iterator &rit)
@@ -184,7 +158,7 @@ namespace ribozen
 
   void ExtendedResidue::clear ()
   {
-    _release_local ();
+    atomLocal.clear ();
     referential = HomogeneousTransfo ();
     Residue::clear ();
   }

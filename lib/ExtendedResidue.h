@@ -17,7 +17,7 @@ namespace ribozen
   {
   protected:
     // One owned atom per atom of atomGlobal, same position and type, in the residue's frame.
-    std::vector<Atom *> atomLocal;
+    AtomVector atomLocal;
     // Model coordinates of an atom = referential applied to its local coordinates.
     HomogeneousTransfo referential;
     // Whether the model coordinates are current.
@@ -31,7 +31,7 @@ namespace ribozen
     ExtendedResidue (const ExtendedResidue &exres);
 
     ExtendedResidue* clone () const override { return new ExtendedResidue (*this); }
-    ~ExtendedResidue () override;
+    ~ExtendedResidue () override = default;
     ExtendedResidue& assign (const Residue &res) override { return assignNV (res); }
     ExtendedResidue& assignNV (const Residue &res);
     ExtendedResidue& operator= (const ExtendedResidue &exres);
@@ -63,7 +63,6 @@ namespace ribozen
     std::ostream& _display (std::ostream &os) const;
 
   private:
-    void _release_local ();
     // Local atoms as clones of the model atoms, with the identity frame.
     void _local_from_global ();
   };

@@ -19,10 +19,7 @@ namespace ribozen
     : rFM (right.rFM->clone ())
   {}
 
-  ModelFactoryMethod::~ModelFactoryMethod ()
-  {
-    delete rFM;
-  }
+  ModelFactoryMethod::~ModelFactoryMethod () = default;
 
   oBinstream& ModelFactoryMethod::write (oBinstream &obs) const
   {
@@ -64,19 +61,17 @@ namespace ribozen
 
   void ModelFactoryMethod::_read (iBinstream &ibs)
   {
-    ResidueFactoryMethod *fresh = ResidueFactoryMethod::read (ibs);
-    delete rFM;
-    rFM = fresh;
+    rFM.reset (ResidueFactoryMethod::read (ibs));
   }
 
   AbstractModel* ModelFM::createModel () const
   {
-    return new Model (rFM);
+    return new Model (rFM.get ());
   }
 
   AbstractModel* ModelFM::createModel (const AbstractModel &model) const
   {
-    return new Model (model, rFM);
+    return new Model (model, rFM.get ());
   }
 
   oBinstream& ModelFM::write (oBinstream &obs) const
@@ -87,12 +82,12 @@ namespace ribozen
 
   AbstractModel* GraphModelFM::createModel () const
   {
-    return new GraphModel (rFM);
+    return new GraphModel (rFM.get ());
   }
 
   AbstractModel* GraphModelFM::createModel (const AbstractModel &model) const
   {
-    return new GraphModel (model, rFM);
+    return new GraphModel (model, rFM.get ());
   }
 
   oBinstream& GraphModelFM::write (oBinstream &obs) const

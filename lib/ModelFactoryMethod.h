@@ -5,6 +5,8 @@
 #ifndef RIBOZEN_MODELFACTORYMETHOD_H
 #define RIBOZEN_MODELFACTORYMETHOD_H
 
+#include <memory>
+
 namespace ribozen
 {
   class AbstractModel;
@@ -16,8 +18,8 @@ namespace ribozen
   class ModelFactoryMethod
   {
   protected:
-    // Owned, never null.
-    ResidueFactoryMethod *rFM;
+    // Never null.
+    std::unique_ptr<ResidueFactoryMethod> rFM;
 
   public:
     // A clone of fm, or an extended-residue factory when fm is null.
@@ -36,7 +38,7 @@ namespace ribozen
     Residue* createResidue () const;
     Residue* createResidue (const Residue &res) const;
 
-    const ResidueFactoryMethod* getResidueFM () const { return rFM; }
+    const ResidueFactoryMethod* getResidueFM () const { return rFM.get (); }
 
     // A new factory from its record; the caller owns it. An unknown tag raises
     // FatalIntLibException.

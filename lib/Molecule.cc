@@ -70,7 +70,6 @@ namespace ribozen
   {
     for (AbstractModel *model : models)
       delete model;
-    delete modelFM;
   }
 
   Molecule& Molecule::operator= (const Molecule &right)
@@ -78,9 +77,7 @@ namespace ribozen
     if (this != &right)
       {
         clear ();
-        ModelFactoryMethod *fm = right.modelFM->clone ();
-        delete modelFM;
-        modelFM = fm;
+        modelFM.reset (right.modelFM->clone ());
         header = right.header;
         properties = right.properties;
         for (const AbstractModel *model : right.models)
@@ -99,9 +96,7 @@ namespace ribozen
 
   void Molecule::setModelFM (const ModelFactoryMethod *fm)
   {
-    ModelFactoryMethod *next = factoryOrDefault (fm);
-    delete modelFM;
-    modelFM = next;
+    modelFM.reset (factoryOrDefault (fm));
   }
 
   Molecule::iterator Molecule::insert (const AbstractModel &model)
@@ -197,11 +192,9 @@ namespace ribozen
   iBinstream& Molecule::read (iBinstream &ibs)
   {
     clear ();
-    std::unique_ptr<ModelFactoryMethod> fm (ModelFactoryMethod::read (ibs));
-    delete modelFM;
-    modelFM = fm.release ();
+    modelFM.reset (ModelFactoryMethod::read (ibs));
 
-    ModelRecord model { modelFM, nullptr };
+    ModelRecord model { modelFM.get (), nullptr };
     readCountedRecords (ibs, readCount (ibs, __LINE__), model, [this] (ModelRecord &r) {
         models.push_back (r.model.release ());
       }, "lib/Molecule", __LINE__);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <list>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -79,7 +80,7 @@ namespace ribozen
     ModelList models;
     std::map<std::string, std::string> properties;
     // Owned, never null.
-    ModelFactoryMethod *modelFM;
+    std::unique_ptr<ModelFactoryMethod> modelFM;
 
   public:
     // A clone of fm, or a plain-model factory of extended residues when fm is null.
@@ -93,7 +94,7 @@ namespace ribozen
     // Deletes the models and empties the properties; the header and the factory stay.
     virtual void clear ();
 
-    const ModelFactoryMethod* getModelFM () const { return modelFM; }
+    const ModelFactoryMethod* getModelFM () const { return modelFM.get (); }
     void setModelFM (const ModelFactoryMethod *fm);
     const PdbFileHeader& getHeader () const { return header; }
     void setHeader (const PdbFileHeader &h) { header = h; }

@@ -546,7 +546,7 @@ namespace ribozen
   void oPdbstream::_init ()
   {
     header_written = false;
-    atomset = new AtomSetNot (new AtomSetOr (new AtomSetLP (), new AtomSetPSE ()));
+    atomset.reset (new AtomSetNot (new AtomSetOr (new AtomSetLP (), new AtomSetPSE ())));
     rtype = ResidueType::rNull;
     rid = ResId ();
     modelnb = 1;
@@ -562,7 +562,6 @@ namespace ribozen
   {
     if (end_pending)
       close ();
-    delete atomset;
   }
 
   void oPdbstream::setResidueType (const ResidueType *t)
@@ -572,9 +571,7 @@ namespace ribozen
 
   void oPdbstream::setAtomSet (const AtomSet &as)
   {
-    AtomSet *copy = as.clone ();
-    delete atomset;
-    atomset = copy;
+    atomset.reset (as.clone ());
   }
 
   void oPdbstream::setPDBType (unsigned int type)

@@ -199,7 +199,7 @@ namespace ribozen
   {
     PdbFileHeader header;
     bool header_written;
-    AtomSet *atomset;
+    std::unique_ptr<AtomSet> atomset;
     const ResidueType *rtype;
     ResId rid;
     int modelnb;

@@ -43,7 +43,7 @@ namespace ribozen
   template <bool Const>
   Residue::BasicIterator<Const>::BasicIterator (const BasicIterator &right)
     : res (right.res), pos (right.pos),
-      filter (right.filter ? right.filter->clone () : nullptr)
+      filter (AtomSet::copy (right.filter))
   {}
 
   template <bool Const>
@@ -51,10 +51,9 @@ namespace ribozen
   {
     if (this != &right)
       {
-        std::unique_ptr<AtomSet> copy (right.filter ? right.filter->clone () : nullptr);
+        filter = AtomSet::copy (right.filter);
         res = right.res;
         pos = right.pos;
-        filter = std::move (copy);
       }
     return *this;
   }
@@ -170,21 +169,19 @@ namespace ribozen
     res.place ();
     type = res.type;
     resId = res.resId;
-    atomGlobal.reserve (res.atomGlobal.size ());
-    for (const Atom *atom : res.atomGlobal)
-      atomGlobal.push_back (atom->clone ());
+    atomGlobal = _clone_atoms (res.atomGlobal);
     atomIndex = res.atomIndex;
     rib_built_valid = res.rib_built_valid;
     rib_built_count = res.rib_built_count;
   }
 
-  Residue::~Residue () { _release_atoms (); }
-
-  void Residue::_release_atoms ()
+  Residue::AtomVector Residue::_clone_atoms (const AtomVector &atoms)
   {
-    for (Atom *atom : atomGlobal)
-      delete atom;
-    atomGlobal.clear ();
+    AtomVector copies;
+    copies.reserve (atoms.size ());
+    for (const std::unique_ptr<Atom> &atom : atoms)
+      copies.emplace_back (atom->clone ());
+    return copies;
   }
 
   void Residue::_null_ribose_pointers ()
@@ -205,21 +202,8 @@ namespace ribozen
   {
     res.place ();
     // Clone first, so that a failed allocation leaves this residue as it was.
-    std::vector<Atom *> copies;
-    copies.reserve (res.atomGlobal.size ());
-    try
-      {
-        for (const Atom *atom : res.atomGlobal)
-          copies.push_back (atom->clone ());
-      }
-    catch (...)
-      {
-        for (Atom *atom : copies)
-          delete atom;
-        throw;
-      }
+    AtomVector copies = _clone_atoms (res.atomGlobal);
     AtomIndex index (res.atomIndex);
-    _release_atoms ();
     atomGlobal.swap (copies);
     atomIndex.swap (index);
     type = res.type;
@@ -321,13 +305,13 @@ namespace ribozen
         // Room first, so that nothing fails between the two insertions.
         AtomIndex::reserveOneMore (atomGlobal);
         atomIndex.reserveOneMore ();
-        atomGlobal.push_back (atom.clone ());
+        atomGlobal.emplace_back (atom.clone ());
         atomIndex.insert (atom.getType (), n);
         rib_dirty_ref = true;
       }
     else
       {
-        Atom *stored = atomGlobal[found->pos];
+        Atom *stored = atomGlobal[found->pos].get ();
         if (stored != &atom)
           *stored = atom;
       }
@@ -338,14 +322,13 @@ namespace ribozen
     const unsigned int n = size ();
     AtomIndex::const_iterator found = atomIndex.find (aType);
     if (found != atomIndex.end ())
-      return atomGlobal[found->pos];
+      return atomGlobal[found->pos].get ();
     AtomIndex::reserveOneMore (atomGlobal);
     atomIndex.reserveOneMore ();
-    Atom *atom = new Atom (0, 0, 0, aType);
-    atomGlobal.push_back (atom);
+    atomGlobal.emplace_back (new Atom (0, 0, 0, aType));
     atomIndex.insert (aType, n);
     rib_dirty_ref = true;
-    return atom;
+    return atomGlobal.back ().get ();
   }
 
   Residue::iterator Residue::erase (const AtomType *atype) { return erase (find (atype)); }
@@ -355,8 +338,8 @@ namespace ribozen
     return _erase (rit, nullptr, "lib/Residue", RIBOZEN_FIXED_LINE (482));
   }
 
-  Residue::iterator Residue::_erase (const iterator &rit, std::vector<Atom *> *parallel,
-                                     const char *file, int line)
+  Residue::iterator Residue::_erase (const iterator &rit, AtomVector *parallel, const char *file,
+                                     int line)
   {
     if (rit == end ())
       return end ();
@@ -369,13 +352,9 @@ namespace ribozen
 
     const unsigned int p = atomIndex[rit.pos].pos;
     const AtomType *erasedType = atomGlobal[p]->getType ();
-    delete atomGlobal[p];
     atomGlobal.erase (atomGlobal.begin () + p);
     if (parallel != nullptr)
-      {
-        delete (*parallel)[p];
-        parallel->erase (parallel->begin () + p);
-      }
+      parallel->erase (parallel->begin () + p);
 
     // Renumber the index rather than rebuild it from the atoms' types: an atom whose type a
     // caller changed in place then still keeps exactly one entry.
@@ -392,7 +371,7 @@ namespace ribozen
 
   void Residue::clear ()
   {
-    _release_atoms ();
+    atomGlobal.clear ();
     atomIndex.clear ();
     _null_ribose_pointers ();
     rib_dirty_ref = true;
@@ -401,7 +380,7 @@ namespace ribozen
 
   void Residue::transform (const HomogeneousTransfo &m)
   {
-    for (Atom *atom : atomGlobal)
+    for (std::unique_ptr<Atom> &atom : atomGlobal)
       atom->transform (m);
   }
 

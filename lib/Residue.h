@@ -65,7 +65,7 @@ namespace ribozen
       // A constant iterator from a mutable one.
       template <bool C = Const, typename = typename std::enable_if<C>::type>
       BasicIterator (const BasicIterator<false> &right)
-        : res (right.res), pos (right.pos), filter (right.filter ? right.filter->clone () : nullptr)
+        : res (right.res), pos (right.pos), filter (AtomSet::copy (right.filter))
       {}
 
       BasicIterator& operator= (const BasicIterator &right);
@@ -98,11 +98,13 @@ namespace ribozen
     typedef ResidueConstIterator const_iterator;
 
   protected:
+    typedef std::vector<std::unique_ptr<Atom> > AtomVector;
+
     // Never null: a null type is stored as ResidueType::rNull.
     const ResidueType *type;
     ResId resId;
     // Owned atoms, in the order of first insertion, in model coordinates.
-    std::vector<Atom *> atomGlobal;
+    AtomVector atomGlobal;
     // Atom type -> position in atomGlobal, in atom type creation order.
     AtomIndex atomIndex;
 
@@ -142,7 +144,7 @@ namespace ribozen
     Residue (const Residue &res);
 
     virtual Residue* clone () const { return new Residue (*this); }
-    virtual ~Residue ();
+    virtual ~Residue () = default;
     virtual Residue& assign (const Residue &res);
 
     const ResidueType* getType () const { return type; }
@@ -283,11 +285,11 @@ namespace ribozen
     void _transform_ribose (const HomogeneousTransfo &tfo, bool build5p, bool build3p);
 
     // The removal shared with ExtendedResidue, which drops the same slot of its local atoms.
-    iterator _erase (const iterator &rit, std::vector<Atom *> *parallel, const char *file,
-                     int line);
+    iterator _erase (const iterator &rit, AtomVector *parallel, const char *file, int line);
+    // Copies of the atoms, in the same order.
+    static AtomVector _clone_atoms (const AtomVector &atoms);
 
   private:
-    void _release_atoms ();
     void _null_ribose_pointers ();
   };
 
