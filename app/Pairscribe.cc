@@ -159,47 +159,50 @@ namespace
                                    buf.error_text ());
   }
 
-  Molecule* loadFile (const std::string &name)
+  // The factory of the annotated models, with the options' selection and environment.
+  annotate::AnnotateModelFM annotationFactory ()
   {
     ResidueFM rFM;
-    annotate::AnnotateModelFM fm (residueSelection, environment, &rFM);
+    return annotate::AnnotateModelFM (residueSelection, environment, &rFM);
+  }
 
-    if (binary)
+  // Reads one molecule from the file through a Stream (null, with a message naming the kind
+  // of file, when it cannot be opened); atEnd checks the stream after the molecule.
+  template <class Stream, class AtEnd>
+  Molecule* readMolecule (const std::string &name, const char *kind,
+                          const ModelFactoryMethod &fm, AtEnd atEnd)
+  {
+    Stream in;
+    in.open (name.c_str ());
+    if (in.fail () || in.bad ())
       {
-        izfBinstream ibs;
-        ibs.open (name.c_str ());
-        if (ibs.fail () || ibs.bad ())
-          {
-            gErr (0) << PROGNAME << ": cannot open binary file '" << name << "'." << std::endl;
-            return nullptr;
-          }
-        std::unique_ptr<Molecule> molecule (new Molecule (&fm));
-        ibs >> *molecule;
-        // The file is one molecule: what follows it is corrupt data, and reading on to the
-        // end has zlib check the gzip trailer.
-        if (ibs.rdbuf ()->sgetc () != std::char_traits<char>::eof ())
-          raise<FatalIntLibException> ("app/Pairscribe", __LINE__,
-                                       "unexpected data after the molecule in '", name, "'");
-        checkRead (*ibs.rdbuf (), name);
-        ibs.close ();
-        return molecule.release ();
-      }
-
-    if (Molecule *molecule = readRnaml (name, fm))
-      return molecule;
-
-    izfPdbstream ips;
-    ips.open (name.c_str ());
-    if (ips.fail () || ips.bad ())
-      {
-        gErr (0) << PROGNAME << ": cannot open pdb file '" << name << "'." << std::endl;
+        gErr (0) << PROGNAME << ": cannot open " << kind << " file '" << name << "'." << std::endl;
         return nullptr;
       }
     std::unique_ptr<Molecule> molecule (new Molecule (&fm));
-    ips >> *molecule;
-    checkRead (*ips.rdbuf (), name);
-    ips.close ();
+    in >> *molecule;
+    atEnd (in);
+    checkRead (*in.rdbuf (), name);
+    in.close ();
     return molecule.release ();
+  }
+
+  Molecule* loadFile (const std::string &name)
+  {
+    const annotate::AnnotateModelFM fm = annotationFactory ();
+
+    if (binary)
+      return readMolecule<izfBinstream> (name, "binary", fm, [&name] (izfBinstream &ibs) {
+          // The file is one molecule: what follows it is corrupt data, and reading on to the
+          // end has zlib check the gzip trailer.
+          if (ibs.rdbuf ()->sgetc () != std::char_traits<char>::eof ())
+            raise<FatalIntLibException> ("app/Pairscribe", __LINE__,
+                                         "unexpected data after the molecule in '", name, "'");
+        });
+
+    if (Molecule *molecule = readRnaml (name, fm))
+      return molecule;
+    return readMolecule<izfPdbstream> (name, "pdb", fm, [] (izfPdbstream &) {});
   }
 
   // One line on gErr, after the report written so far.
@@ -236,9 +239,7 @@ namespace
   {
     if (annotate::AnnotateModel *am = dynamic_cast<annotate::AnnotateModel*> (&model))
       return *am;
-    ResidueFM rFM;
-    annotate::AnnotateModelFM fm (residueSelection, environment, &rFM);
-    holder.reset (fm.createModel (model));
+    holder.reset (annotationFactory ().createModel (model));
     return dynamic_cast<annotate::AnnotateModel&> (*holder);
   }
 
