@@ -23,15 +23,10 @@ namespace ribozen
     Atom () : Vector3D (), type (AtomType::aNull) {}
     Atom (float px, float py, float pz, const AtomType *t) : Vector3D (px, py, pz), type (t) {}
     Atom (const Vector3D &v, const AtomType *t) : Vector3D (v), type (t) {}
-    Atom (const Atom &other) : Vector3D (other), type (other.type) {}
-    ~Atom () override {}
+    Atom (const Atom &other) = default;
+    ~Atom () override = default;
 
-    Atom& operator= (const Atom &other)
-    {
-      Vector3D::operator= (other);
-      type = other.type;
-      return *this;
-    }
+    Atom& operator= (const Atom &other) = default;
 
     virtual Atom* clone () const { return new Atom (*this); }
 

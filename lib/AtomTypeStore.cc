@@ -2,6 +2,7 @@
 // evaluation of force-field rules.
 #include "AtomTypeStore.h"
 
+#include <iterator>
 #include <ostream>
 
 #include "Messagestream.h"
@@ -22,7 +23,7 @@ namespace ribozen
 #undef RIBOZEN_ATOM_ROW
   };
 
-  const std::size_t AtomTypeStore::builtinCount = sizeof (builtins) / sizeof (builtins[0]);
+  const std::size_t AtomTypeStore::builtinCount = std::size (builtins);
 
   AtomTypeStore::AtomTypeStore ()
   {

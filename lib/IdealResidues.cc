@@ -4,6 +4,8 @@
 // edit by hand.
 #include "IdealResidues.h"
 
+#include <iterator>
+
 #include "AtomType.h"
 
 namespace ribozen
@@ -153,11 +155,11 @@ namespace ribozen
 
   }
 
-  const IdealTable gIdealA = { idealA, sizeof (idealA) / sizeof (IdealAtom) };
-  const IdealTable gIdealC = { idealC, sizeof (idealC) / sizeof (IdealAtom) };
-  const IdealTable gIdealG = { idealG, sizeof (idealG) / sizeof (IdealAtom) };
-  const IdealTable gIdealU = { idealU, sizeof (idealU) / sizeof (IdealAtom) };
-  const IdealTable gIdealT = { idealT, sizeof (idealT) / sizeof (IdealAtom) };
-  const IdealTable gIdealPhosphate = { idealPhosphate, sizeof (idealPhosphate) / sizeof (IdealAtom) };
-  const IdealTable gIdealSugar = { idealSugar, sizeof (idealSugar) / sizeof (IdealAtom) };
+  const IdealTable gIdealA = { idealA, std::size (idealA) };
+  const IdealTable gIdealC = { idealC, std::size (idealC) };
+  const IdealTable gIdealG = { idealG, std::size (idealG) };
+  const IdealTable gIdealU = { idealU, std::size (idealU) };
+  const IdealTable gIdealT = { idealT, std::size (idealT) };
+  const IdealTable gIdealPhosphate = { idealPhosphate, std::size (idealPhosphate) };
+  const IdealTable gIdealSugar = { idealSugar, std::size (idealSugar) };
 }

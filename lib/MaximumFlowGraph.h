@@ -31,19 +31,15 @@ namespace ribozen
     typedef Graph<V, E, F, F, VC> GraphType;
     typedef OrientedGraph<V, E, F, F, VC> OrientedType;
 
-    MaximumFlowGraph () {}
+    MaximumFlowGraph () = default;
 
-    MaximumFlowGraph (const MaximumFlowGraph &right) : OrientedType (right) {}
+    MaximumFlowGraph (const MaximumFlowGraph &right) = default;
 
     GraphType* cloneGraph () const override { return new MaximumFlowGraph (*this); }
 
-    ~MaximumFlowGraph () override {}
+    ~MaximumFlowGraph () override = default;
 
-    MaximumFlowGraph& operator= (const MaximumFlowGraph &right)
-    {
-      OrientedType::operator= (right);
-      return *this;
-    }
+    MaximumFlowGraph& operator= (const MaximumFlowGraph &right) = default;
 
   private:
 

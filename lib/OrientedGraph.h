@@ -25,19 +25,15 @@ namespace ribozen
     typedef typename GraphType::EdgeIndex EdgeIndex;
     typedef typename GraphType::iterator iterator;
 
-    OrientedGraph () {}
+    OrientedGraph () = default;
 
-    OrientedGraph (const OrientedGraph &right) : GraphType (right) {}
+    OrientedGraph (const OrientedGraph &right) = default;
 
     GraphType* cloneGraph () const override { return new OrientedGraph (*this); }
 
-    ~OrientedGraph () override {}
+    ~OrientedGraph () override = default;
 
-    OrientedGraph& operator= (const OrientedGraph &right)
-    {
-      GraphType::operator= (right);
-      return *this;
-    }
+    OrientedGraph& operator= (const OrientedGraph &right) = default;
 
     bool operator== (const OrientedGraph &right) const { return GraphType::operator== (right); }
 

@@ -11,9 +11,6 @@
 
 namespace ribozen
 {
-  std::list<PairingPattern> PairingPattern::patterns;
-  bool PairingPattern::isInit = false;
-
   PairingPattern::PairingPattern ()
     : name (nullptr), typeA (nullptr), typeB (nullptr), baseOrientation (nullptr), msize (0)
   { }
@@ -23,42 +20,15 @@ namespace ribozen
     : name (id), typeA (type_a), typeB (type_b), baseOrientation (ori), msize (0)
   { }
 
-  PairingPattern::PairingPattern (const PairingPattern &other)
-    : name (other.name), typeA (other.typeA), typeB (other.typeB),
-      baseOrientation (other.baseOrientation), AtoB (other.AtoB), BtoA (other.BtoA),
-      msize (other.msize)
-  { }
-
-  PairingPattern::~PairingPattern ()
-  { }
-
-  PairingPattern& PairingPattern::operator= (const PairingPattern &other)
-  {
-    if (this != &other)
-      {
-        name = other.name;
-        typeA = other.typeA;
-        typeB = other.typeB;
-        baseOrientation = other.baseOrientation;
-        AtoB = other.AtoB;
-        BtoA = other.BtoA;
-        msize = other.msize;
-      }
-    return *this;
-  }
-
   const std::list<PairingPattern>& PairingPattern::patternList ()
   {
-    if (!isInit)
-      {
-        init ();
-        isInit = true;
-      }
+    static const std::list<PairingPattern> patterns = build ();
     return patterns;
   }
 
-  void PairingPattern::init ()
+  std::list<PairingPattern> PairingPattern::build ()
   {
+    std::list<PairingPattern> patterns;
     PairingPattern working;
 
     for (unsigned i = 0; i < tableSize; ++i)
@@ -74,6 +44,7 @@ namespace ribozen
                            b->ignored);
         patterns.push_back (working);
       }
+    return patterns;
   }
 
   void PairingPattern::addBond (std::vector<Description> &desc, const AtomType *donor,

@@ -31,13 +31,8 @@ namespace ribozen
       HBond hbond;
 
       Description (bool ig, const HBond &hb) : ignored (ig), hbond (hb) {}
-      Description (const Description &other) : ignored (other.ignored), hbond (other.hbond) {}
-      Description& operator= (const Description &other)
-      {
-        ignored = other.ignored;
-        hbond = other.hbond;
-        return *this;
-      }
+      Description (const Description &other) = default;
+      Description& operator= (const Description &other) = default;
     };
 
   private:
@@ -51,10 +46,7 @@ namespace ribozen
     // The number of bonds of both vectors that are not ignored.
     std::uint32_t msize;
 
-    static std::list<PairingPattern> patterns;
-    static bool isInit;
-
-    // The built-in table as constant data that init walks. Static type pointers are named
+    // The built-in table as constant data that build walks. Static type pointers are named
     // by their addresses, since the table is initialised before the registries set them; a
     // side's bonds end at the first entry without a donor.
     struct TableBond
@@ -79,14 +71,17 @@ namespace ribozen
     static const TableRow table[];
     static const unsigned tableSize;
 
+    // The patterns of the table, in its order.
+    static std::list<PairingPattern> build ();
+
     PairingPattern ();
-    PairingPattern& operator= (const PairingPattern &other);
+    PairingPattern& operator= (const PairingPattern &other) = default;
 
   public:
     PairingPattern (const PropertyType *id, const ResidueType *type_a,
                     const ResidueType *type_b, const PropertyType *ori);
-    PairingPattern (const PairingPattern &other);
-    ~PairingPattern ();
+    PairingPattern (const PairingPattern &other) = default;
+    ~PairingPattern () = default;
 
     const PropertyType* getName () const { return name; }
     const ResidueType* getTypeA () const { return typeA; }
@@ -97,7 +92,8 @@ namespace ribozen
 
     // The built-in patterns in table order; the first call builds them.
     static const std::list<PairingPattern>& patternList ();
-    static void init ();
+    // Builds the list now if no call has yet.
+    static void init () { patternList (); }
 
     // Appends a bond to desc, which must be this pattern's AtoB or BtoA.
     void addBond (std::vector<Description> &desc, const AtomType *donor,

@@ -7,6 +7,8 @@
 // listed with the pattern but not required. Generated from the reference table.
 #include "PairingPattern.h"
 
+#include <iterator>
+
 #include "AtomType.h"
 #include "PropertyType.h"
 #include "ResidueType.h"
@@ -595,5 +597,5 @@ namespace ribozen
         {} },
     };
 
-  const unsigned PairingPattern::tableSize = sizeof (table) / sizeof (table[0]);
+  const unsigned PairingPattern::tableSize = std::size (table);
 }

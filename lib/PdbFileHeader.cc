@@ -88,27 +88,6 @@ namespace ribozen
     clear (reset);
   }
 
-  PdbFileHeader::PdbFileHeader (const PdbFileHeader &other) = default;
-
-  PdbFileHeader::~PdbFileHeader () {}
-
-  PdbFileHeader& PdbFileHeader::operator= (const PdbFileHeader &other)
-  {
-    if (this != &other)
-      {
-        classification = other.classification;
-        date = other.date;
-        pdbId = other.pdbId;
-        title = other.title;
-        methods = other.methods;
-        authors = other.authors;
-        resolution = other.resolution;
-        remarks = other.remarks;
-        unclassified = other.unclassified;
-      }
-    return *this;
-  }
-
   void PdbFileHeader::setClassification (const std::string &str)
   {
     classification = fixedWidth (str, 40);

@@ -45,9 +45,9 @@ namespace ribozen
     static const std::string XRayDiffraction;
 
     PdbFileHeader (bool reset = true);
-    PdbFileHeader (const PdbFileHeader &other);
-    ~PdbFileHeader ();
-    PdbFileHeader& operator= (const PdbFileHeader &other);
+    PdbFileHeader (const PdbFileHeader &other) = default;
+    ~PdbFileHeader () = default;
+    PdbFileHeader& operator= (const PdbFileHeader &other) = default;
 
     const std::string& getClassification () const { return classification; }
     const std::string& getDate () const { return date; }

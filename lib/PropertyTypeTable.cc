@@ -2,6 +2,8 @@
 // report prints a relation's labels), with the constants that name them. Generated once from
 // the reference list of built-in labels and kept apart from the store's logic.
 #include "PropertyType.h"
+
+#include <iterator>
 #include "PropertyTypeStore.h"
 
 namespace ribozen
@@ -414,5 +416,5 @@ namespace ribozen
     { "theo", &PropertyTypeStore::create<Theo>, &PropertyType::pTheo },
   };
 
-  const std::size_t PropertyTypeStore::builtinCount = sizeof (builtins) / sizeof (builtins[0]);
+  const std::size_t PropertyTypeStore::builtinCount = std::size (builtins);
 }

@@ -4,6 +4,8 @@
 // do not edit by hand.
 #include "RelationFaceTable.h"
 
+#include <iterator>
+
 #include "AtomType.h"
 
 namespace ribozen
@@ -86,9 +88,9 @@ namespace ribozen
       };
   }
 
-  const FacePointTable gFacePointsA = { rowsA, sizeof (rowsA) / sizeof (rowsA[0]) };
-  const FacePointTable gFacePointsC = { rowsC, sizeof (rowsC) / sizeof (rowsC[0]) };
-  const FacePointTable gFacePointsG = { rowsG, sizeof (rowsG) / sizeof (rowsG[0]) };
-  const FacePointTable gFacePointsU = { rowsU, sizeof (rowsU) / sizeof (rowsU[0]) };
-  const FacePointTable gFacePointsT = { rowsT, sizeof (rowsT) / sizeof (rowsT[0]) };
+  const FacePointTable gFacePointsA = { rowsA, std::size (rowsA) };
+  const FacePointTable gFacePointsC = { rowsC, std::size (rowsC) };
+  const FacePointTable gFacePointsG = { rowsG, std::size (rowsG) };
+  const FacePointTable gFacePointsU = { rowsU, std::size (rowsU) };
+  const FacePointTable gFacePointsT = { rowsT, std::size (rowsT) };
 }

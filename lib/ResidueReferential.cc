@@ -125,7 +125,7 @@ namespace ribozen
   {
     _set_pseudos ();
     HomogeneousTransfo t = m * _compute_referential ().invert ();
-    for (Atom *atom : atomGlobal)
+    for (std::unique_ptr<Atom> &atom : atomGlobal)
       atom->transform (t);
   }
 

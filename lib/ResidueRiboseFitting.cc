@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "AtomType.h"
 #include "Exception.h"
@@ -200,7 +201,7 @@ namespace ribozen
     Atom *kept[] = { rib_C1p, rib_C2p, rib_C3p, rib_C4p, rib_C5p, rib_O4p, rib_O2p,
                      build5p ? rib_O5p : nullptr, build5p ? rib_O1P : nullptr,
                      build5p ? rib_O2P : nullptr, build5p ? rib_P : nullptr };
-    const unsigned int keptCount = sizeof (kept) / sizeof (kept[0]);
+    const unsigned int keptCount = std::size (kept);
     Atom copies[keptCount];
     for (unsigned int k = 0; k < keptCount; ++k)
       if (kept[k] != nullptr)

@@ -4,6 +4,8 @@
 // tables are constant and need no type to exist before they are read.
 #include "ResidueTopologyTable.h"
 
+#include <iterator>
+
 #include "AtomType.h"
 #include "ResidueType.h"
 
@@ -243,7 +245,7 @@ namespace ribozen
       const BondRef uracilGlycosidic = { &AtomType::aN1, &AtomType::aC1p };
       const BondRef thymineGlycosidic = { &AtomType::aN1, &AtomType::aC1p };
 
-#define RIBOZEN_LIST(a) a, sizeof (a) / sizeof (a[0])
+#define RIBOZEN_LIST(a) a, std::size (a)
     }
 
     // Matched in this order.
@@ -277,7 +279,7 @@ namespace ribozen
       { &ResidueType::rTYR, RIBOZEN_LIST (TYROblSet) },
       { &ResidueType::rVAL, RIBOZEN_LIST (VALOblSet) },
     };
-    const unsigned int obligatoryCount = sizeof (obligatory) / sizeof (obligatory[0]);
+    const unsigned int obligatoryCount = std::size (obligatory);
 
     const BondGraph bondGraphs[] = {
       { &ResidueType::rRA, RIBOZEN_LIST (riboseVertices), RIBOZEN_LIST (riboseBonds), &adenineGlycosidic,
@@ -297,7 +299,7 @@ namespace ribozen
       { &ResidueType::rDT, RIBOZEN_LIST (deoxyriboseVertices), RIBOZEN_LIST (deoxyriboseBonds), &thymineGlycosidic,
         RIBOZEN_LIST (thymineVertices), RIBOZEN_LIST (thymineBonds) },
     };
-    const unsigned int bondGraphCount = sizeof (bondGraphs) / sizeof (bondGraphs[0]);
+    const unsigned int bondGraphCount = std::size (bondGraphs);
 #undef RIBOZEN_LIST
   }
 }

@@ -2,6 +2,8 @@
 // with the static pointers that name them. Generated once from the reference list of
 // built-in kinds and kept apart from the registry's logic.
 #include "ResidueType.h"
+
+#include <iterator>
 #include "ResidueTypeStore.h"
 
 namespace ribozen
@@ -194,5 +196,5 @@ namespace ribozen
     { "XAA", "XAA", &ResidueTypeStore::create<AminoAcid>, &ResidueType::rAminoAcid },
   };
 
-  const std::size_t ResidueTypeStore::builtinCount = sizeof (builtins) / sizeof (builtins[0]);
+  const std::size_t ResidueTypeStore::builtinCount = std::size (builtins);
 }

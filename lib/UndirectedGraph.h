@@ -34,19 +34,15 @@ namespace ribozen
     typedef typename GraphType::EdgeIndex EdgeIndex;
     typedef typename GraphType::iterator iterator;
 
-    UndirectedGraph () {}
+    UndirectedGraph () = default;
 
-    UndirectedGraph (const UndirectedGraph &right) : GraphType (right) {}
+    UndirectedGraph (const UndirectedGraph &right) = default;
 
     GraphType* cloneGraph () const override { return new UndirectedGraph (*this); }
 
-    ~UndirectedGraph () override {}
+    ~UndirectedGraph () override = default;
 
-    UndirectedGraph& operator= (const UndirectedGraph &right)
-    {
-      GraphType::operator= (right);
-      return *this;
-    }
+    UndirectedGraph& operator= (const UndirectedGraph &right) = default;
 
     bool operator== (const UndirectedGraph &right) const { return GraphType::operator== (right); }
 

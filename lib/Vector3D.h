@@ -23,16 +23,10 @@ namespace ribozen
 
     Vector3D () : x (0), y (0), z (0) { }
     Vector3D (float xp, float yp, float zp) : x (xp), y (yp), z (zp) { }
-    Vector3D (const Vector3D &v) : x (v.x), y (v.y), z (v.z) { }
-    virtual ~Vector3D () { }
+    Vector3D (const Vector3D &v) = default;
+    virtual ~Vector3D () = default;
 
-    Vector3D& operator= (const Vector3D &v)
-    {
-      x = v.x;
-      y = v.y;
-      z = v.z;
-      return *this;
-    }
+    Vector3D& operator= (const Vector3D &v) = default;
 
     float getX () const { return x; }
     float getY () const { return y; }

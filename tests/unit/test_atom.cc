@@ -2,6 +2,7 @@
 // hostile filter records.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <sstream>
@@ -93,7 +94,7 @@ TEST (Atom, ComparisonByTypeKeyOnly)
   const Atom ordered[] = { Atom (), Atom (0, 0, 0, AtomType::aC1p), Atom (0, 0, 0, AtomType::aC2),
                            Atom (0, 0, 0, AtomType::aC8), Atom (0, 0, 0, AtomType::aH1),
                            Atom (0, 0, 0, AtomType::aN), Atom (0, 0, 0, AtomType::aN1) };
-  const int n = sizeof ordered / sizeof ordered[0];
+  const int n = std::size (ordered);
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
       EXPECT_EQ (i < j, ordered[i] < ordered[j]) << i << " " << j;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -218,7 +219,7 @@ TEST (Binstream, HostileTextLengths)
     [] (iBinstream &is) { char a[4] = "old"; is.readText (a, 0); return std::string (a); },
   };
   for (std::uint64_t n : lengths)
-    for (std::size_t r = 0; r < sizeof readers / sizeof readers[0]; ++r)
+    for (std::size_t r = 0; r < std::size (readers); ++r)
     {
       std::stringbuf tmp;
       oBinstream os (&tmp);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -92,7 +93,7 @@ TEST (ResId, Order)
 {
   const ResId ordered[] = { ResId ('\x80', 1, ' '), ResId ("5"), ResId ("A1"), ResId ("A2"),
                             ResId ("A2.A"), ResId ("B1") };
-  const int n = sizeof ordered / sizeof ordered[0];
+  const int n = std::size (ordered);
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
       {
