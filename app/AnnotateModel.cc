@@ -36,7 +36,7 @@ namespace annotate
     stacks.clear ();
     links.clear ();
     marks.clear ();
-    GraphModel::annotate (0x0F);
+    GraphModel::annotate (Relation::all_stages_mask);
     marks.resize (size (), 0);
     fillSeqBPStacks ();
     std::sort (basepairs.begin (), basepairs.end ());

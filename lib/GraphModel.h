@@ -90,6 +90,10 @@ namespace ribozen
     using AbstractModel::find;
     using AbstractModel::safeFind;
 
+    // Residues are in contact when their atoms' intervals come within this many angstroms
+    // of each other on each axis.
+    static constexpr float CONTACT_CUTOFF = 3.0f;
+
     // Annotates the model in place with the stages of the mask: a relation on each pair of
     // residues in contact that gets a label, as two edges. Does nothing when annotated.
     void annotate (unsigned char aspb);

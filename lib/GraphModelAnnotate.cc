@@ -55,7 +55,7 @@ namespace ribozen
         }
 
     std::vector<std::pair<model_iterator, model_iterator> > contacts;
-    Algo::extractContacts (contacts, begin (), end (), 3.0f);
+    Algo::extractContacts (contacts, begin (), end (), CONTACT_CUTOFF);
     if (! leftOut.empty ())
       contacts.erase (std::remove_if (contacts.begin (), contacts.end (),
                                       [&leftOut] (const std::pair<model_iterator, model_iterator> &p) {

@@ -8,6 +8,7 @@
 
 #include "Binstream.h"
 #include "Exception.h"
+#include "MathConstants.h"
 
 namespace ribozen
 {
@@ -61,7 +62,7 @@ namespace ribozen
                                       (double) (m00 + m11 + m22 - 1));
     Vector3D axis;
 
-    if (theta >= 1.5707963267948966)
+    if (theta >= kHalfPi<double>)
       {
         // Near pi the antisymmetric part vanishes: take the axis from the diagonal, signed by
         // the antisymmetric part, and the other components from the symmetric off-diagonal

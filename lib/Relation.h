@@ -67,6 +67,8 @@ namespace ribozen
     static const unsigned char stacking_mask = 4;
     static const unsigned char pairing_mask = 2;
     static const unsigned char backbone_mask = 1;
+    static const unsigned char all_stages_mask =
+      adjacent_mask | stacking_mask | pairing_mask | backbone_mask;
 
   protected:
     const Residue *ref;

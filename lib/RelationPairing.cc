@@ -16,6 +16,7 @@
 
 #include "AtomType.h"
 #include "Exception.h"
+#include "MathConstants.h"
 #include "MaximumFlowGraph.h"
 #include "Messagestream.h"
 #include "Residue.h"
@@ -34,7 +35,6 @@ namespace ribozen
     const float kMinPairingFlow = 0.8f;
     const float kOneBondFlow = 1.5f;
     const float kThreeBondFlow = 2.1f;
-    const double kHalfPi = 1.5707963267948966;
 
     const unsigned int kSource = 0;
     const unsigned int kSink = 1;
@@ -241,6 +241,7 @@ namespace ribozen
     Vector3D pc = refpyr + (*ref->safeFind (AtomType::aC1p) - *ref->safeFind (AtomType::aPSY));
     Vector3D pd = respyr + (*res->safeFind (AtomType::aC1p) - *res->safeFind (AtomType::aPSY));
     float t = refpyr.torsionAngle (pc, respyr, pd);
-    labels.insert (std::fabs (double (t)) < kHalfPi ? PropertyType::pCis : PropertyType::pTrans);
+    labels.insert (std::fabs (double (t)) < kHalfPi<double> ? PropertyType::pCis
+                                                            : PropertyType::pTrans);
   }
 }

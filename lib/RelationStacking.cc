@@ -9,6 +9,7 @@
 
 #include "AtomType.h"
 #include "Exception.h"
+#include "MathConstants.h"
 #include "Messagestream.h"
 #include "Residue.h"
 #include "ResidueSites.h"
@@ -22,8 +23,6 @@ namespace ribozen
     const float kMaxSquareCenterDistance = 20.25f;
     // Angular tolerance, radians.
     const float kTolerance = 0.61f;
-    const float kPi = 3.1415927f;
-    const double kHalfPi = 1.5707963267948966;
 
     // The ring atoms in ring order, with the cosine and sine of each atom's angle around the
     // ring: the weights that turn the ring into two in-plane axes whose cross product is
@@ -130,7 +129,7 @@ namespace ribozen
     float theta1 = clampedAcos (normalA.dot (normalB));
     if (theta1 > kTolerance)
       {
-        if (kPi - theta1 < kTolerance)
+        if (kPi<float> - theta1 < kTolerance)
           code = 2;
         else
           return PropertyType::pNull;
@@ -140,15 +139,15 @@ namespace ribozen
     float theta2 = clampedAcos (v.dot (normalA));
     if (theta2 > kTolerance)
       {
-        if (kPi - theta2 < kTolerance)
+        if (kPi<float> - theta2 < kTolerance)
           ++code;
         else
           {
             // B is off A's normal axis; accept when A lies on B's normal axis instead.
             float theta3 = clampedAcos (v.dot (normalB));
-            if (theta3 < kTolerance || kPi - theta3 < kTolerance)
+            if (theta3 < kTolerance || kPi<float> - theta3 < kTolerance)
               {
-                if (theta2 > kHalfPi)
+                if (theta2 > kHalfPi<double>)
                   ++code;
               }
             else

@@ -15,10 +15,6 @@
 
 namespace ribozen
 {
-  float Residue::s_rib_minshift = 0.1f;
-  float Residue::s_rib_mindrop = 0.00001f;
-  float Residue::s_rib_shiftrate = 0.5f;
-
   // ---- Iterators ---------------------------------------------------------------------
 
   template <bool Const>

@@ -9,9 +9,11 @@
 
 #include "AtomSet.h"
 #include "AtomType.h"
+#include "ConformationRanges.h"
 #include "Exception.h"
 #include "HomogeneousTransfo.h"
 #include "Messagestream.h"
+#include "MathConstants.h"
 #include "PropertyType.h"
 #include "ResidueType.h"
 
@@ -19,44 +21,18 @@ namespace ribozen
 {
   namespace
   {
-    // The float nearest 2 pi: phases and torsions wrap by it.
-    const float kTwoPi = 6.2831855f;
     // 2 (sin 36 + sin 72), the denominator of the pseudorotation phase.
     const float kPseudorotationFactor = 3.077684f;
     // Beyond a few turns an angle is first reduced with fmod, so that wrapping one turn at a
     // time always ends.
-    const float kWrapLimit = 16 * kTwoPi;
-
-    // Upper bounds of the ten pucker classes, 36 degrees each from C3'-endo at 0.
-    struct PuckerBound
-    {
-      double upper;
-      const PropertyType * const *pucker;
-    };
-
-    const PuckerBound kPuckerBounds[] =
-      {
-        { 0.6283185, &PropertyType::pC3p_endo },
-        { 1.2566371, &PropertyType::pC4p_exo },
-        { 1.8849556, &PropertyType::pO4p_endo },
-        { 2.5132741, &PropertyType::pC1p_exo },
-        { 3.1415927, &PropertyType::pC2p_endo },
-        { 3.7699112, &PropertyType::pC3p_exo },
-        { 4.3982297, &PropertyType::pC4p_endo },
-        { 5.0265482, &PropertyType::pO4p_exo },
-        { 5.6548668, &PropertyType::pC1p_endo },
-      };
-
-    const double kSynLow = -1.5707963;
-    const double kSynHigh = 1.5707963;
-    const double kAntiHigh = 4.712389;
+    const float kWrapLimit = 16 * kTwoPi<float>;
 
     // The contribution of one torsion difference to the amino-acid distance: the shorter way
     // round the circle.
     float angularGap (float d)
     {
       float ad = std::fabs (d);
-      float other = (float) (6.283185307179586 - ad);
+      float other = (float) (kTwoPi<double> - ad);
       return other < ad ? other : ad;
     }
   }
@@ -86,7 +62,7 @@ namespace ribozen
                              (double) theta0 * kPseudorotationFactor);
     // A phase lies in (0, 2 pi]: 0 itself is given as 2 pi.
     if (rho <= 0)
-      rho += kTwoPi;
+      rho += kTwoPi<float>;
     return (float) rho;
   }
 
@@ -116,7 +92,7 @@ namespace ribozen
     float den = theta0 * kPseudorotationFactor;
     float rho = atan2f (num, den);
     if (rho <= 0)
-      rho += kTwoPi;
+      rho += kTwoPi<float>;
     return rho;
   }
 
@@ -139,14 +115,14 @@ namespace ribozen
     if (!std::isfinite (rho))
       return PropertyType::pC2p_exo;
     if (std::fabs (rho) > kWrapLimit)
-      rho = std::fmod (rho, kTwoPi);
+      rho = std::fmod (rho, kTwoPi<float>);
     while (rho < 0)
-      rho += kTwoPi;
-    while (rho > kTwoPi)
-      rho -= kTwoPi;
-    for (const PuckerBound &bound : kPuckerBounds)
-      if ((double) rho < bound.upper)
-        return *bound.pucker;
+      rho += kTwoPi<float>;
+    while (rho > kTwoPi<float>)
+      rho -= kTwoPi<float>;
+    for (const ConformationRange &range : kPuckerRanges)
+      if (rho < range.max)
+        return *range.label;
     return PropertyType::pC2p_exo;
   }
 
@@ -186,13 +162,14 @@ namespace ribozen
     // An infinite torsion is taken like one that is not a number: anti.
     if (!std::isfinite (chi))
       return PropertyType::pAnti;
+    const ConformationRange &syn = kGlycosylRanges[0], &anti = kGlycosylRanges[1];
     if (std::fabs (chi) > kWrapLimit)
-      chi = std::fmod (chi, kTwoPi);
-    while ((double) chi < kSynLow)
-      chi += kTwoPi;
-    while ((double) chi > kAntiHigh)
-      chi -= kTwoPi;
-    return (double) chi < kSynHigh ? PropertyType::pSyn : PropertyType::pAnti;
+      chi = std::fmod (chi, kTwoPi<float>);
+    while (chi < syn.min)
+      chi += kTwoPi<float>;
+    while (chi > anti.max)
+      chi -= kTwoPi<float>;
+    return chi < syn.max ? *syn.label : *anti.label;
   }
 
   float Residue::distance (const Residue &r) const

@@ -13,8 +13,10 @@
 #include <cmath>
 
 #include "AtomType.h"
+#include "ConformationRanges.h"
 #include "Exception.h"
 #include "HomogeneousTransfo.h"
+#include "MathConstants.h"
 #include "PropertyType.h"
 #include "ResidueType.h"
 
@@ -22,8 +24,6 @@ namespace ribozen
 {
   namespace
   {
-    const float kPi = 3.1415927f;
-
     // One building step: bond angle complement theta and bond length d.
     struct Step
     {
@@ -115,39 +115,11 @@ namespace ribozen
       atom->z = origin.z;
     }
 
-    struct Range
-    {
-      const PropertyType * const *label;
-      float min;
-      float max;
-    };
-
-    // The multiples of pi / 5, C2'-exo ending at 2 pi.
-    const Range kPuckerRanges[] =
-      {
-        { &PropertyType::pC3p_endo, 0.0f, 0.62831855f },
-        { &PropertyType::pC4p_exo, 0.62831855f, 1.2566371f },
-        { &PropertyType::pO4p_endo, 1.2566371f, 1.8849556f },
-        { &PropertyType::pC1p_exo, 1.8849556f, 2.5132742f },
-        { &PropertyType::pC2p_endo, 2.5132742f, 3.1415927f },
-        { &PropertyType::pC3p_exo, 3.1415927f, 3.7699113f },
-        { &PropertyType::pC4p_endo, 3.7699113f, 4.3982297f },
-        { &PropertyType::pO4p_exo, 4.3982297f, 5.0265484f },
-        { &PropertyType::pC1p_endo, 5.0265484f, 5.6548667f },
-        { &PropertyType::pC2p_exo, 5.6548667f, 6.2831855f },
-      };
-
-    const Range kGlycosylRanges[] =
-      {
-        { &PropertyType::pSyn, -1.5707963f, 1.5707963f },
-        { &PropertyType::pAnti, 1.5707963f, 4.712389f },
-      };
-
     template <size_t N>
-    const Range& findRange (const Range (&ranges)[N], const PropertyType *label,
-                            const char *what, int line)
+    const ConformationRange& findRange (const ConformationRange (&ranges)[N],
+                                        const PropertyType *label, const char *what, int line)
     {
-      for (const Range &r : ranges)
+      for (const ConformationRange &r : ranges)
         if (label == *r.label)
           return r;
       raise<TypeException> ("lib/Residue", line, "unknown ", what, " type ", label);
@@ -359,7 +331,7 @@ namespace ribozen
     const float minChi = getMinChi (glycosyl);
     const float maxChi = getMaxChi (glycosyl);
     return buildRibose (minRho + (maxRho - minRho) * 0.5f, minChi + (maxChi - minChi) * 0.5f,
-                        kPi, kPi, build5p, build3p, ref_override);
+                        kPi<float>, kPi<float>, build5p, build3p, ref_override);
   }
 
   float Residue::buildRibose (const PropertyType *pucker, const PropertyType *glycosyl,

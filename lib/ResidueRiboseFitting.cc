@@ -10,6 +10,7 @@
 #include "AtomType.h"
 #include "Exception.h"
 #include "HomogeneousTransfo.h"
+#include "MathConstants.h"
 #include "PropertyType.h"
 #include "ResidueType.h"
 
@@ -17,8 +18,6 @@ namespace ribozen
 {
   namespace
   {
-    const float kPi = 3.1415927f;
-    const float kTwoPi = 6.2831855f;
     // The score of a fit that has no solution.
     const float kNoSolution = 3.4028235e38f;
 
@@ -35,9 +34,16 @@ namespace ribozen
     float yrot (const Vector3D &p)
     {
       const float a = std::acos (p.x / std::sqrt (p.x * p.x + p.z * p.z));
-      return p.z < 0 ? a : kTwoPi - a;
+      return p.z < 0 ? a : kTwoPi<float> - a;
     }
   }
+
+  // The search's defaults: it stops once both steps are below a tenth of a radian, a step
+  // counts only when it lowers the score by more than 1e-5, and a round without a step halves
+  // the steps.
+  float Residue::s_rib_minshift = 0.1f;
+  float Residue::s_rib_mindrop = 0.00001f;
+  float Residue::s_rib_shiftrate = 0.5f;
 
   float Residue::buildRiboseByCCM (const Residue *po4_5p, const Residue *po4_3p,
                                    const HomogeneousTransfo &ref_override, float minshift,
@@ -57,7 +63,7 @@ namespace ribozen
     // The ranges are read before anything is changed, so that an unknown label leaves the
     // residue as it was.
     float p_min[2] = { 0, 0 };
-    float p_max[2] = { kTwoPi, kTwoPi };
+    float p_max[2] = { kTwoPi<float>, kTwoPi<float> };
     if (pucker != nullptr && pucker != PropertyType::pNull)
       {
         p_min[0] = getMinRho (pucker);
@@ -77,13 +83,14 @@ namespace ribozen
     float p_shift[2], x[2], new_x[2];
     for (int i = 0; i < 2; ++i)
       {
+        // From the middle of each range, with steps of a quarter of it.
         p_shift[i] = (p_max[i] - p_min[i]) * 0.25f;
         x[i] = new_x[i] = p_min[i] + (p_max[i] - p_min[i]) * 0.5f;
       }
 
     auto evaluate = [&] (const float *at)
       {
-        _build_ribose (at[0], at[1], kPi, kPi, build5p, build3p);
+        _build_ribose (at[0], at[1], kPi<float>, kPi<float>, build5p, build3p);
         return _evaluate_ribose (anchor_O5p, anchor_O3p, build5p, build3p);
       };
 
@@ -190,7 +197,7 @@ namespace ribozen
 
     auto construct = [&] (float rho)
       {
-        _build_ribose (rho, 0, kPi, kPi, build5p, true);
+        _build_ribose (rho, 0, kPi<float>, kPi<float>, build5p, true);
         const float built_yrot = yrot (dummy_O3p);
         _transform_ribose (HomogeneousTransfo::rotationY (anchor_yrot - built_yrot), build5p,
                            false);

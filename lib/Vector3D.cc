@@ -5,13 +5,13 @@
 
 #include "Binstream.h"
 #include "HomogeneousTransfo.h"
+#include "MathConstants.h"
 
 namespace ribozen
 {
   namespace
   {
     // The single-precision value of pi that the angles clamp to.
-    const float kPi = 3.1415927f;
   }
 
   float
@@ -28,7 +28,7 @@ namespace ribozen
     if (cosine > 1)
       return 0;
     if (cosine < -1)
-      return kPi;
+      return kPi<float>;
     return std::acos (cosine);
   }
 
@@ -50,7 +50,7 @@ namespace ribozen
     if (cosine > 1)
       return 0;
     if (cosine < -1)
-      return kPi;
+      return kPi<float>;
     double theta = std::acos (cosine);
     if (p1.cross (p2).dot (bc) < 0)
       theta = -theta;

@@ -1,6 +1,7 @@
-// Residue conformation: pucker and glycosyl classes at their boundaries and on values that
-// would not wrap, the ten puckers of synthetic rings, the reports of getPucker and
-// getGlycosyl (which never throw), the glycosyl torsion's atoms, and the residue distance.
+// Residue conformation: pucker and glycosyl classes at their boundaries (those of the ranges
+// too) and on values that would not wrap, the ten puckers of synthetic rings, the reports of
+// getPucker and getGlycosyl (which never throw), the glycosyl torsion's atoms, and the residue
+// distance.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -109,6 +110,32 @@ TEST (ResidueConformation, GlycosylClassesOfTorsions)
     {
       const PropertyType *g = Residue::getGlycosylType (huge);
       EXPECT_TRUE (g == PropertyType::pSyn || g == PropertyType::pAnti) << huge;
+    }
+}
+
+// Classification and the ranges that ribose building searches are one table: the least value
+// of each class's range is in the class, and so is the greatest float below its end.
+TEST (ResidueConformation, ClassesAgreeWithTheirRanges)
+{
+  const PropertyType *const puckers[] = {
+    PropertyType::pC3p_endo, PropertyType::pC4p_exo, PropertyType::pO4p_endo,
+    PropertyType::pC1p_exo, PropertyType::pC2p_endo, PropertyType::pC3p_exo,
+    PropertyType::pC4p_endo, PropertyType::pO4p_exo, PropertyType::pC1p_endo,
+    PropertyType::pC2p_exo,
+  };
+  for (const PropertyType *p : puckers)
+    {
+      const float low = Residue::getMinRho (p), high = Residue::getMaxRho (p);
+      EXPECT_EQ (p, Residue::getPuckerType (low)) << p << " at " << low;
+      EXPECT_EQ (p, Residue::getPuckerType (std::nextafter (high, 0.0f)))
+        << p << " below " << high;
+    }
+  for (const PropertyType *g : { PropertyType::pSyn, PropertyType::pAnti })
+    {
+      const float low = Residue::getMinChi (g), high = Residue::getMaxChi (g);
+      EXPECT_EQ (g, Residue::getGlycosylType (low)) << g << " at " << low;
+      EXPECT_EQ (g, Residue::getGlycosylType (std::nextafter (high, 0.0f)))
+        << g << " below " << high;
     }
 }
 
