@@ -13,7 +13,7 @@
 #include "Relation.h"
 #include "ResId.h"
 #include "Residue.h"
-#include "TestText.h"
+#include "TestSupport.h"
 
 namespace reltest
 {
@@ -52,8 +52,8 @@ namespace reltest
     TestRelation (const Residue *a, const Residue *b) : Relation (a, b) {}
   };
 
-  using testtext::hex;
-  using testtext::text;
+  using testsupport::hex;
+  using testsupport::text;
 
   // The binary record of a relation.
   inline std::string record (const Relation &r)

@@ -15,6 +15,7 @@
 #include "HomogeneousTransfo.h"
 #include "Messagestream.h"
 #include "Residue.h"
+#include "TestSupport.h"
 #include "Vector3D.h"
 
 namespace restest
@@ -58,25 +59,7 @@ namespace restest
   }
 
   // What gOut prints while f runs at the given verbosity.
-  inline std::string gOutAt (unsigned int level, const std::function<void ()> &f)
-  {
-    unsigned int old = ribozen::gOut.getVerboseLevel ();
-    ribozen::gOut.setVerboseLevel (level);
-    ::testing::internal::CaptureStdout ();
-    try
-      {
-        f ();
-      }
-    catch (...)
-      {
-        ::testing::internal::GetCapturedStdout ();
-        ribozen::gOut.setVerboseLevel (old);
-        throw;
-      }
-    std::string out = ::testing::internal::GetCapturedStdout ();
-    ribozen::gOut.setVerboseLevel (old);
-    return out;
-  }
+  using testsupport::outAtLevel;
 
   // One line for what a PDB file carries of a residue: identifier, type and every atom other
   // than pseudo-atoms and lone pairs, in the stream's precision. Written and read-back

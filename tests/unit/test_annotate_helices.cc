@@ -11,6 +11,7 @@
 #include "Pdbstream.h"
 #include "PropertyType.h"
 #include "RelationTestUtil.h"
+#include "TestSupport.h"
 
 namespace annotate
 {
@@ -89,7 +90,7 @@ TEST (AnnotateHelices, HelixPairingNeedsPairingAndAClass)
 TEST (AnnotateHelices, FindHelicesChangesNothing)
 {
   FormatGuard guard;
-  izfPdbstream ips ((std::string (TEST_DATA_DIR) + "/GNRA.pdb").c_str ());
+  izfPdbstream ips (testsupport::dataFile ("GNRA.pdb").c_str ());
   ASSERT_FALSE (ips.fail ());
   AnnotateModel model (ResIdSet (), 0, nullptr);
   ips >> model;

@@ -16,11 +16,10 @@
 #include "Binstream.h"
 #include "Exception.h"
 #include "TestSupport.h"
-#include "TestText.h"
 
 using namespace ribozen;
-using testtext::hex;
-using testtext::text;
+using testsupport::hex;
+using testsupport::text;
 
 namespace
 {

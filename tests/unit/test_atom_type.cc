@@ -14,24 +14,12 @@
 #include "CreationOrder.h"
 #include "Exception.h"
 #include "Messagestream.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
 
 namespace
 {
-  // Captures what gOut writes at verbosity level `level` while `f` runs.
-  template <typename F>
-  std::string gOutAtLevel (unsigned int level, F f)
-  {
-    unsigned int old = gOut.getVerboseLevel ();
-    gOut.setVerboseLevel (level);
-    testing::internal::CaptureStdout ();
-    f ();
-    std::string out = testing::internal::GetCapturedStdout ();
-    gOut.setVerboseLevel (old);
-    return out;
-  }
-
   std::vector<std::string> words (const std::string &text)
   {
     std::istringstream iss (text);
@@ -54,7 +42,7 @@ TEST (AtomTypeStore, CensusOfBuiltins)
 
   std::set<const AtomType*> seen;
   unsigned long lastSerial = 0;
-  std::string trace = gOutAtLevel (6, [&] {
+  std::string trace = testsupport::outAtLevel (6, [&] {
       for (std::size_t i = 0; i < AtomTypeStore::builtinCount; ++i)
         {
           const AtomTypeStore::Builtin &row = AtomTypeStore::builtins[i];
@@ -114,16 +102,16 @@ TEST (AtomTypeStore, NameNormalisation)
 TEST (AtomTypeStore, NewNameTracedOnceAtLevelFour)
 {
   const AtomType *first = nullptr;
-  std::string trace = gOutAtLevel (4, [&] { first = AtomType::parseType ("zq9'"); });
+  std::string trace = testsupport::outAtLevel (4, [&] { first = AtomType::parseType ("zq9'"); });
   EXPECT_EQ ("\n... created unknown atom type 'ZQ9*'\n", trace);
   std::size_t count = AtomType::registeredCount ();
 
-  trace = gOutAtLevel (4, [&] { EXPECT_EQ (first, AtomType::parseType ("Zq9*")); });
+  trace = testsupport::outAtLevel (4, [&] { EXPECT_EQ (first, AtomType::parseType ("Zq9*")); });
   EXPECT_EQ ("", trace);
   EXPECT_EQ (count, AtomType::registeredCount ());
 
   // Below level 4 a new type is created just the same, silently.
-  trace = gOutAtLevel (3, [&] { EXPECT_EQ ("ZQ8", AtomType::parseType ("zq8")->toString ()); });
+  trace = testsupport::outAtLevel (3, [&] { EXPECT_EQ ("ZQ8", AtomType::parseType ("zq8")->toString ()); });
   EXPECT_EQ ("", trace);
   EXPECT_EQ (count + 1, AtomType::registeredCount ());
 }

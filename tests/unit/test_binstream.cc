@@ -11,19 +11,13 @@
 #include "Binstream.h"
 #include "Exception.h"
 #include "TestFiles.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
+using testsupport::bytes;
 
 namespace
 {
-  std::string bytes (std::initializer_list<int> list)
-  {
-    std::string s;
-    for (int b : list)
-      s += static_cast<char> (b);
-    return s;
-  }
-
   struct Case
   {
     std::string name;

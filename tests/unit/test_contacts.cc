@@ -16,7 +16,7 @@
 #include "ResId.h"
 #include "Residue.h"
 #include "ResidueType.h"
-#include "TestText.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
 

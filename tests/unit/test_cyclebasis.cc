@@ -17,10 +17,12 @@
 #include "Messagestream.h"
 #include "OrientedGraph.h"
 #include "Path.h"
+#include "TestSupport.h"
 #include "UndirectedGraph.h"
 #include "stlio.h"
 
 using namespace ribozen;
+using testsupport::LevelGuard;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
@@ -31,13 +33,6 @@ typedef std::vector<std::pair<unsigned int, unsigned int> > EdgeList;
 
 namespace
 {
-  struct KeepLevel
-  {
-    unsigned int level;
-    explicit KeepLevel (unsigned int l) : level (gOut.getVerboseLevel ()) { gOut.setVerboseLevel (l); }
-    ~KeepLevel () { gOut.setVerboseLevel (level); }
-  };
-
   // Vertices 0 .. n-1 with weight 0, every edge of value true and weight 1, as the model
   // builds its graph.
   LabelGraph makeGraph (unsigned int n, const EdgeList &edges)
@@ -320,7 +315,7 @@ TEST (CycleBasis, AgreesWithBruteForce)
 
 TEST (CycleBasis, AcyclicGraphsCountLines)
 {
-  KeepLevel level (3);
+  LevelGuard level (gOut, 3);
   struct Row { unsigned int n; EdgeList edges; };
   const Row rows[] = {
     { 0, {} },
@@ -344,7 +339,7 @@ TEST (CycleBasis, AcyclicGraphsCountLines)
 TEST (CycleBasis, Traces)
 {
   {
-    KeepLevel level (4);
+    LevelGuard level (gOut, 4);
     LabelGraph g = makeGraph (3, triangle);
     CaptureStdout ();
     basis (g);
@@ -371,7 +366,7 @@ TEST (CycleBasis, Traces)
   }
 
   // Shown at level 3 only: the counts and the candidates.
-  KeepLevel level (3);
+  LevelGuard level (gOut, 3);
   LabelGraph g = makeGraph (4, squareChord);
   CaptureStdout ();
   relevant (g);

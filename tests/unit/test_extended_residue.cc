@@ -136,7 +136,7 @@ TEST (ExtendedResidue, InsertAndCreateUnderStaleFrame)
   EXPECT_TRUE (near (*c1p, Vector3D (0, 0, 0), 0));
   EXPECT_EQ (c1p, res.create (AtomType::aC1p));
   c1p->set (Vector3D (1, 2, 3));
-  gOutAt (0, [&] { res.postprocess (); });
+  outAtLevel (0, [&] { res.postprocess (); });
   EXPECT_TRUE (res.isPlaced ());
   EXPECT_TRUE (near (at (res, AtomType::aC1p), res.getReferential () * Vector3D (1, 2, 3), 1e-5f));
   EXPECT_TRUE (res.inStep ());

@@ -8,9 +8,11 @@
 #include "Binstream.h"
 #include "Exception.h"
 #include "HomogeneousTransfo.h"
+#include "TestSupport.h"
 #include "Vector3D.h"
 
 using namespace ribozen;
+using testsupport::bytes;
 
 namespace
 {
@@ -21,14 +23,6 @@ namespace
     EXPECT_NEAR (expected.x, actual.x, tol);
     EXPECT_NEAR (expected.y, actual.y, tol);
     EXPECT_NEAR (expected.z, actual.z, tol);
-  }
-
-  std::string bytes (std::initializer_list<int> values)
-  {
-    std::string s;
-    for (int v : values)
-      s += (char) v;
-    return s;
   }
 
   void expectIdentity (const HomogeneousTransfo &t, float tol)

@@ -9,6 +9,7 @@
 
 #include "MaximumFlowGraph.h"
 #include "Messagestream.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
 
@@ -51,20 +52,13 @@ namespace
   // Runs the flow with gOut at the given level and returns what it printed, line by line.
   // The traces print floats in gOut's current precision, which earlier annotations leave at
   // 8 digits: the default is set for the run.
-  std::vector<std::string> run (Network &g, unsigned int source, unsigned int sink, unsigned int level)
+  std::vector<std::string> run (Network &g, unsigned int source, unsigned int sink,
+                                unsigned int level)
   {
-    unsigned int saved = gOut.getVerboseLevel ();
     const std::streamsize precision = gOut.precision (6);
-    testing::internal::CaptureStdout ();
-    gOut.setVerboseLevel (level);
-    g.preFlowPush (source, sink);
-    gOut.setVerboseLevel (saved);
+    const std::string out = testsupport::outAtLevel (level, [&] { g.preFlowPush (source, sink); });
     gOut.precision (precision);
-    std::istringstream text (testing::internal::GetCapturedStdout ());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline (text, line);)
-      lines.push_back (line);
-    return lines;
+    return testsupport::lines (out);
   }
 
   float flow (Network &g, unsigned int h, unsigned int t) { return g.internalGetEdgeWeight (h, t); }

@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "Messagestream.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
+using testsupport::LevelGuard;
 using testing::internal::CaptureStderr;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStderr;
@@ -22,15 +24,6 @@ namespace
   {
     int_type overflow (int_type) override { return traits_type::eof (); }
     std::streamsize xsputn (const char*, std::streamsize) override { return 0; }
-  };
-
-  // Restores a global stream's verbosity at the end of a test.
-  struct KeepLevel
-  {
-    Messagestream &ms;
-    unsigned int level;
-    explicit KeepLevel (Messagestream &m) : ms (m), level (m.getVerboseLevel ()) {}
-    ~KeepLevel () { ms.setVerboseLevel (level); }
   };
 }
 
@@ -110,7 +103,7 @@ TEST (Messagestream, KeepsTheBufferItWasBuiltOver)
 
 TEST (Messagestream, GlobalOutputCapturedAtDescriptor)
 {
-  KeepLevel keepOut (gOut), keepErr (gErr);
+  LevelGuard keepOut (gOut), keepErr (gErr);
   EXPECT_EQ (2u, gOut.getVerboseLevel ());
   EXPECT_EQ (2u, gErr.getVerboseLevel ());
 

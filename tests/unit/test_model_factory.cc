@@ -17,25 +17,13 @@
 #include "ResId.h"
 #include "ResidueFactoryMethod.h"
 #include "ResidueType.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
+using testsupport::hex;
 
 namespace
 {
-  std::string hex (const std::string &bytes)
-  {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes)
-      {
-        if (!out.empty ())
-          out += ' ';
-        out += digits[c >> 4];
-        out += digits[c & 15];
-      }
-    return out;
-  }
-
   std::string record (const ModelFactoryMethod &fm)
   {
     std::stringbuf buf;

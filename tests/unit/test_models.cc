@@ -319,12 +319,8 @@ TEST (Models, DuplicateIdentifiers)
   for (const Case &c : cases)
     for (unsigned int level : { 0u, 3u, 4u })
       {
-        unsigned int saved = gErr.getVerboseLevel ();
-        gErr.setVerboseLevel (level);
-        testing::internal::CaptureStderr ();
-        std::unique_ptr<AbstractModel> m = c.build ();
-        std::string err = testing::internal::GetCapturedStderr ();
-        gErr.setVerboseLevel (saved);
+        std::unique_ptr<AbstractModel> m;
+        const std::string err = testsupport::errAtLevel (level, [&] { m = c.build (); });
 
         std::string content;
         for (AbstractModel::model_const_iterator it = m->begin (); it != m->end (); ++it)

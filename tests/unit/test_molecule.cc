@@ -20,7 +20,7 @@
 #include "PropertyType.h"
 #include "Relation.h"
 #include "ResidueFactoryMethod.h"
-#include "TestText.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
 
@@ -80,7 +80,7 @@ namespace
   void readPdb (Molecule &mol, const char *name)
   {
     izfPdbstream ips;
-    ips.open ((std::string (TEST_DATA_DIR) + "/" + name).c_str ());
+    ips.open (testsupport::dataFile (name).c_str ());
     ips >> mol;
     ips.close ();
   }
@@ -106,7 +106,7 @@ TEST (Molecule, BinaryRoundTripKeepsModelsRelationsWeightsFlagsAndProperties)
 {
   const Molecule mol = sample ();
   const std::string bytes = binary (mol);
-  EXPECT_EQ ("00 47 00 45", testtext::hex (bytes.substr (0, 4)));
+  EXPECT_EQ ("00 47 00 45", testsupport::hex (bytes.substr (0, 4)));
 
   // Read into a molecule of another factory: the file's factory wins.
   Molecule back;
@@ -116,8 +116,8 @@ TEST (Molecule, BinaryRoundTripKeepsModelsRelationsWeightsFlagsAndProperties)
   ASSERT_EQ (2u, back.size ());
   const GraphModel *g = dynamic_cast<const GraphModel*> (&*back.begin ());
   ASSERT_NE (nullptr, g);
-  EXPECT_EQ (testtext::text (*dynamic_cast<const GraphModel*> (&*mol.begin ())),
-             testtext::text (*g));
+  EXPECT_EQ (testsupport::text (*dynamic_cast<const GraphModel*> (&*mol.begin ())),
+             testsupport::text (*g));
   EXPECT_EQ (g->internalGetEdge (0, 1)->getRef (), &(*g)[0]);
   EXPECT_EQ ("nobody", back.getProperty ("author"));
   EXPECT_THROW (back.getProperty ("stale"), NoSuchElementException);
@@ -142,7 +142,7 @@ TEST (Molecule, TextFormAndProperties)
   mol.setHeader (header);
   std::ostringstream headerText;
   header.write (headerText);
-  EXPECT_EQ ("MOLECULE:\n" + headerText.str () + "\n  a = 1\n  b = 2\n", testtext::text (mol));
+  EXPECT_EQ ("MOLECULE:\n" + headerText.str () + "\n  a = 1\n  b = 2\n", testsupport::text (mol));
   EXPECT_NE (std::string::npos, headerText.str ().find ("two properties"));
   try
     {
@@ -280,19 +280,10 @@ TEST (Molecule, AnnotateCountsContactsOnceAndKeepsOnlyLabelledPairs)
   GraphModel &g = dynamic_cast<GraphModel&> (*mol.begin ());
   const size_t atomsBefore = g[0].size ();
 
-  const unsigned int level = gErr.getVerboseLevel ();
-  gErr.setVerboseLevel (3);
-  testing::internal::CaptureStderr ();
-  g.annotate (0);
-  const std::string first = testing::internal::GetCapturedStderr ();
-  testing::internal::CaptureStderr ();
-  g.annotate (0);
-  const std::string second = testing::internal::GetCapturedStderr ();
+  const std::string first = testsupport::errAtLevel (3, [&] { g.annotate (0); });
+  const std::string second = testsupport::errAtLevel (3, [&] { g.annotate (0); });
   GraphModel empty;
-  testing::internal::CaptureStderr ();
-  empty.annotate (0);
-  const std::string none = testing::internal::GetCapturedStderr ();
-  gErr.setVerboseLevel (level);
+  const std::string none = testsupport::errAtLevel (3, [&] { empty.annotate (0); });
 
   EXPECT_GT (g[0].size (), atomsBefore);
   std::vector<std::pair<GraphModel::model_iterator, GraphModel::model_iterator> > contacts;

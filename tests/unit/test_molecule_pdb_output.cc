@@ -14,6 +14,7 @@
 #include "Molecule.h"
 #include "Pdbstream.h"
 #include "ResidueTestUtil.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
 
@@ -132,14 +133,9 @@ TEST (MoleculePdbOutput, EmptyModelWritesNothing)
 // residues and atoms, a TER after each chain.
 TEST (MoleculePdbOutput, RealStructureRoundTrip)
 {
-  struct LevelGuard
-  {
-    unsigned int level = gErr.getVerboseLevel ();
-    LevelGuard () { gErr.setVerboseLevel (0); }
-    ~LevelGuard () { gErr.setVerboseLevel (level); }
-  } guard;
+  testsupport::LevelGuard guard (gErr, 0);
 
-  izfPdbstream ips ((std::string (TEST_DATA_DIR) + "/434d.pdb").c_str ());
+  izfPdbstream ips (testsupport::dataFile ("434d.pdb").c_str ());
   ASSERT_FALSE (ips.fail ());
   Molecule original;
   ips >> original;

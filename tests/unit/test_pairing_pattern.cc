@@ -18,6 +18,7 @@
 #include "Relation.h"
 #include "Residue.h"
 #include "ResidueType.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
 
@@ -267,13 +268,11 @@ TEST (PairingPattern, Traces)
 {
   Pair aa (ResidueType::rRA, ResidueType::rRA);
   aa.bond (aa.a, AtomType::aN6, AtomType::a1H6, AtomType::aN7, AtomType::aLP7, 0.5f);
-  unsigned level = gOut.getVerboseLevel ();
-  gOut.setVerboseLevel (5);
-  testing::internal::CaptureStdout ();
-  const PropertyType *found = pattern (PropertyType::p35).evaluate (&aa.a, &aa.b, kPar, aa.flows);
-  const PropertyType *missed = pattern (PropertyType::p38).evaluate (&aa.a, &aa.b, kPar, aa.flows);
-  std::string out = testing::internal::GetCapturedStdout ();
-  gOut.setVerboseLevel (level);
+  const PropertyType *found = nullptr, *missed = nullptr;
+  const std::string out = testsupport::outAtLevel (5, [&] {
+      found = pattern (PropertyType::p35).evaluate (&aa.a, &aa.b, kPar, aa.flows);
+      missed = pattern (PropertyType::p38).evaluate (&aa.a, &aa.b, kPar, aa.flows);
+    });
 
   EXPECT_EQ (PropertyType::p35, found);
   EXPECT_EQ (nullptr, missed);

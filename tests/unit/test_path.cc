@@ -9,8 +9,8 @@
 #include "Cycle.h"
 #include "Exception.h"
 #include "Path.h"
-#include "TestSupport.h"
 #include "stlio.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
 

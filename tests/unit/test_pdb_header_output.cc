@@ -12,21 +12,13 @@
 #include "Binstream.h"
 #include "PdbFileHeader.h"
 #include "Pdbstream.h"
-#include "TestText.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
+using testsupport::lines;
 
 namespace
 {
-  std::vector<std::string> lines (const std::string &text)
-  {
-    std::vector<std::string> result;
-    std::istringstream in (text);
-    for (std::string line; std::getline (in, line); )
-      result.push_back (line);
-    return result;
-  }
-
   // A REMARK line: prefix and text padded to 70 columns.
   std::string remark (int k, const std::string &text)
   {
@@ -161,7 +153,7 @@ TEST (PdbHeaderOutput, Dump)
              "\t- FREE TEXT\n"
              "3\tREFINEMENT.\n"
              "1\tREFERENCE 1\n",
-             testtext::text (fullHeader ()));
+             testsupport::text (fullHeader ()));
 
   EXPECT_EQ (std::string ("Classification: ") + std::string (40, ' ') + "\n"
              "PDB ID:     \n"
@@ -171,7 +163,7 @@ TEST (PdbHeaderOutput, Dump)
              "Authors: \n"
              "Resolution: -1\n"
              "Unclassified remarks:\n",
-             testtext::text (PdbFileHeader (false)));
+             testsupport::text (PdbFileHeader (false)));
 }
 
 namespace
@@ -203,7 +195,7 @@ TEST (PdbHeaderOutput, BinaryRoundTrip)
   EXPECT_TRUE (readBinary (binary (original), copy));
 
   original.setRemarks ({});
-  EXPECT_EQ (testtext::text (original), testtext::text (copy));
+  EXPECT_EQ (testsupport::text (original), testsupport::text (copy));
   EXPECT_EQ ("  padded title  ", copy.getTitle ());
   EXPECT_TRUE (copy.getRemarks ().empty ());
 
@@ -212,15 +204,15 @@ TEST (PdbHeaderOutput, BinaryRoundTrip)
   small.setTitle ("T");
   small.setResolution (1.0f);
   small.addAuthor ("AB");
-  EXPECT_EQ ("00 00 00 00 00 00 00 28 " + testtext::hex (std::string (40, ' '))
-             + " 00 00 00 00 00 00 00 0B " + testtext::hex (std::string (11, ' '))
-             + " 00 00 00 00 00 00 00 04 " + testtext::hex (std::string (4, ' '))
+  EXPECT_EQ ("00 00 00 00 00 00 00 28 " + testsupport::hex (std::string (40, ' '))
+             + " 00 00 00 00 00 00 00 0B " + testsupport::hex (std::string (11, ' '))
+             + " 00 00 00 00 00 00 00 04 " + testsupport::hex (std::string (4, ' '))
              + " 00 00 00 00 00 00 00 01 54"
              + " 3F 80 00 00"
              + " 00 00 00 00 00 00 00 00"
              + " 00 00 00 00 00 00 00 01 00 00 00 00 00 00 00 02 41 42"
              + " 00 00 00 00 00 00 00 00",
-             testtext::hex (binary (small)));
+             testsupport::hex (binary (small)));
 }
 
 // Reading is driven by the data: a repeated method keeps its first detail, fields are not

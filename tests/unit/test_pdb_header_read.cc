@@ -11,8 +11,10 @@
 #include "Messagestream.h"
 #include "PdbFileHeader.h"
 #include "Pdbstream.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
+using testsupport::LevelGuard;
 
 namespace
 {
@@ -48,18 +50,6 @@ namespace
     ips.readLine (next);
     return header;
   }
-
-  // Restores a message stream's level after a test.
-  class LevelGuard
-  {
-    Messagestream &stream;
-    unsigned int level;
-
-  public:
-    LevelGuard (Messagestream &s, unsigned int l) : stream (s), level (s.getVerboseLevel ())
-    { stream.setVerboseLevel (l); }
-    ~LevelGuard () { stream.setVerboseLevel (level); }
-  };
 }
 
 TEST (PdbHeaderRead, RealisticHeader)

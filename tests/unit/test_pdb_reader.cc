@@ -16,8 +16,11 @@
 #include "Residue.h"
 #include "ResidueType.h"
 #include "TestFiles.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
+using testsupport::LevelGuard;
+using testsupport::dataFile;
 
 namespace
 {
@@ -117,22 +120,6 @@ namespace
     "A2 D:T: C1*(7,7,7) C2*(6,6,6) C4*(8,8,8)\n"
     "model\n"
     "A3 R:A: C1*(2,2,2) P(1,1,1)\n";
-
-  class LevelGuard
-  {
-    Messagestream &stream;
-    unsigned int level;
-
-  public:
-    LevelGuard (Messagestream &s, unsigned int l) : stream (s), level (s.getVerboseLevel ())
-    { stream.setVerboseLevel (l); }
-    ~LevelGuard () { stream.setVerboseLevel (level); }
-  };
-
-  std::string dataFile (const char *name)
-  {
-    return std::string (TEST_DATA_DIR) + "/" + name;
-  }
 }
 
 TEST (PdbReader, Fixture)

@@ -19,31 +19,15 @@
 #include "Residue.h"
 #include "ResidueTestUtil.h"
 #include "ResidueType.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
+using testsupport::LevelGuard;
+using testsupport::dataFile;
+using testsupport::lines;
 
 namespace
 {
-  class LevelGuard
-  {
-    Messagestream &stream;
-    unsigned int level;
-
-  public:
-    LevelGuard (Messagestream &s, unsigned int l) : stream (s), level (s.getVerboseLevel ())
-    { stream.setVerboseLevel (l); }
-    ~LevelGuard () { stream.setVerboseLevel (level); }
-  };
-
-  std::vector<std::string> lines (const std::string &text)
-  {
-    std::vector<std::string> result;
-    std::istringstream in (text);
-    for (std::string line; std::getline (in, line); )
-      result.push_back (line);
-    return result;
-  }
-
   std::string pad80 (std::string line)
   {
     line.resize (80, ' ');
@@ -60,11 +44,6 @@ namespace
     "REMARK   2" + std::string (60, ' '),
     "REMARK   2 RESOLUTION. NOT APPLICABLE." + std::string (32, ' '),
   };
-
-  std::string dataFile (const char *name)
-  {
-    return std::string (TEST_DATA_DIR) + "/" + name;
-  }
 }
 
 // Atom-name alignment, the residue fields, TER, MODEL, ENDMDL and END, each line of 80

@@ -112,7 +112,7 @@ TEST (RelationAdjacency, LinkTestsInOrder)
       std::unique_ptr<Residue> a = build (*c.refType, ResId ('A', 1, ' '), c.refAtoms);
       std::unique_ptr<Residue> b = build (*c.resType, ResId ('A', 2, ' '), c.resAtoms);
       Probe r (a.get (), b.get ());
-      std::string out = restest::gOutAt (3, [&] { r.areAdjacent (); });
+      std::string out = restest::outAtLevel (3, [&] { r.areAdjacent (); });
       EXPECT_EQ ("", out);
       if (*c.label == PropertyType::pNull)
         {
@@ -144,7 +144,7 @@ TEST (RelationAdjacency, MissingO1PKeepsTheLinkAndReports)
 
   Probe r (a.get (), b.get ());
   r.po4_tfo = HomogeneousTransfo::translation (1, 2, 3);
-  std::string out = restest::gOutAt (3, [&] { r.areAdjacent (); });
+  std::string out = restest::outAtLevel (3, [&] { r.areAdjacent (); });
   EXPECT_EQ (0u, out.find ("unable to compute phosphate transfo in adjacent relation: "));
   EXPECT_NE (std::string::npos, out.find ("missing atom O1P"));
   EXPECT_EQ ('\n', out.back ());
@@ -155,7 +155,7 @@ TEST (RelationAdjacency, MissingO1PKeepsTheLinkAndReports)
 
   // Below level 3 the report is not shown.
   Probe quiet (a.get (), b.get ());
-  EXPECT_EQ ("", restest::gOutAt (2, [&] { quiet.areAdjacent (); }));
+  EXPECT_EQ ("", restest::outAtLevel (2, [&] { quiet.areAdjacent (); }));
 }
 
 TEST (RelationAdjacency, NoLinkResetsThePhosphateFrame)

@@ -9,7 +9,7 @@
 
 #include "AnalysisTestUtil.h"
 #include "ResidueTestUtil.h"
-#include "TestText.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
 using namespace anatest;
@@ -109,7 +109,7 @@ TEST (RelationPairing, CanonicalPairs)
   std::unique_ptr<Residue> g = ideal (ResidueType::rRG, ResId ('B', 1, ' '), rows (kCG.placement));
   Relation cg (c.get (), g.get ());
   EXPECT_TRUE (cg.annotate (15));
-  EXPECT_EQ ("{A1R:C -> B1R:G: pairing antiparallel cis XIX Ww/Ww }", testtext::text (cg));
+  EXPECT_EQ ("{A1R:C -> B1R:G: pairing antiparallel cis XIX Ww/Ww }", testsupport::text (cg));
 }
 
 TEST (RelationPairing, OneHydrogenFacingTwoLonePairs)
@@ -145,7 +145,7 @@ TEST (RelationPairing, NothingInRange)
   std::unique_ptr<Residue> g = ideal (ResidueType::rRG, ResId ('B', 1, ' '),
                                       HomogeneousTransfo::translation (25, 0, 0));
   Relation r (c.get (), g.get ());
-  std::string out = restest::gOutAt (4, [&] { r.arePaired (); });
+  std::string out = restest::outAtLevel (4, [&] { r.arePaired (); });
   const std::string tail = "MaximumFlowGraph.size () = 2\n[]\n";
   ASSERT_GE (out.size (), tail.size ());
   EXPECT_EQ (tail, out.substr (out.size () - tail.size ()));
@@ -169,15 +169,15 @@ TEST (RelationPairing, AdjacentStackedNucleotides)
   c->insert (Atom (-6.2f, -1.4f, 3.3f, AtomType::aO5p));
 
   Relation r (a.get (), c.get ());
-  std::string out = restest::gOutAt (3, [&] { EXPECT_TRUE (r.annotate (15)); });
+  std::string out = restest::outAtLevel (3, [&] { EXPECT_TRUE (r.annotate (15)); });
   EXPECT_EQ ("", out);
-  EXPECT_EQ ("{A1R:A -> A2R:C: adjacent_5p upward }", testtext::text (r));
+  EXPECT_EQ ("{A1R:A -> A2R:C: adjacent_5p upward }", testsupport::text (r));
   EXPECT_EQ (int (Relation::adjacent_mask | Relation::stacking_mask), r.getAnnotationType ());
   EXPECT_FALSE (sameTransfo (r.getPhosphateTransfo (), HomogeneousTransfo (), 1e-3f));
 
   std::unique_ptr<Relation> back (r.clone ());
   back->invert ();
-  EXPECT_EQ ("{A2R:C -> A1R:A: adjacent_3p downward }", testtext::text (*back));
+  EXPECT_EQ ("{A2R:C -> A1R:A: adjacent_3p downward }", testsupport::text (*back));
 
   // The same as the analysis read from the other end.
   Relation fresh (c.get (), a.get ());

@@ -182,7 +182,7 @@ TEST (RelationStacking, Reports)
     {
       SCOPED_TRACE (t.name);
       Relation r (t.ref, t.res);
-      std::string out = restest::gOutAt (3, [&] { r.areStacked (); });
+      std::string out = restest::outAtLevel (3, [&] { r.areStacked (); });
       if (t.says == nullptr)
         EXPECT_EQ ("", out);
       else

@@ -9,14 +9,13 @@
 
 #include "Binstream.h"
 #include "Exception.h"
-#include "TestSupport.h"
-#include "TestText.h"
 #include "ResId.h"
 #include "ResIdSet.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
-using testtext::hex;
-using testtext::text;
+using testsupport::hex;
+using testsupport::text;
 
 namespace
 {

@@ -175,7 +175,7 @@ TEST (ResidueConformation, MissingAtomsGiveUnknownWithoutThrowing)
   res.insert (Atom (0, 0, 0, AtomType::aN9));
   res.insert (Atom (1, 0, 0, AtomType::aC4));
   const PropertyType *pucker = nullptr, *glycosyl = nullptr;
-  std::string out = gOutAt (3, [&] { pucker = res.getPucker (); glycosyl = res.getGlycosyl (); });
+  std::string out = outAtLevel (3, [&] { pucker = res.getPucker (); glycosyl = res.getGlycosyl (); });
   EXPECT_EQ (PropertyType::pUnknown, pucker);
   EXPECT_EQ (PropertyType::pUnknown, glycosyl);
   EXPECT_EQ ("Failed to compute pseudorotation: lib/Residue:1561: cannot evaluate pseudorotation "
@@ -183,7 +183,7 @@ TEST (ResidueConformation, MissingAtomsGiveUnknownWithoutThrowing)
              "Failed to compute glycosyl torsion: lib/Residue:1641: cannot evaluate glycosyl "
              "torsion for <A1:R:A>\n\tNoSuchAtomException: residue <A1:R:A> is missing atom O4*\n",
              out);
-  EXPECT_EQ ("", gOutAt (2, [&] { res.getPucker (); res.getGlycosyl (); }));
+  EXPECT_EQ ("", outAtLevel (2, [&] { res.getPucker (); res.getGlycosyl (); }));
 
   // The five-reference form reports at its own line.
   float t0, t1, t2, t3, t4;

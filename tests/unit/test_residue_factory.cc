@@ -9,16 +9,16 @@
 #include "AtomType.h"
 #include "Binstream.h"
 #include "Exception.h"
-#include "TestText.h"
 #include "ExtendedResidue.h"
 #include "HomogeneousTransfo.h"
 #include "Residue.h"
 #include "ResidueFactoryMethod.h"
 #include "ResidueType.h"
+#include "TestSupport.h"
 
 using namespace ribozen;
-using testtext::hex;
-using testtext::text;
+using testsupport::hex;
+using testsupport::text;
 
 namespace
 {

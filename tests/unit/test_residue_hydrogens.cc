@@ -86,7 +86,7 @@ TEST (ResidueHydrogens, IdealSugarIsReproduced)
 {
   Residue res = heavyAtoms (ResidueType::rRRibose53, gIdealSugar);
   // H1' needs a base nitrogen: a sugar piece only reports it.
-  std::string out = gOutAt (4, [&] { res.addHydrogens (true); });
+  std::string out = outAtLevel (4, [&] { res.addHydrogens (true); });
   EXPECT_EQ (0u, out.find ("Failed to add hydrogen H1* in A1R:RIB53: lib/Residue:")) << out;
   EXPECT_FALSE (res.contains (AtomType::aH1p));
 
@@ -148,7 +148,7 @@ TEST (ResidueHydrogens, OverwriteRule)
   res.addLonePairs (false);
   res.insert (Atom (bogus, AtomType::aLP1));
   const unsigned int size = res.size ();
-  EXPECT_EQ ("", gOutAt (6, [&] { res.addHydrogens (false); res.addLonePairs (false); }));
+  EXPECT_EQ ("", outAtLevel (6, [&] { res.addHydrogens (false); res.addLonePairs (false); }));
   EXPECT_EQ (size, res.size ());
   EXPECT_TRUE (near (at (res, AtomType::aH2), bogus, 0));
   EXPECT_TRUE (near (at (res, AtomType::aLP1), bogus, 0));
@@ -235,7 +235,7 @@ TEST (ResidueHydrogens, FailedGroupsAreReported)
   // G without C8: everything else is placed, H8 is reported.
   Residue g = heavyAtoms (ResidueType::rRG, gIdealG);
   g.erase (AtomType::aC8);
-  std::string out = gOutAt (4, [&] { g.addHydrogens (true); });
+  std::string out = outAtLevel (4, [&] { g.addHydrogens (true); });
   EXPECT_NE (std::string::npos,
              out.find ("Failed to add hydrogen H8 in A1R:G: lib/Residue:2401: NoSuchAtomException: "
                        "residue <A1:R:G> is missing atom C8\n")) << out;
@@ -243,12 +243,12 @@ TEST (ResidueHydrogens, FailedGroupsAreReported)
   EXPECT_TRUE (g.contains (AtomType::aH1));
   EXPECT_TRUE (g.contains (AtomType::a1H2));
   EXPECT_TRUE (g.contains (AtomType::a2H2));
-  EXPECT_EQ ("", gOutAt (3, [&] { g.addHydrogens (true); }));
+  EXPECT_EQ ("", outAtLevel (3, [&] { g.addHydrogens (true); }));
 
   // An amino acid: nothing added, five reports; no lone pair and no report.
   Residue ala (ResidueType::rALA, kId);
   fill (ala, { { AtomType::aCA, 0, 0, 0 }, { AtomType::aN, 1, 0, 0 }, { AtomType::aC, 0, 1, 0 } });
-  out = gOutAt (4, [&] { ala.addHydrogens (false); });
+  out = outAtLevel (4, [&] { ala.addHydrogens (false); });
   std::istringstream lines (out);
   std::vector<std::string> starts;
   for (std::string line; std::getline (lines, line); )
@@ -257,13 +257,13 @@ TEST (ResidueHydrogens, FailedGroupsAreReported)
     "Failed to add hydrogen H1*", "Failed to add hydrogen H3*", "Failed to add hydrogen H4*",
     "Failed to add hydrogens 1H5* and 2H5*", "Failed to add hydrogens 1H2* and 2H2*" };
   EXPECT_EQ (expected, starts) << out;
-  EXPECT_EQ ("", gOutAt (6, [&] { ala.addLonePairs (true); }));
+  EXPECT_EQ ("", outAtLevel (6, [&] { ala.addLonePairs (true); }));
   EXPECT_EQ (3u, ala.size ());
 
   // The methyl group names its three hydrogens.
   Residue t = heavyAtoms (ResidueType::rDT, gIdealT);
   t.erase (AtomType::aC5M);
-  out = gOutAt (4, [&] { t.addHydrogens (true); });
+  out = outAtLevel (4, [&] { t.addHydrogens (true); });
   EXPECT_NE (std::string::npos, out.find ("Failed to add hydrogens 1H5M, 2H5M and 3H5M in A1D:T: "))
     << out;
 
@@ -272,13 +272,13 @@ TEST (ResidueHydrogens, FailedGroupsAreReported)
   a.erase (AtomType::aN7);
   EXPECT_EQ ("Failed to add lone pair LP7 in A1R:A: lib/Residue:2401: NoSuchAtomException: "
              "residue <A1:R:A> is missing atom N7\n",
-             gOutAt (4, [&] { a.addLonePairs (true); }));
+             outAtLevel (4, [&] { a.addLonePairs (true); }));
   EXPECT_TRUE (a.contains (AtomType::aLP1));
   EXPECT_TRUE (a.contains (AtomType::aLP3));
   EXPECT_FALSE (a.contains (AtomType::aLP7));
   Residue g2 = heavyAtoms (ResidueType::rRG, gIdealG);
   g2.erase (AtomType::aO6);
-  out = gOutAt (4, [&] { g2.addLonePairs (true); });
+  out = outAtLevel (4, [&] { g2.addLonePairs (true); });
   EXPECT_EQ (0u, out.find ("Failed to add lone pairs 1LP6 and 2LP6 in A1R:G: ")) << out;
 }
 
@@ -325,11 +325,11 @@ TEST (ResidueHydrogens, QuietSkipsPlaceWhatReportedSkipsPlace)
           if (k < heavy.size ())
             quiet.erase (heavy[k]);
           Residue reported (quiet);
-          const std::string nothing = gOutAt (3, [&] {
+          const std::string nothing = outAtLevel (3, [&] {
               quiet.addHydrogens (true);
               quiet.addLonePairs (true);
             });
-          gOutAt (4, [&] {
+          outAtLevel (4, [&] {
               reported.addHydrogens (true);
               reported.addLonePairs (true);
             });

@@ -70,16 +70,16 @@ TEST (ResidueReferential, MissingGlycosidicNitrogenReportsAtLevel4)
   fill (res, { { AtomType::aC8, 1, 1, 0 }, { AtomType::aC4, -1, 1, 0 } });
   EXPECT_EQ ("Unknown pseudo-atoms for residue A1R:A: lib/Residue:2401: NoSuchAtomException: "
              "residue <A1:R:A> is missing atom N9\n",
-             gOutAt (4, [&] { res.finalize (); }));
+             outAtLevel (4, [&] { res.finalize (); }));
   EXPECT_EQ (2u, res.size ());
 
   HomogeneousTransfo ref;
   EXPECT_EQ ("no referential for residue A1R:A: lib/Residue:2401: NoSuchAtomException: "
              "residue <A1:R:A> is missing atom PSO\n",
-             gOutAt (4, [&] { ref = res.getReferential (); }));
+             outAtLevel (4, [&] { ref = res.getReferential (); }));
   EXPECT_TRUE (near (column (ref, 0), Vector3D (1, 0, 0), 0));
   EXPECT_TRUE (near (column (ref, 3), Vector3D (0, 0, 0), 0));
-  EXPECT_EQ ("", gOutAt (3, [&] { res.finalize (); res.getReferential (); }));
+  EXPECT_EQ ("", outAtLevel (3, [&] { res.finalize (); res.getReferential (); }));
 }
 
 TEST (ResidueReferential, FrameFollowsMovedPseudoAtomsOnly)
@@ -101,16 +101,16 @@ TEST (ResidueReferential, DefaultFrameOfTypeWithoutRule)
   Residue res (hoh, kId);
   fill (res, { { AtomType::aP, 1, 1, 1 }, { AtomType::aC1p, 1, 3, 1 } });
   EXPECT_EQ ("Unknown pseudo-atoms for residue type A1HOH\n",
-             gOutAt (4, [&] { res.finalize (); }));
+             outAtLevel (4, [&] { res.finalize (); }));
   EXPECT_EQ (2u, res.size ());
   EXPECT_EQ ("no referential for residue type A1HOH\n",
-             gOutAt (4, [&] { res.getReferential (); }));
+             outAtLevel (4, [&] { res.getReferential (); }));
 
   // Insertion order decides, not the atom type order (N9 comes after P and C1*).
   res.insert (Atom (1, 1, 4, AtomType::aN9));
   HomogeneousTransfo ref;
   EXPECT_EQ ("default referential with first three atoms for residue type A1HOH\n",
-             gOutAt (4, [&] { ref = res.getReferential (); }));
+             outAtLevel (4, [&] { ref = res.getReferential (); }));
   EXPECT_TRUE (near (column (ref, 3), Vector3D (1, 1, 1), 1e-6f));
   EXPECT_TRUE (near (column (ref, 1), Vector3D (0, 1, 0), 1e-6f));
   EXPECT_TRUE (near (column (ref, 0), Vector3D (1, 0, 0), 1e-6f));
@@ -122,7 +122,7 @@ TEST (ResidueReferential, SugarAndPhosphateFramesFromNamedAtoms)
   Residue sugar (ResidueType::rRRibose, kId);
   fill (sugar, { { AtomType::aO4p, 2, 2, 3 }, { AtomType::aC1p, 2, 2, 2 },
                  { AtomType::aC2p, 2, 4, 2 } });
-  EXPECT_EQ ("", gOutAt (6, [&] { sugar.finalize (); }));
+  EXPECT_EQ ("", outAtLevel (6, [&] { sugar.finalize (); }));
   EXPECT_EQ (3u, sugar.size ());
   HomogeneousTransfo ref = sugar.getReferential ();
   EXPECT_TRUE (near (column (ref, 3), Vector3D (2, 2, 2), 1e-6f));

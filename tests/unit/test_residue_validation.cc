@@ -13,7 +13,7 @@
 #include "ResidueType.h"
 
 using namespace ribozen;
-using restest::gOutAt;
+using restest::outAtLevel;
 
 namespace
 {
@@ -41,13 +41,13 @@ TEST (ResidueValidation, CompleteResidueKeepsItsType)
   res.insert (Atom (0, 0, 0, AtomType::aH8));
   res.insert (Atom (0, 0, 0, AtomType::aH1p));
 
-  EXPECT_EQ ("", gOutAt (5, [&] { res.validate (); }));
+  EXPECT_EQ ("", outAtLevel (5, [&] { res.validate (); }));
   EXPECT_EQ (ResidueType::rRA, res.getType ());
   EXPECT_EQ ("Validating residue A12R:A ...\n"
              "\tResidue A12R:A has the following non-obligatory atoms: \n"
              "\t\tH1* H8 \n"
              "Validated obligatory atoms and type is now valid\n",
-             gOutAt (6, [&] { res.validate (); }));
+             outAtLevel (6, [&] { res.validate (); }));
 
   // Nothing optional: the list line holds the two tabs alone.
   Residue da (ResidueType::rDA, ResId ('B', 3, ' '));
@@ -56,10 +56,10 @@ TEST (ResidueValidation, CompleteResidueKeepsItsType)
              "\tResidue B3D:A has the following non-obligatory atoms: \n"
              "\t\t\n"
              "Validated obligatory atoms and type is now valid\n",
-             gOutAt (6, [&] { da.validate (); }));
+             outAtLevel (6, [&] { da.validate (); }));
   // O2' is optional in DNA.
   da.insert (Atom (0, 0, 0, AtomType::aO2p));
-  EXPECT_NE (std::string::npos, gOutAt (6, [&] { da.validate (); }).find ("\t\tO2* \n"));
+  EXPECT_NE (std::string::npos, outAtLevel (6, [&] { da.validate (); }).find ("\t\tO2* \n"));
   EXPECT_EQ (ResidueType::rDA, da.getType ());
 }
 
@@ -74,7 +74,7 @@ TEST (ResidueValidation, MissingPseudoAtomsInvalidate)
              "\tResidue A12R:A is invalidated because the following atoms are missing: \n"
              "\t\tPSX PSY PSZ PSO \n"
              "Validated obligatory atoms and type is now invalid\n",
-             gOutAt (6, [&] { res.validate (); }));
+             outAtLevel (6, [&] { res.validate (); }));
   EXPECT_EQ (ResidueType::rRA->invalidate (), res.getType ());
   EXPECT_TRUE (res.getType ()->isUnknown ());
   EXPECT_FALSE (res.getType ()->isNucleicAcid ());
@@ -82,7 +82,7 @@ TEST (ResidueValidation, MissingPseudoAtomsInvalidate)
   // A second validation stops at the twin, which has the old key.
   EXPECT_EQ ("Validating residue A12R:A ...\n"
              "\tCannot validate unhandled residue type: R:A\n",
-             gOutAt (6, [&] { res.validate (); }));
+             outAtLevel (6, [&] { res.validate (); }));
 }
 
 TEST (ResidueValidation, O3PRepair)
@@ -90,7 +90,7 @@ TEST (ResidueValidation, O3PRepair)
   // O3P alone becomes O3' at the same place.
   Residue res (ResidueType::rRC, ResId ('A', 4, ' '));
   res.insert (Atom (1, 2, 3, AtomType::aO3P));
-  EXPECT_EQ ("\tRenamed O3P to O3' in residue A4R:C\n", gOutAt (4, [&] { res.validate (); }));
+  EXPECT_EQ ("\tRenamed O3P to O3' in residue A4R:C\n", outAtLevel (4, [&] { res.validate (); }));
   EXPECT_TRUE (res.find (AtomType::aO3P) == res.end ());
   ASSERT_TRUE (res.find (AtomType::aO3p) != res.end ());
   EXPECT_EQ (Vector3D (1, 2, 3), Vector3D (*res.find (AtomType::aO3p)));
@@ -99,7 +99,7 @@ TEST (ResidueValidation, O3PRepair)
   ExtendedResidue ext (ResidueType::rALA, ResId ('A', 5, ' '));
   ext.insert (Atom (1, 1, 1, AtomType::aO3p));
   ext.insert (Atom (2, 2, 2, AtomType::aO3P));
-  EXPECT_EQ ("\tRemoved O3P in residue A5ALA\n", gOutAt (4, [&] { ext.validate (); }));
+  EXPECT_EQ ("\tRemoved O3P in residue A5ALA\n", outAtLevel (4, [&] { ext.validate (); }));
   EXPECT_EQ ("O3*", keys (ext));
   EXPECT_EQ (Vector3D (1, 1, 1), Vector3D (*ext.find (AtomType::aO3p)));
 }
@@ -109,7 +109,7 @@ TEST (ResidueValidation, UnhandledTypes)
   Residue untyped;
   untyped.insert (Atom (0, 0, 0, AtomType::aC1p));
   EXPECT_EQ ("Validating residue -1 ...\n\tCannot validate an untyped residue\n",
-             gOutAt (6, [&] { untyped.validate (); }));
+             outAtLevel (6, [&] { untyped.validate (); }));
 
   Residue unknown (ResidueType::rUnknown, ResId ('A', 1, ' '));
   unknown.insert (Atom (0, 0, 0, AtomType::aO3P));
@@ -120,7 +120,7 @@ TEST (ResidueValidation, UnhandledTypes)
   Residue generic (ResidueType::rA, ResId ('A', 2, ' '));
   generic.insert (Atom (0, 0, 0, AtomType::aN9));
   generic.insert (Atom (0, 0, 0, AtomType::aC1p));
-  EXPECT_NE (std::string::npos, gOutAt (6, [&] { generic.validate (); }).find ("\t\tC1* N9 \n"));
+  EXPECT_NE (std::string::npos, outAtLevel (6, [&] { generic.validate (); }).find ("\t\tC1* N9 \n"));
   EXPECT_EQ (ResidueType::rA, generic.getType ());
   generic.removeOptionals ();
   EXPECT_TRUE (generic.empty ());

@@ -8,9 +8,11 @@
 #include "Binstream.h"
 #include "Exception.h"
 #include "Messagestream.h"
+#include "TestSupport.h"
 #include "Version.h"
 
 using namespace ribozen;
+using testsupport::LevelGuard;
 
 namespace
 {
@@ -38,12 +40,6 @@ namespace
       fields.push_back (word);
     return fields;
   }
-
-  struct KeepErrLevel
-  {
-    unsigned int level = gErr.getVerboseLevel ();
-    ~KeepErrLevel () { gErr.setVerboseLevel (level); }
-  };
 }
 
 TEST (Version, RunningLibraryRecord)
@@ -140,7 +136,7 @@ TEST (Version, BinaryFormAndRoundTrip)
     + u64Text (fields[3]) + u64Text (fields[4]) + u64Text ("");
   EXPECT_EQ (expected, bytesOf (v));
 
-  KeepErrLevel keep;
+  LevelGuard keep (gErr);
   gErr.setVerboseLevel (6);
   for (const Version &written : { Version (), Version ("1.6.2"), Version ("-7.300.32767") })
     {
@@ -157,7 +153,7 @@ TEST (Version, BinaryFormAndRoundTrip)
 
 TEST (Version, ReadingAnotherBuildWarnsAtLevelFour)
 {
-  KeepErrLevel keep;
+  LevelGuard keep (gErr);
   const Version other ("1.7.0");
   const std::string warning = "Warning: reading data created from package version: \n\t"
     + other.toString () + "\nusing package version: \t" + Version ().toString () + "\n";
