@@ -13,6 +13,10 @@
 # output compared is then empty.
 # The program's own path in getopt's diagnostics is replaced by its plain name. Every report in
 # the output is also checked for its form (see check_form).
+# With UPDATE_EXPECTED=1 in the environment the actual texts are written over <EXPECTED>.out
+# and .err instead of compared (an empty text removes its file), so that an intended change of
+# the reports is one command and a reviewed diff: UPDATE_EXPECTED=1 ctest -R e2e_. Patterns
+# (.re) are never rewritten.
 string(REPLACE "|" ";" arg_list "${ARGS}")
 if(DEFINED STDOUT_FILE)
   execute_process(COMMAND "${PROG}" ${arg_list}
@@ -44,6 +48,15 @@ function(compare what actual file)
   set(expected "")
   if(EXISTS "${file}")
     file(READ "${file}" expected)
+  endif()
+  if("$ENV{UPDATE_EXPECTED}" STREQUAL "1" AND NOT "${actual}" STREQUAL "${expected}")
+    if("${actual}" STREQUAL "")
+      file(REMOVE "${file}")
+    else()
+      file(WRITE "${file}" "${actual}")
+    endif()
+    message("${what} written to ${file}")
+    return()
   endif()
   if(NOT "${actual}" STREQUAL "${expected}")
     file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/actual-${NAME}-${what}" "${actual}")
