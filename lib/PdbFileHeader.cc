@@ -70,6 +70,102 @@ namespace ribozen
     // not parsed ends the header.
     const char *const skippedRecords[] = { "OBSLTE", "CAVEAT", "COMPND", "SOURCE", "KEYWDS",
                                           "REVDAT", "SPRSDE", "JRNL" };
+
+    // Whether the record is one of skippedRecords (then it is reported at level 4).
+    bool skipRecord (const std::string &rectype)
+    {
+      for (const char *name : skippedRecords)
+        if (rectype == name)
+          {
+            gErr (4) << "skipped " << name << " record in PDB header" << std::endl;
+            return true;
+          }
+      return false;
+    }
+
+    // The REMARK lines of a header in groups of text with their numbers: a blank remark line
+    // closes a group and may name the next group's number. The number is -1 until one was
+    // read: a group before any numbered line takes the number of its first line, or none
+    // (then it is an unclassified remark).
+    class RemarkGroups
+    {
+      std::string text;
+      int number = -1;
+      std::vector<std::pair<std::string, int> > groups;
+
+      void close ()
+      {
+        if (! text.empty ())
+          groups.push_back (std::make_pair (text, number));
+        text.clear ();
+      }
+
+    public:
+      // A REMARK line, padded to the header's line length.
+      void add (const std::string &line)
+      {
+        const std::string t = Pdbstream::trim (line.substr (11, 59));
+        int read;
+        if (t.empty ())
+          {
+            close ();
+            if (parseNumber (line.substr (7, 3), read))
+              number = read;
+            return;
+          }
+        if (text.empty () && number < 0 && parseNumber (line.substr (7, 3), read))
+          number = read;
+        if (! text.empty ())
+          text += '\n';
+        text += t;
+      }
+
+      const std::vector<std::pair<std::string, int> >& finish ()
+      {
+        close ();
+        return groups;
+      }
+    };
+
+    // The methods of EXPDTA records: pieces separated by ';', the first ',' of a piece
+    // parting name and detail. The comma is sought within the piece: a search to the end of
+    // the text for every piece made many pieces cost the square of the text.
+    void addMethods (PdbFileHeader &header, const std::string &text)
+    {
+      std::string::size_type start = 0;
+      while (true)
+        {
+          std::string::size_type semi = text.find (';', start);
+          std::string::size_type end = semi == std::string::npos ? text.size () : semi;
+          std::string::size_type comma
+            = std::find (text.begin () + start, text.begin () + end, ',') - text.begin ();
+
+          if (comma < end)
+            header.addMethod (text.substr (start, comma - start),
+                              text.substr (comma + 1, end - comma - 1));
+          else
+            header.addMethod (text.substr (start, end - start));
+          if (semi == std::string::npos)
+            break;
+          start = semi + 1;
+        }
+    }
+
+    // The authors of AUTHOR records, separated by ','.
+    void addAuthors (PdbFileHeader &header, const std::string &text)
+    {
+      std::string::size_type start = 0;
+      while (true)
+        {
+          std::string::size_type comma = text.find (',', start);
+          std::string::size_type end = comma == std::string::npos ? text.size () : comma;
+
+          header.addAuthor (Pdbstream::trim (text.substr (start, end - start)));
+          if (comma == std::string::npos)
+            break;
+          start = comma + 1;
+        }
+    }
   }
 
   const std::size_t PdbFileHeader::linelength;
@@ -173,11 +269,7 @@ namespace ribozen
     std::string line;
     std::string methodtext;
     std::string authortext;
-    std::string remtext;
-    // -1 until a group number was read: a group of remark lines before any numbered one
-    // takes the number of its first line, or none (then it is an unclassified remark).
-    int remid = -1;
-    std::vector<std::pair<std::string, int> > remholder;
+    RemarkGroups remarkGroups;
 
     clear (false);
     while (true)
@@ -214,83 +306,17 @@ namespace ribozen
             text += line.substr (10, 60) + " ";
           }
         else if (rectype == "REMARK")
+          remarkGroups.add (line);
+        else if (! skipRecord (rectype))
           {
-            std::string t = Pdbstream::trim (line.substr (11, 59));
-            int number;
-
-            if (! t.empty ())
-              {
-                if (remtext.empty () && remid < 0 && parseNumber (line.substr (7, 3), number))
-                  remid = number;
-                if (! remtext.empty ())
-                  remtext += '\n';
-                remtext += t;
-              }
-            else
-              {
-                if (! remtext.empty ())
-                  remholder.push_back (std::make_pair (remtext, remid));
-                remtext.clear ();
-                if (parseNumber (line.substr (7, 3), number))
-                  remid = number;
-              }
-          }
-        else
-          {
-            bool skipped = false;
-            for (const char *name : skippedRecords)
-              if (rectype == name)
-                {
-                  gErr (4) << "skipped " << name << " record in PDB header" << std::endl;
-                  skipped = true;
-                  break;
-                }
-            if (! skipped)
-              {
-                ips.unreadLine ();
-                break;
-              }
+            ips.unreadLine ();
+            break;
           }
       }
 
-    if (! remtext.empty ())
-      remholder.push_back (std::make_pair (remtext, remid));
-
-    // Methods: pieces separated by ';', the first ',' of a piece parting name and detail.
-    // The comma is sought within the piece: a search to the end of the text for every piece
-    // made many pieces cost the square of the text.
-    std::string::size_type start = 0;
-    while (true)
-      {
-        std::string::size_type semi = methodtext.find (';', start);
-        std::string::size_type end = semi == std::string::npos ? methodtext.size () : semi;
-        std::string::size_type comma
-          = std::find (methodtext.begin () + start, methodtext.begin () + end, ',')
-            - methodtext.begin ();
-
-        if (comma < end)
-          addMethod (methodtext.substr (start, comma - start),
-                     methodtext.substr (comma + 1, end - comma - 1));
-        else
-          addMethod (methodtext.substr (start, end - start));
-        if (semi == std::string::npos)
-          break;
-        start = semi + 1;
-      }
-
-    start = 0;
-    while (true)
-      {
-        std::string::size_type comma = authortext.find (',', start);
-        std::string::size_type end = comma == std::string::npos ? authortext.size () : comma;
-
-        addAuthor (Pdbstream::trim (authortext.substr (start, end - start)));
-        if (comma == std::string::npos)
-          break;
-        start = comma + 1;
-      }
-
-    for (const std::pair<std::string, int> &group : remholder)
+    addMethods (*this, methodtext);
+    addAuthors (*this, authortext);
+    for (const std::pair<std::string, int> &group : remarkGroups.finish ())
       {
         if (group.second == 2)
           resolution = parseResolution (group.first);
