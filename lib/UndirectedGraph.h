@@ -313,8 +313,6 @@ namespace ribozen
     // from r to its two ends. Appends the cycles to CR and sorts CR.
     void internalUnionMinimumCycleBases (std::vector<LabelPath> &CR) const
     {
-      typedef OrientedGraph<unsigned int, bool, bool, unsigned int> PathGraph;
-
       unsigned int n = (unsigned int) this->size ();
       std::vector<PathGraph> D (n);
       std::vector<LabelCycle> prototypes;
@@ -323,67 +321,8 @@ namespace ribozen
       for (unsigned int r = 0; r < n; ++r)
         {
           sptDijkstraTiernan (r, spt, std::greater<unsigned int> ());
-          PathGraph &Dr = D[r];
-
           for (unsigned int y = 0; y < n && y < r; ++y)
-            {
-              const LabelPath &py = spt[y];
-              std::vector<unsigned int> S;
-              std::list<unsigned int> around = internalNeighborhood (y);
-
-              for (std::list<unsigned int>::const_iterator it = around.begin (); it != around.end (); ++it)
-                {
-                  unsigned int z = *it;
-                  if (z >= r || py.getValue () == MAXUIVALUE || spt[z].getValue () == MAXUIVALUE)
-                    continue;
-                  const LabelPath &pz = spt[z];
-                  if (py.getValue () == pz.getValue () + 1)
-                    {
-                      // z precedes y on a shortest path from r.
-                      Dr.addReversePath (py, 1);
-                      Dr.addReversePath (pz, 1);
-                      Dr.connect (y, z, true, 1);
-                      S.push_back (z);
-                    }
-                  else if (pz.getValue () == py.getValue () + 1 || z >= y)
-                    continue;
-                  else if (meetOnlyAt (py, pz, r))
-                    {
-                      // Odd prototype: y and z at equal distance, joined by their edge.
-                      Dr.addReversePath (py, 1);
-                      Dr.addReversePath (pz, 1);
-                      LabelCycle c (py);
-                      c.setP ((unsigned int) c.size () - 1);
-                      c.setQ ((unsigned int) c.size ());
-                      c.insert (c.end (), pz.rbegin (), pz.rend () - 1);
-                      c.setValue (pz.getValue () + py.getValue () + 1);
-                      prototypes.push_back (c);
-                      gOut (4) << c << " r = " << c.getR () << " p = " << c.getP () << " q = " << c.getQ ()
-                               << std::endl;
-                    }
-                }
-
-              // Even prototypes: two predecessors of y whose paths meet only at r.
-              for (size_t a = 0; a < S.size (); ++a)
-                for (size_t b = 0; b < S.size (); ++b)
-                  {
-                    if (a == b || !(S[a] < S[b]))
-                      continue;
-                    const LabelPath &pp = spt[S[a]];
-                    const LabelPath &pq = spt[S[b]];
-                    if (!meetOnlyAt (pp, pq, r))
-                      continue;
-                    LabelCycle c (pp);
-                    c.setP ((unsigned int) pp.size () - 1);
-                    c.setQ ((unsigned int) pp.size () + 1);
-                    c.push_back (y);
-                    c.insert (c.end (), pq.rbegin (), pq.rend () - 1);
-                    c.setValue (pq.getValue () + pp.getValue () + 2);
-                    prototypes.push_back (c);
-                    gOut (4) << c << " r = " << c.getR () << " p = " << c.getP () << " y = " << c.getY ()
-                             << " q = " << c.getQ () << std::endl;
-                  }
-            }
+            addPrototypes (r, y, spt, D[r], prototypes);
         }
 
       std::sort (prototypes.begin (), prototypes.end ());
@@ -394,33 +333,107 @@ namespace ribozen
       gOut (4) << prototypes << std::endl;
 
       for (typename std::vector<LabelCycle>::const_iterator c = prototypes.begin (); c != prototypes.end (); ++c)
-        {
-          const PathGraph &Drr = D[c->getR ()];
-          std::vector<LabelPath> pPaths = Drr.breadthFirstPaths (c->getP ());
-          std::vector<LabelPath> qPaths = Drr.breadthFirstPaths (c->getQ ());
-          bool odd = c->size () % 2 == 1;
-
-          for (typename std::vector<LabelPath>::const_iterator a = pPaths.begin (); a != pPaths.end (); ++a)
-            for (typename std::vector<LabelPath>::const_iterator b = qPaths.begin (); b != qPaths.end (); ++b)
-              {
-                LabelPath cycle (*a);
-                if (odd)
-                  cycle.setValue (cycle.getValue () + 1);
-                else
-                  {
-                    cycle.push_back (c->getY ());
-                    cycle.setValue (cycle.getValue () + 2);
-                  }
-                cycle.insert (cycle.end (), b->rbegin (), b->rend () - 1);
-                cycle.setValue (cycle.getValue () + b->getValue ());
-                CR.push_back (cycle);
-              }
-        }
+        addFamily (*c, D[c->getR ()], CR);
 
       std::sort (CR.begin (), CR.end ());
       gOut (3) << "Found " << CR.size () << " cycles" << std::endl;
       gOut (4) << CR << std::endl;
     }
+
+  private:
+    // The shortest paths from one root, as a directed graph towards the root.
+    typedef OrientedGraph<unsigned int, bool, bool, unsigned int> PathGraph;
+
+    // The prototypes of root r that end at y, from the shortest paths spt from r: odd ones,
+    // y joined by its edge to a neighbour z at the same distance, and even ones, two
+    // predecessors of y; in both the two paths meet only at r. The paths used go into Dr.
+    void addPrototypes (unsigned int r, unsigned int y, const std::vector<LabelPath> &spt,
+                        PathGraph &Dr, std::vector<LabelCycle> &prototypes) const
+    {
+      const LabelPath &py = spt[y];
+      std::vector<unsigned int> S;
+      std::list<unsigned int> around = internalNeighborhood (y);
+
+      for (std::list<unsigned int>::const_iterator it = around.begin (); it != around.end (); ++it)
+        {
+          unsigned int z = *it;
+          if (z >= r || py.getValue () == MAXUIVALUE || spt[z].getValue () == MAXUIVALUE)
+            continue;
+          const LabelPath &pz = spt[z];
+          if (py.getValue () == pz.getValue () + 1)
+            {
+              // z precedes y on a shortest path from r.
+              Dr.addReversePath (py, 1);
+              Dr.addReversePath (pz, 1);
+              Dr.connect (y, z, true, 1);
+              S.push_back (z);
+            }
+          else if (pz.getValue () == py.getValue () + 1 || z >= y)
+            continue;
+          else if (meetOnlyAt (py, pz, r))
+            {
+              // Odd prototype: y and z at equal distance, joined by their edge.
+              Dr.addReversePath (py, 1);
+              Dr.addReversePath (pz, 1);
+              LabelCycle c (py);
+              c.setP ((unsigned int) c.size () - 1);
+              c.setQ ((unsigned int) c.size ());
+              c.insert (c.end (), pz.rbegin (), pz.rend () - 1);
+              c.setValue (pz.getValue () + py.getValue () + 1);
+              prototypes.push_back (c);
+              gOut (4) << c << " r = " << c.getR () << " p = " << c.getP () << " q = " << c.getQ ()
+                       << std::endl;
+            }
+        }
+
+      // Even prototypes: two predecessors of y whose paths meet only at r.
+      for (size_t a = 0; a < S.size (); ++a)
+        for (size_t b = 0; b < S.size (); ++b)
+          {
+            if (a == b || !(S[a] < S[b]))
+              continue;
+            const LabelPath &pp = spt[S[a]];
+            const LabelPath &pq = spt[S[b]];
+            if (!meetOnlyAt (pp, pq, r))
+              continue;
+            LabelCycle c (pp);
+            c.setP ((unsigned int) pp.size () - 1);
+            c.setQ ((unsigned int) pp.size () + 1);
+            c.push_back (y);
+            c.insert (c.end (), pq.rbegin (), pq.rend () - 1);
+            c.setValue (pq.getValue () + pp.getValue () + 2);
+            prototypes.push_back (c);
+            gOut (4) << c << " r = " << c.getR () << " p = " << c.getP () << " y = " << c.getY ()
+                     << " q = " << c.getQ () << std::endl;
+          }
+    }
+
+    // The family of a prototype, appended to CR: every combination of the shortest paths
+    // from its root (in Dr) to its two ends, closed through y for an even cycle.
+    void addFamily (const LabelCycle &c, const PathGraph &Dr, std::vector<LabelPath> &CR) const
+    {
+      std::vector<LabelPath> pPaths = Dr.breadthFirstPaths (c.getP ());
+      std::vector<LabelPath> qPaths = Dr.breadthFirstPaths (c.getQ ());
+      bool odd = c.size () % 2 == 1;
+
+      for (typename std::vector<LabelPath>::const_iterator a = pPaths.begin (); a != pPaths.end (); ++a)
+        for (typename std::vector<LabelPath>::const_iterator b = qPaths.begin (); b != qPaths.end (); ++b)
+          {
+            LabelPath cycle (*a);
+            if (odd)
+              cycle.setValue (cycle.getValue () + 1);
+            else
+              {
+                cycle.push_back (c.getY ());
+                cycle.setValue (cycle.getValue () + 2);
+              }
+            cycle.insert (cycle.end (), b->rbegin (), b->rend () - 1);
+            cycle.setValue (cycle.getValue () + b->getValue ());
+            CR.push_back (cycle);
+          }
+    }
+
+  public:
 
     // One elimination step: reduces candidate in place against the rows of matrix, in
     // row-echelon form. Returns (false, the row before which candidate would be inserted)
