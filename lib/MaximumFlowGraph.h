@@ -154,91 +154,110 @@ namespace ribozen
       unsigned int front = active.front ();
       std::list<unsigned int> out = this->internalOutNeighborhood (front);
       std::list<unsigned int> in = this->internalInNeighborhood (front);
-      std::list<unsigned int>::const_iterator it;
 
       gOut (5) << "Relabeling [" << front << "]" << std::endl;
 
       if (excess[front] > 0)
-        {
-          std::vector<F> cap;
-          for (it = out.begin (); it != out.end (); ++it)
-            if (labels[*it] > labels[front] && capacity (front, *it) > flowOf (front, *it))
-              cap.push_back (capacity (front, *it) - flowOf (front, *it));
-          F eq = equilibrateFlow (cap, excess[front]);
-
-          for (it = out.begin (); it != out.end (); ++it)
-            if (labels[*it] > labels[front] && capacity (front, *it) > flowOf (front, *it))
-              {
-                F residual = capacity (front, *it) - flowOf (front, *it);
-                F push_delta = residual < eq ? residual : eq;
-                gOut (5) << "Pushing " << push_delta << " from " << front << " to " << *it << std::endl;
-                flowOf (front, *it) += push_delta;
-                excess[front] -= push_delta;
-                snap (excess[front]);
-                if (*it != source && *it != sink)
-                  {
-                    gOut (5) << "         AddingA " << *it << std::endl;
-                    active.push_back (*it);
-                  }
-                excess[*it] += push_delta;
-              }
-        }
-
+        pushForward (front, out, active, excess, labels, source, sink);
       if (excess[front] > 0)
-        {
-          std::vector<F> cap;
-          for (it = in.begin (); it != in.end (); ++it)
-            if (labels[*it] > labels[front] && flowOf (*it, front) > 0)
-              cap.push_back (flowOf (*it, front));
-          F eq = equilibrateFlow (cap, excess[front]);
-
-          for (it = in.begin (); it != in.end (); ++it)
-            if (labels[*it] > labels[front] && flowOf (*it, front) > 0)
-              {
-                F flow = flowOf (*it, front);
-                F push_delta = flow < eq ? flow : eq;
-                gOut (5) << "Pushing back " << push_delta << " from " << front << " to " << *it << std::endl;
-                flowOf (*it, front) -= push_delta;
-                excess[front] -= push_delta;
-                snap (excess[front]);
-                if (*it != source && *it != sink)
-                  {
-                    gOut (5) << "         AddingB " << *it << std::endl;
-                    active.push_back (*it);
-                  }
-                excess[*it] += push_delta;
-              }
-        }
-
+        pushBack (front, in, active, excess, labels, source, sink);
       if (excess[front] > 0)
-        {
-          // One below the highest residual neighbour, forward or backward; with none at
-          // all the label drops to -2n - 1.
-          int max_dist = -2 * (int) this->size ();
+        relabel (front, out, in, excess, labels);
+    }
 
-          gOut (5) << "Residual" << std::endl;
-          for (it = out.begin (); it != out.end (); ++it)
+    // The excess of front shared over its outgoing edges with residual capacity towards
+    // higher labels.
+    void pushForward (unsigned int front, const std::list<unsigned int> &out,
+                      std::list<unsigned int> &active, std::vector<F> &excess,
+                      const std::vector<int> &labels, unsigned int source, unsigned int sink)
+    {
+      std::list<unsigned int>::const_iterator it;
+      std::vector<F> cap;
+      for (it = out.begin (); it != out.end (); ++it)
+        if (labels[*it] > labels[front] && capacity (front, *it) > flowOf (front, *it))
+          cap.push_back (capacity (front, *it) - flowOf (front, *it));
+      F eq = equilibrateFlow (cap, excess[front]);
+
+      for (it = out.begin (); it != out.end (); ++it)
+        if (labels[*it] > labels[front] && capacity (front, *it) > flowOf (front, *it))
+          {
+            F residual = capacity (front, *it) - flowOf (front, *it);
+            F push_delta = residual < eq ? residual : eq;
+            gOut (5) << "Pushing " << push_delta << " from " << front << " to " << *it << std::endl;
+            flowOf (front, *it) += push_delta;
+            excess[front] -= push_delta;
+            snap (excess[front]);
+            if (*it != source && *it != sink)
+              {
+                gOut (5) << "         AddingA " << *it << std::endl;
+                active.push_back (*it);
+              }
+            excess[*it] += push_delta;
+          }
+    }
+
+    // The excess of front sent back along its incoming edges that carry flow from higher
+    // labels.
+    void pushBack (unsigned int front, const std::list<unsigned int> &in,
+                   std::list<unsigned int> &active, std::vector<F> &excess,
+                   const std::vector<int> &labels, unsigned int source, unsigned int sink)
+    {
+      std::list<unsigned int>::const_iterator it;
+      std::vector<F> cap;
+      for (it = in.begin (); it != in.end (); ++it)
+        if (labels[*it] > labels[front] && flowOf (*it, front) > 0)
+          cap.push_back (flowOf (*it, front));
+      F eq = equilibrateFlow (cap, excess[front]);
+
+      for (it = in.begin (); it != in.end (); ++it)
+        if (labels[*it] > labels[front] && flowOf (*it, front) > 0)
+          {
+            F flow = flowOf (*it, front);
+            F push_delta = flow < eq ? flow : eq;
+            gOut (5) << "Pushing back " << push_delta << " from " << front << " to " << *it << std::endl;
+            flowOf (*it, front) -= push_delta;
+            excess[front] -= push_delta;
+            snap (excess[front]);
+            if (*it != source && *it != sink)
+              {
+                gOut (5) << "         AddingB " << *it << std::endl;
+                active.push_back (*it);
+              }
+            excess[*it] += push_delta;
+          }
+    }
+
+    // The label of front set one below its highest residual neighbour, forward or backward;
+    // with none at all the label drops to -2n - 1.
+    void relabel (unsigned int front, const std::list<unsigned int> &out,
+                  const std::list<unsigned int> &in, const std::vector<F> &excess,
+                  std::vector<int> &labels)
+    {
+      std::list<unsigned int>::const_iterator it;
+      int max_dist = -2 * (int) this->size ();
+
+      gOut (5) << "Residual" << std::endl;
+      for (it = out.begin (); it != out.end (); ++it)
+        {
+          F residual = capacity (front, *it) - flowOf (front, *it);
+          if (residual > 0 && labels[*it] > max_dist)
             {
-              F residual = capacity (front, *it) - flowOf (front, *it);
-              if (residual > 0 && labels[*it] > max_dist)
-                {
-                  max_dist = labels[*it];
-                  gOut (5) << "  max_dist forward residual = " << residual << std::endl;
-                }
+              max_dist = labels[*it];
+              gOut (5) << "  max_dist forward residual = " << residual << std::endl;
             }
-          for (it = in.begin (); it != in.end (); ++it)
-            {
-              F flow = flowOf (*it, front);
-              if (flow > 0 && labels[*it] > max_dist)
-                {
-                  max_dist = labels[*it];
-                  gOut (5) << "  max_dist back residual = " << flow << std::endl;
-                }
-            }
-          gOut (5) << "Relabel[" << front << "] from " << labels[front] << " to " << max_dist - 1
-                   << " (excess = " << excess[front] << ")" << std::endl;
-          labels[front] = max_dist - 1;
         }
+      for (it = in.begin (); it != in.end (); ++it)
+        {
+          F flow = flowOf (*it, front);
+          if (flow > 0 && labels[*it] > max_dist)
+            {
+              max_dist = labels[*it];
+              gOut (5) << "  max_dist back residual = " << flow << std::endl;
+            }
+        }
+      gOut (5) << "Relabel[" << front << "] from " << labels[front] << " to " << max_dist - 1
+               << " (excess = " << excess[front] << ")" << std::endl;
+      labels[front] = max_dist - 1;
     }
 
     // The share of excess to push along each of the residuals cap (sorted here): residuals
