@@ -36,6 +36,56 @@ namespace ribozen
       const float a = std::acos (p.x / std::sqrt (p.x * p.x + p.z * p.z));
       return p.z < 0 ? a : kTwoPi<float> - a;
     }
+
+    // The cyclic coordinate search over the two parameters (pseudorotation phase and
+    // glycosyl torsion) within their ranges: a step of either sign along each coordinate in
+    // turn is taken when it lowers the score by more than mindrop; a round without a step
+    // scales the steps by shiftrate, until both are at most minshift. Leaves the best point
+    // found in x.
+    template <class Evaluate>
+    void coordinateSearch (const float (&p_min)[2], const float (&p_max)[2], float minshift,
+                           float mindrop, float shiftrate, Evaluate evaluate, float (&x)[2])
+    {
+      float p_shift[2], new_x[2];
+      for (int i = 0; i < 2; ++i)
+        {
+          // From the middle of each range, with steps of a quarter of it.
+          p_shift[i] = (p_max[i] - p_min[i]) * 0.25f;
+          x[i] = new_x[i] = p_min[i] + (p_max[i] - p_min[i]) * 0.5f;
+        }
+
+      float eval_x = evaluate (x);
+      while (p_shift[0] > minshift || p_shift[1] > minshift)
+        {
+          bool not_shifted = true;
+          for (int i = 0; i < 2; ++i)
+            {
+              const float threshold = eval_x - mindrop;
+              new_x[i] = std::min (x[i] + p_shift[i], p_max[i]);
+              float eval_new_x = evaluate (new_x);
+              bool accepted = eval_new_x < threshold;
+              if (!accepted)
+                {
+                  new_x[i] = std::max (x[i] - p_shift[i], p_min[i]);
+                  eval_new_x = evaluate (new_x);
+                  accepted = eval_new_x < threshold;
+                }
+              if (accepted)
+                {
+                  x[i] = new_x[i];
+                  eval_x = eval_new_x;
+                  not_shifted = false;
+                }
+              else
+                new_x[i] = x[i];
+            }
+          if (not_shifted)
+            {
+              p_shift[0] *= shiftrate;
+              p_shift[1] *= shiftrate;
+            }
+        }
+    }
   }
 
   // The search's defaults: it stops once both steps are below a tenth of a radian, a step
@@ -80,14 +130,6 @@ namespace ribozen
     _build_ribose_preprocess (po4_5p, po4_3p, build5p, build3p, anchor_O5p, anchor_O3p,
                               ref_override);
 
-    float p_shift[2], x[2], new_x[2];
-    for (int i = 0; i < 2; ++i)
-      {
-        // From the middle of each range, with steps of a quarter of it.
-        p_shift[i] = (p_max[i] - p_min[i]) * 0.25f;
-        x[i] = new_x[i] = p_min[i] + (p_max[i] - p_min[i]) * 0.5f;
-      }
-
     auto evaluate = [&] (const float *at)
       {
         _build_ribose (at[0], at[1], kPi<float>, kPi<float>, build5p, build3p);
@@ -95,38 +137,8 @@ namespace ribozen
       };
 
     rib_built_count = 0;
-    float eval_x = evaluate (x);
-    while (p_shift[0] > minshift || p_shift[1] > minshift)
-      {
-        bool not_shifted = true;
-        for (int i = 0; i < 2; ++i)
-          {
-            const float threshold = eval_x - mindrop;
-            new_x[i] = std::min (x[i] + p_shift[i], p_max[i]);
-            float eval_new_x = evaluate (new_x);
-            bool accepted = eval_new_x < threshold;
-            if (!accepted)
-              {
-                new_x[i] = std::max (x[i] - p_shift[i], p_min[i]);
-                eval_new_x = evaluate (new_x);
-                accepted = eval_new_x < threshold;
-              }
-            if (accepted)
-              {
-                x[i] = new_x[i];
-                eval_x = eval_new_x;
-                not_shifted = false;
-              }
-            else
-              new_x[i] = x[i];
-          }
-        if (not_shifted)
-          {
-            p_shift[0] *= shiftrate;
-            p_shift[1] *= shiftrate;
-          }
-      }
-
+    float x[2];
+    coordinateSearch (p_min, p_max, minshift, mindrop, shiftrate, evaluate, x);
     const float result = evaluate (x);
     _build_ribose_postprocess (ref_override, build5p, build3p);
     rib_built_valid = true;
