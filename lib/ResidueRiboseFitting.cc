@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "AtomType.h"
 #include "Exception.h"
@@ -36,6 +38,35 @@ namespace ribozen
       const float a = std::acos (p.x / std::sqrt (p.x * p.x + p.z * p.z));
       return p.z < 0 ? a : kTwoPi<float> - a;
     }
+
+    // Where a target O3' (in the residue's frame) lies against the reach of built sugars,
+    // in amplitudes of d: within [-1, 1] some phase reaches its distance to the y axis.
+    float reachOf (const Vector3D &target)
+    {
+      const float xz_len = std::sqrt (target.x * target.x + target.z * target.z);
+      return (xz_len - kReachCentre) / kReachAmplitude;
+    }
+
+    // Copies of some atoms (null ones skipped), to be put back later: the estimate keeps the
+    // sugar of its first construction while it tries the second.
+    class AtomSnapshot
+    {
+      std::vector<std::pair<Atom *, Atom> > saved;
+
+    public:
+      explicit AtomSnapshot (std::initializer_list<Atom *> atoms)
+      {
+        for (Atom *atom : atoms)
+          if (atom != nullptr)
+            saved.emplace_back (atom, *atom);
+      }
+
+      void restore () const
+      {
+        for (const std::pair<Atom *, Atom> &s : saved)
+          *s.first = s.second;
+      }
+    };
 
     // The cyclic coordinate search over the two parameters (pseudorotation phase and
     // glycosyl torsion) within their ranges: a step of either sign along each coordinate in
@@ -176,8 +207,7 @@ namespace ribozen
       po4_5p->_safe_get (AtomType::aO5p);
     Atom target (*po4_3p->_safe_get (AtomType::aO3p));
     target.transform (ref_override.invert ());
-    const float xz_len = std::sqrt (target.x * target.x + target.z * target.z);
-    omega = (xz_len - kReachCentre) / kReachAmplitude;
+    omega = reachOf (target);
     if (omega < -kReachTolerance || omega > kReachTolerance)
       {
         rib_built_valid = false;
@@ -217,22 +247,14 @@ namespace ribozen
       };
 
     const float value1 = construct (erho1);
-    Atom *kept[] = { rib_C1p, rib_C2p, rib_C3p, rib_C4p, rib_C5p, rib_O4p, rib_O2p,
-                     build5p ? rib_O5p : nullptr, build5p ? rib_O1P : nullptr,
-                     build5p ? rib_O2P : nullptr, build5p ? rib_P : nullptr };
-    const unsigned int keptCount = std::size (kept);
-    Atom copies[keptCount];
-    for (unsigned int k = 0; k < keptCount; ++k)
-      if (kept[k] != nullptr)
-        copies[k] = *kept[k];
-
+    const AtomSnapshot first ({ rib_C1p, rib_C2p, rib_C3p, rib_C4p, rib_C5p, rib_O4p, rib_O2p,
+                                build5p ? rib_O5p : nullptr, build5p ? rib_O1P : nullptr,
+                                build5p ? rib_O2P : nullptr, build5p ? rib_P : nullptr });
     const float value2 = construct (erho2);
     float final_value;
     if (value2 > value1)
       {
-        for (unsigned int k = 0; k < keptCount; ++k)
-          if (kept[k] != nullptr)
-            *kept[k] = copies[k];
+        first.restore ();
         estrho = 1;
         final_value = value1;
       }
