@@ -69,6 +69,45 @@ namespace ribozen
       // A pair met again (an atom listed twice) keeps its first bond.
       graph.internalConnect (hv, lv, h, 0.0f);
     }
+
+    // A candidate bond kept for the network, with its hydrogen and lone pair.
+    struct Candidate
+    {
+      HBond bond;
+      const Atom *hydrogen;
+      const Atom *lonepair;
+    };
+
+    // The network of the candidates: source, sink, one vertex per hydrogen and lone pair,
+    // one edge per candidate, in order.
+    void buildNetwork (HBondFlowGraph &graph, const std::vector<Candidate> &candidates)
+    {
+      VertexMap atomToInt;
+      graph.insert (kSource, 1.0f);
+      graph.insert (kSink, 1.0f);
+      unsigned int node = 2;
+      for (const Candidate &c : candidates)
+        addBond (graph, atomToInt, node, c.bond, c.hydrogen, c.lonepair);
+    }
+
+    // Appends to hbonds every candidate that the network holds (an atom pair met twice keeps
+    // its first bond) with its flow, without room to spare, adding the flows to sumFlow.
+    void keepFlows (const HBondFlowGraph &graph, std::vector<HBondFlow> &hbonds, float &sumFlow)
+    {
+      std::size_t bonds = 0;
+      for (unsigned int e = 0; e < graph.edgeSize (); ++e)
+        bonds += graph.internalGetEdge (e).getDonorType () != nullptr;
+      hbonds.reserve (hbonds.size () + bonds);
+      for (unsigned int e = 0; e < graph.edgeSize (); ++e)
+        {
+          const HBond &hb = graph.internalGetEdge (e);
+          if (hb.getDonorType () == nullptr)
+            continue;
+          float flow = graph.internalGetEdgeWeight (e);
+          sumFlow += flow;
+          hbonds.push_back (HBondFlow (hb, flow));
+        }
+    }
   }
 
   void Relation::arePaired ()
@@ -89,14 +128,8 @@ namespace ribozen
         // itself when they are not shown.
         const bool trace = gOut.shows (4);
 
-        // The candidates kept for the network, with their hydrogen and lone pair, in order.
-        struct Kept
-        {
-          HBond bond;
-          const Atom *hydrogen;
-          const Atom *lonepair;
-        };
-        std::vector<Kept> kept;
+        // The candidates kept for the network, in order.
+        std::vector<Candidate> kept;
         // The bond from the hydrogen h of residue rD to the lone pair l of residue rA; the
         // model's first test, the donor to acceptor distance, rejects most of them.
         auto consider = [&] (const ResidueSites::Bound &h, const Residue *rD,
@@ -108,7 +141,7 @@ namespace ribozen
             if (trace)
               gOut (4) << bond << std::endl;
             if (double (bond.getValue ()) > kMinBondValue)
-              kept.push_back (Kept { bond, h.atom, l.atom });
+              kept.push_back (Candidate { bond, h.atom, l.atom });
           };
         for (const ResidueSites::Bound &x : refBound)
           for (const ResidueSites::Bound &y : resBound)
@@ -129,12 +162,7 @@ namespace ribozen
           }
 
         HBondFlowGraph graph;
-        VertexMap atomToInt;
-        graph.insert (kSource, 1.0f);
-        graph.insert (kSink, 1.0f);
-        unsigned int node = 2;
-        for (const Kept &k : kept)
-          addBond (graph, atomToInt, node, k.bond, k.hydrogen, k.lonepair);
+        buildNetwork (graph, kept);
 
         if (trace)
           gOut (4) << graph << std::endl;
@@ -143,21 +171,7 @@ namespace ribozen
             graph.preFlowPush (kSource, kSink);
             if (trace)
               gOut (4) << graph << std::endl;
-            // Every kept candidate that the network holds (an atom pair met twice keeps its
-            // first bond): the bonds are kept with the relation, without room to spare.
-            std::size_t bonds = 0;
-            for (unsigned int e = 0; e < graph.edgeSize (); ++e)
-              bonds += graph.internalGetEdge (e).getDonorType () != nullptr;
-            hbonds.reserve (hbonds.size () + bonds);
-            for (unsigned int e = 0; e < graph.edgeSize (); ++e)
-              {
-                const HBond &hb = graph.internalGetEdge (e);
-                if (hb.getDonorType () == nullptr)
-                  continue;
-                float flow = graph.internalGetEdgeWeight (e);
-                sum_flow += flow;
-                hbonds.push_back (HBondFlow (hb, flow));
-              }
+            keepFlows (graph, hbonds, sum_flow);
             if (trace)
               gOut (4) << "Pairing annotation sum flow = " << sum_flow << std::endl;
             if (sum_flow >= kMinPairingFlow)
