@@ -117,22 +117,19 @@ namespace testsupport
 
   // What gOut (or gErr) prints while f runs with the stream at the given level.
   template <typename F>
-  std::string outAtLevel (unsigned int level, F f)
+  std::string printedAtLevel (bool out, unsigned int level, F f)
   {
-    LevelGuard guard (ribozen::gOut, level);
-    Capture capture (true);
+    LevelGuard guard (out ? ribozen::gOut : ribozen::gErr, level);
+    Capture capture (out);
     f ();
     return capture.text ();
   }
 
   template <typename F>
-  std::string errAtLevel (unsigned int level, F f)
-  {
-    LevelGuard guard (ribozen::gErr, level);
-    Capture capture (false);
-    f ();
-    return capture.text ();
-  }
+  std::string outAtLevel (unsigned int level, F f) { return printedAtLevel (true, level, f); }
+
+  template <typename F>
+  std::string errAtLevel (unsigned int level, F f) { return printedAtLevel (false, level, f); }
 
   // x = x, through a reference so that compilers do not flag the deliberate self-assignment.
   template <typename T>
