@@ -29,6 +29,10 @@ void reportOutOfMemory(int line);
 // A new copy of `text` (null for null); null after "Out of Memory".
 char* copyText(const char* text, int line);
 
+// A new string record holding a copy of `text`; null, with nothing left allocated, when either
+// allocation fails.
+tagweaveString* newStringCopy(const char* text, int line);
+
 // A new zeroed record of type R carrying its tag; null with errno ENOMEM when memory runs
 // out. The stream constructors report their failures this way only.
 template <class R>
@@ -60,6 +64,9 @@ template <class R>
 const R* as(const tagweaveObject* object) {
   return object && object->tag == R::kind ? static_cast<const R*>(object) : nullptr;
 }
+
+// tagweaveaddLast that says whether `obj` was appended (false after an internal error).
+bool addLast(tagweaveList* list, tagweaveObject* obj);
 
 // An iterator on the stack for the engine's own walks over a list, which cannot fail; over
 // anything that is not a list it has nothing to visit.

@@ -88,25 +88,29 @@ tagweaveList* tagweavenewList() {
 
 void tagweaveadd(tagweaveList* list, tagweaveObject* obj) { pushFront(list, obj); }
 
-void tagweaveaddLast(tagweaveList* list, tagweaveObject* obj) {
+bool tagweave_detail::addLast(tagweaveList* list, tagweaveObject* obj) {
   auto* l = tw::as<tagweaveList>(list);
   if (!l || !l->begin) {
     tw::reportWrongKind(__LINE__);
-    return;
+    return false;
   }
   tagweavePair* end = l->begin;
   while (end->tail) {
     if (!isPair(end->tail)) {
       // An improper tail becomes an ordinary element before the new one.
       tagweavePair* wrapped = tagweavenewPair(end->tail, nullptr);
-      if (!wrapped) return;
+      if (!wrapped) return false;
       end->tail = wrapped;
     }
     end = static_cast<tagweavePair*>(end->tail);
   }
   tagweavePair* pair = tagweavenewPair(obj, nullptr);
-  if (pair) end->tail = pair;
+  if (!pair) return false;
+  end->tail = pair;
+  return true;
 }
+
+void tagweaveaddLast(tagweaveList* list, tagweaveObject* obj) { tw::addLast(list, obj); }
 
 tagweaveObject* tagweavegetListLast(tagweaveList* list) {
   if (!tw::as<tagweaveList>(list)) return nullptr;

@@ -234,6 +234,11 @@ tagweaveList* contentListOf(tagweaveElement* ele) {
   return list;
 }
 
+// Appends a node made for the list; one that the list could not take is deleted, not leaked.
+void appendOrDelete(tagweaveList* list, tagweaveObject* node) {
+  if (!tw::addLast(list, node)) tagweavedelete(node);
+}
+
 bool isElementNamed(const tagweaveObject* obj, const char* name) {
   const auto* element = tw::as<tagweaveElement>(obj);
   const auto* elementName = element ? tw::as<tagweaveString>(element->name) : nullptr;
@@ -249,13 +254,13 @@ void tagweaveaddContentPCData(tagweaveElement* ele, const char* text) {
     tagweaveconcatString(last->str, text);
     return;
   }
-  tagweaveString* string = tagweavenewString(tw::copyText(text, __LINE__));
+  tagweaveString* string = tw::newStringCopy(text, __LINE__);
   tagweaveCharData* data = string ? tagweavenewCharData(string) : nullptr;
   if (!data) {
     tagweavedelete(string);
     return;
   }
-  tagweaveaddLast(list, data);
+  appendOrDelete(list, data);
 }
 
 void tagweaveaddAttribute(tagweaveElement* ele, const char* name, const char* value, int idType) {
@@ -265,8 +270,8 @@ void tagweaveaddAttribute(tagweaveElement* ele, const char* name, const char* va
     tw::reportWrongKind(__LINE__);
     return;
   }
-  tagweaveString* nameNode = tagweavenewString(tw::copyText(name, __LINE__));
-  tagweaveString* valueNode = tagweavenewString(tw::copyText(value, __LINE__));
+  tagweaveString* nameNode = tw::newStringCopy(name, __LINE__);
+  tagweaveString* valueNode = tw::newStringCopy(value, __LINE__);
   tagweaveAttribute* attribute =
       nameNode && valueNode ? tagweavenewAttribute(nameNode, valueNode) : nullptr;
   if (!attribute) {
@@ -287,7 +292,7 @@ void tagweaveaddAttribute(tagweaveElement* ele, const char* name, const char* va
     tagweavedelete(old);
     break;
   }
-  tagweaveaddLast(attributes, attribute);
+  appendOrDelete(attributes, attribute);
 }
 
 tagweaveString* tagweavegetElementAttributeByName(tagweaveElement* ele, tagweaveString* name) {

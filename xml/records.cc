@@ -43,6 +43,14 @@ char* copyText(const char* text, int line) {
   return copy;
 }
 
+tagweaveString* newStringCopy(const char* text, int line) {
+  char* copy = copyText(text, line);
+  if (text && !copy) return nullptr;
+  tagweaveString* string = tagweavenewString(copy);
+  if (!string) std::free(copy);
+  return string;
+}
+
 }  // namespace tagweave_detail
 
 // Constructors.
@@ -109,12 +117,26 @@ tagweaveProlog* tagweavenewProlog(tagweaveObject* xmldecl, tagweaveList* misc1, 
 }
 
 tagweaveElement* tagweavenewElementWithName(const char* name) {
-  return tagweavenewElement(tagweavenewString(tw::copyText(name, __LINE__)), tagweavenewList(),
-                            tagweavenewContent(tagweavenewList()));
+  tagweaveString* nameNode = tw::newStringCopy(name, __LINE__);
+  tagweaveList* attributes = tagweavenewList();
+  tagweaveList* contentList = tagweavenewList();
+  tagweaveContent* content = contentList ? tagweavenewContent(contentList) : nullptr;
+  tagweaveElement* element =
+      nameNode && attributes && content ? tagweavenewElement(nameNode, attributes, content) : nullptr;
+  if (!element) {
+    // A failed constructor leaves its arguments to the caller.
+    tagweavedelete(nameNode);
+    tagweavedelete(attributes);
+    if (content)
+      tagweavedelete(content);
+    else
+      tagweavedelete(contentList);
+  }
+  return element;
 }
 
 tagweaveXMLDecl* tagweavebuildXMLDecl() {
-  return tagweavenewXMLDecl(tagweavenewString(tw::copyText("1.0", __LINE__)), nullptr, -1);
+  return tagweavenewXMLDecl(tw::newStringCopy("1.0", __LINE__), nullptr, -1);
 }
 
 tagweaveString* tagweavenewString(char* s) {

@@ -40,7 +40,7 @@ ReferenceTable* tagweavenewGEReferenceTable() {
   }
   for (const auto& entity : kPredefined)
     tagweaveputReferenceTable(table, entity[0],
-                              tagweavenewString(tw::copyText(entity[1], __LINE__)));
+                              tw::newStringCopy(entity[1], __LINE__));
   return table;
 }
 

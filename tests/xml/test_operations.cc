@@ -449,6 +449,29 @@ TEST(TagweaveElements, Attributes) {
   EXPECT_EQ(stderrOf([&] { EXPECT_EQ(tagweavegetElementAttributeByName(nullptr, x.get()), nullptr); }), "");
 }
 
+// Each allocation of building an element with an attribute and text fails in turn: the
+// element is whole, lacks a part, or is not made, and nothing is left behind.
+TEST(TagweaveElements, BuildingUnderFailingAllocations) {
+  bool whole = false;
+  for (long n = 1; !whole; ++n) {
+    Owned<tagweaveElement> element;
+    {
+      FailingAllocation failing(n);
+      stderrOf([&] {
+        element.reset(tagweavenewElementWithName("e"));
+        tagweaveaddAttribute(element.get(), "a", "1", 0);
+        tagweaveaddContentPCData(element.get(), "text");
+      });
+      whole = tagweave_detail::allocFailCountdown > 0;
+    }
+    if (whole) {
+      ASSERT_NE(element, nullptr);
+      EXPECT_EQ(tagweavesize(element->attributes), 1u);
+      EXPECT_EQ(tagweavesize(tagweavegetContentList(element->content)), 1u);
+    }
+  }
+}
+
 TEST(TagweaveElements, IdAttributesMoveTheirTableEntry) {
   tagweaveinit();
   Owned<tagweaveElement> helix(tagweavenewElementWithName("helix"));
