@@ -3,6 +3,8 @@
 // where the element takes them, every ID reference naming an ID of the document.
 #pragma once
 
+#include <initializer_list>
+
 #include "rnaml.h"
 
 namespace rnaml_test {

@@ -2,12 +2,14 @@
 // or a special rule, the failures that abandon a conversion, the root record, a document with
 // every element, and the engine's preparation for RNAML.
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <set>
 
 #include "FullDocument.h"
 #include "RnamlTestUtil.h"
+#include "printing.h"
 
 using namespace rnaml_test;
 namespace rd = rnaml_detail;
@@ -330,21 +332,16 @@ TEST(RnamlRoot, CopyEqualityAndVersion) {
   EXPECT_EQ(rnamlgetRnamlVersion(reinterpret_cast<rnamlRnaml*>(title.get())), nullptr);
 }
 
-// An indented XML text: one element per line, elements holding only text on one line.
-std::string indented(const tagweaveObject* node, int depth = 0) {
-  std::string compact = xmlOf(node);
-  const auto* element = tagweave_detail::as<tagweaveElement>(node);
-  const auto* content = element ? tagweave_detail::as<tagweaveContent>(element->content) : nullptr;
-  std::vector<tagweaveObject*> children =
-      tagweave_test::elementsOf(content ? content->list : nullptr);
-  bool onlyText = true;
-  for (tagweaveObject* child : children) onlyText = onlyText && !tagweave_detail::as<tagweaveElement>(child);
-  std::string pad(2 * depth, ' ');
-  if (onlyText) return pad + compact + "\n";
-  std::string open = compact.substr(0, compact.find('>') + 1);
-  std::string text = pad + open + "\n";
-  for (tagweaveObject* child : children) text += indented(child, depth + 1);
-  return text + pad + "</" + element->name->str + ">\n";
+// The document written by the engine's indenting printer.
+std::string printed(const tagweaveObject* tree) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  FILE* file = open_memstream(&text, &size);
+  tagweaveprettyPrint(file, tree);
+  std::fclose(file);
+  std::string result(text, size);
+  std::free(text);
+  return result;
 }
 
 void collectNames(const tagweaveObject* node, std::set<std::string>& names) {
@@ -356,7 +353,8 @@ void collectNames(const tagweaveObject* node, std::set<std::string>& names) {
 }
 
 // Every element record of the model, populated and written. The names written are the 70
-// elements of the records and the 54 elements that hold their text fields.
+// elements of the records and the 54 elements that hold their text fields: the 124 names of
+// the RNAML 1.1 document type.
 TEST(RnamlToXML, DocumentWithEveryElement) {
   Record<rnamlRnaml> root = own(fullDocument());
   tagweave_test::Owned<tagweaveObject> tree;
@@ -374,7 +372,7 @@ TEST(RnamlToXML, DocumentWithEveryElement) {
   });
   EXPECT_EQ(records, 70);
   EXPECT_EQ(names.size(), 124u);
-  EXPECT_EQ(indented(tree.get()), R"(<rnaml comment="every element" reference-ids="ref1" analysis-ids="an1" database-ids="db1" version="1.1">
+  EXPECT_EQ(printed(tree.get()), R"(<rnaml comment="every element" reference-ids="ref1" analysis-ids="an1" database-ids="db1" version="1.1">
   <molecule comment="yeast tRNA fragment" id="mol1" type="dna">
     <identity>
       <name>tRNA-Phe</name>
@@ -441,7 +439,7 @@ TEST(RnamlToXML, DocumentWithEveryElement) {
           <alt-loc>B</alt-loc>
           <insertion>C</insertion>
           <atom serial="1">
-            <atom-type>C1'</atom-type>
+            <atom-type>C1&#39;</atom-type>
             <coordinates>1.500000 -2.250000 3.000000</coordinates>
             <occupancy>1.000000</occupancy>
             <temp-factor>20.500000</temp-factor>
@@ -458,7 +456,7 @@ TEST(RnamlToXML, DocumentWithEveryElement) {
               <strand>A</strand>
               <position>1</position>
             </base-id>
-            <pucker>C3'-endo</pucker>
+            <pucker>C3&#39;-endo</pucker>
             <glycosyl>anti</glycosyl>
             <base-torsion-angles>
               <alpha>-60.250000</alpha>
@@ -563,7 +561,7 @@ TEST(RnamlToXML, DocumentWithEveryElement) {
             <base-id>
               <position>3</position>
             </base-id>
-            <atom-type>O2'</atom-type>
+            <atom-type>O2&#39;</atom-type>
             <surface-value>0.500000</surface-value>
           </surface-constraint>
         </str-annotation>
@@ -615,7 +613,7 @@ TEST(RnamlToXML, DocumentWithEveryElement) {
       </base-pair>
     </str-annotation>
   </interactions>
-  <reference comment="the structure's paper" id="ref1">
+  <reference comment="the structure&#39;s paper" id="ref1">
     <author>
       <person>
         <first-name>Ada</first-name>
@@ -665,14 +663,10 @@ TEST(RnamlToXML, DocumentWithEveryElement) {
     </author>
     <reference id="ref3"/>
   </analysis>
-  <revision>
-    first revision
-    <date>
+  <revision>first revision<date>
       <month>6</month>
       <year>2005</year>
-    </date>
-    second
-  </revision>
+    </date>second</revision>
 </rnaml>
 )");
   Record<rnamlRnaml> copy = own(rnamlcloneRnaml(root.get()));
