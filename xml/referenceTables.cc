@@ -110,11 +110,11 @@ void tagweavesetReferenceTables(tagweaveObject* entry) {
 }
 
 void tagweaveputGEntity(const char* key, const char* value) {
-  if (key) tagweaveputReferenceTable(GERTable, key, tagweavenewString(tw::copyText(value, __LINE__)));
+  if (key) tagweaveputReferenceTable(GERTable, key, tw::newStringCopy(value, __LINE__));
 }
 
 void tagweaveputPEntity(const char* key, const char* value) {
-  if (key) tagweaveputReferenceTable(PERTable, key, tagweavenewString(tw::copyText(value, __LINE__)));
+  if (key) tagweaveputReferenceTable(PERTable, key, tw::newStringCopy(value, __LINE__));
 }
 
 const char* tagweavegetGEntity(const char* str) { return tagweavegetReferenceTable(GERTable, str); }
