@@ -1,20 +1,15 @@
-// How rnamlinit reaches the engine's static DTD table. These two hooks stand for engine and
-// DTD functions that are not in the tree yet; each says what it stands for.
+// The tables of the built-in RNAML 1.1 DTD that rnamlinit registers with the engine. These
+// three builders stand for the DTD's own (buildrnaml_1_1UEM, buildrnaml_1_1GERTable and
+// buildrnaml_1_1Ast), which are not in the tree yet; until then the validator map is empty.
+// Each call builds fresh tables owned by the caller.
 #pragma once
 
 #include "tagweave.h"
 
 namespace rnaml_detail {
 
-// The static DTD table's entry (version map) for `name`, borrowed; null when there is none.
-// Stands for tagweavegetStaticDTD(name).
-tagweaveObject* staticDTDEntry(tagweaveString* name);
-
-// Builds the RNAML 1.1 tables (unparsed-entity map, general-entity table, validator map, in
-// that order) and enters them under `name` and version "1.1"; deletes `name`. Stands for
-// tagweaveputStaticDTDTable(name, "1.1", buildrnaml_1_1Ast(), buildrnaml_1_1GERTable(),
-// buildrnaml_1_1UEM()). Until the DTD's declarations are built, the validator map it enters
-// is empty.
-void registerRnamlDTD(tagweaveString* name);
+tagweaveMap* buildUnparsedEntities();  // buildrnaml_1_1UEM
+tagweaveMap* buildGeneralEntities();   // buildrnaml_1_1GERTable
+tagweaveMap* buildValidator();         // buildrnaml_1_1Ast
 
 }  // namespace rnaml_detail

@@ -1,23 +1,30 @@
 // Making the XML engine ready for RNAML documents.
 #include "rnaml.h"
 
-#include <cstdlib>
-
 #include "builtinDtd.h"
-#include "rnamlInternal.h"
+#include "internal.h"
 
 void rnamlinit() {
   tagweaveinit();
-  char* text = rnaml_detail::copyText("rnaml", "tagweave/rnaml/rnaml", __LINE__);
-  tagweaveString* name = text ? tagweavenewString(text) : nullptr;
-  if (!name) {
-    std::free(text);
-    return;
-  }
+  tagweaveString* name = tagweave_detail::newStringCopy("rnaml", __LINE__);
+  if (!name) return;
   // Any version under the name counts: the DTD is registered once per run.
-  if (rnaml_detail::staticDTDEntry(name)) {
+  if (tagweavegetStaticDTD(name)) {
     tagweavedelete(name);
     return;
   }
-  rnaml_detail::registerRnamlDTD(name);
+  tagweaveMap* unparsedEntities = rnaml_detail::buildUnparsedEntities();
+  tagweaveMap* generalEntities = rnaml_detail::buildGeneralEntities();
+  tagweaveMap* validator = rnaml_detail::buildValidator();
+  tagweaveString* version = tagweave_detail::newStringCopy("1.1", __LINE__);
+  if (!unparsedEntities || !generalEntities || !validator || !version) {
+    // Reported by the engine's constructors; nothing is registered, a later call tries again.
+    tagweavedelete(name);
+    tagweavedelete(version);
+    tagweavedelete(validator);
+    tagweavedelete(generalEntities);
+    tagweavedelete(unparsedEntities);
+    return;
+  }
+  tagweaveputStaticDTDTable(name, version, validator, generalEntities, unparsedEntities);
 }

@@ -674,18 +674,19 @@ TEST(RnamlToXML, DocumentWithEveryElement) {
 }
 
 // rnamlinit enters the RNAML DTD in the engine's static table once, under "rnaml" and "1.1";
-// a later call (and every unmarshaller or marshaller made) finds it there and prints nothing.
+// a later call (and every unmarshaller or marshaller made) finds it there and prints nothing,
+// where a second entry would have printed the table's warning.
 TEST(RnamlInit, RegistersTheDtdOnce) {
   std::string messages = stderrOf([] { rnamlinit(); });
   EXPECT_EQ(messages, "");
   tagweave_test::Owned<tagweaveString> name(tagweave_test::str("rnaml"));
   tagweave_test::Owned<tagweaveString> version(tagweave_test::str("1.1"));
-  auto* versions = tagweave_detail::as<tagweaveMap>(tagweaveget(staticDTDTable, name.get()));
+  auto* versions = tagweave_detail::as<tagweaveMap>(tagweavegetStaticDTD(name.get()));
   ASSERT_NE(versions, nullptr);
   EXPECT_EQ(tagweavesize(versions), 1u);
   tagweaveObject* entry = tagweaveget(versions, version.get());
   ASSERT_NE(tagweave_detail::as<tagweavePair>(entry), nullptr);
-  EXPECT_EQ(tagweavesize(staticDTDTable), 1u);
+  const unsigned int dtds = tagweavesize(staticDTDTable);
 
   EXPECT_EQ(stderrOf([] {
               rnamlinit();
@@ -695,7 +696,22 @@ TEST(RnamlInit, RegistersTheDtdOnce) {
             }),
             "");
   EXPECT_EQ(tagweaveget(versions, version.get()), entry);
-  EXPECT_EQ(tagweavesize(staticDTDTable), 1u);
+  EXPECT_EQ(tagweavesize(staticDTDTable), dtds);
+}
+
+// A new unmarshaller switches the engine's validity warnings and well-formedness messages on
+// and leaves its syntax messages as they were; a marshaller changes none of them.
+TEST(RnamlInit, UnmarshallersSwitchTheEngineMessagesOn) {
+  const int options = tagweaveUserOptions;
+  for (int before : {0, int(tagweaveSyntaxMessages)}) {
+    tagweaveUserOptions = before;
+    rnamldelete(rnamlnewMarshaller());
+    EXPECT_EQ(tagweaveUserOptions, before);
+    rnamldelete(rnamlnewUnmarshaller());
+    EXPECT_EQ(tagweaveUserOptions,
+              before | tagweaveValidityWarnings | tagweaveWellFormednessMessages);
+  }
+  tagweaveUserOptions = options;
 }
 
 }  // namespace
