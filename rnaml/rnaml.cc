@@ -1,8 +1,8 @@
 // Making the XML engine ready for RNAML documents.
 #include "rnaml.h"
 
-#include "builtinDtd.h"
 #include "internal.h"
+#include "rnaml_1_1.h"
 
 void rnamlinit() {
   tagweaveinit();
@@ -13,9 +13,9 @@ void rnamlinit() {
     tagweavedelete(name);
     return;
   }
-  tagweaveMap* unparsedEntities = rnaml_detail::buildUnparsedEntities();
-  tagweaveMap* generalEntities = rnaml_detail::buildGeneralEntities();
-  tagweaveMap* validator = rnaml_detail::buildValidator();
+  tagweaveMap* unparsedEntities = buildrnaml_1_1UEM();
+  tagweaveMap* generalEntities = buildrnaml_1_1GERTable();
+  tagweaveMap* validator = buildrnaml_1_1Ast();
   tagweaveString* version = tagweave_detail::newStringCopy("1.1", __LINE__);
   if (!unparsedEntities || !generalEntities || !validator || !version) {
     // Reported by the engine's constructors; nothing is registered, a later call tries again.

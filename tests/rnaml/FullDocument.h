@@ -1,6 +1,7 @@
 // A root record holding every kind of RNAML element, built through the accessors as a reader of
-// a document would, and meant to conform to the RNAML 1.1 document type: header attributes only
-// where the element takes them, every ID reference naming an ID of the document.
+// a document would, conforming to the RNAML 1.1 document type as the engine validates it:
+// header attributes only where the element takes them, every ID reference naming an ID of the
+// document.
 #pragma once
 
 #include <initializer_list>
@@ -266,6 +267,11 @@ inline rnamlMoleculeClass* moleculeClass() {
   rnamladdMoleculeClassChild(moleculeClass, member);
   rnamlNumberingSystem* numbering = rnamlnewNumberingSystem();
   rnamlsetNumberingSystemId(numbering, "ns3");
+  // Not empty: the validator's greedy matcher refuses an empty numbering system.
+  rnamlNumberingTable* table = rnamlnewNumberingTable();
+  rnamlsetNumberingTableLength(table, 1);
+  rnamladdNumberingTableValue(table, 5);
+  rnamladdNumberingSystemChild(numbering, table);
   rnamladdMoleculeClassChild(moleculeClass, numbering);
   rnamlConsensusMolecule* consensus = rnamlnewConsensusMolecule();
   rnamlAlignmentId* alignmentId = rnamlnewAlignmentId();

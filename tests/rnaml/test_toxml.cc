@@ -7,6 +7,7 @@
 #include <limits>
 #include <set>
 
+#include "../xml/ParseTestUtil.h"
 #include "FullDocument.h"
 #include "RnamlTestUtil.h"
 #include "printing.h"
@@ -581,7 +582,9 @@ TEST(RnamlToXML, DocumentWithEveryElement) {
       <name>tRNA</name>
     </identity>
     <molecule-id ref="mol1"/>
-    <numbering-system id="ns3"/>
+    <numbering-system id="ns3">
+      <numbering-table length="1">5</numbering-table>
+    </numbering-system>
     <consensus-molecule>
       <alignment-id ref="ali1"/>
       <molecule id="mol2"/>
@@ -671,6 +674,31 @@ TEST(RnamlToXML, DocumentWithEveryElement) {
 )");
   Record<rnamlRnaml> copy = own(rnamlcloneRnaml(root.get()));
   EXPECT_TRUE(rnamlequals(copy.get(), root.get()));
+}
+
+// That document, written and read back, conforms to the RNAML DTD that rnamlinit registers;
+// with a title directly under the root it does not.
+TEST(RnamlToXML, DocumentWithEveryElementIsValid) {
+  rnamlinit();
+  auto validated = [](const rnamlRnaml* root) {
+    tagweave_test::Owned<tagweaveObject> tree(rnamltoXML(root));
+    tagweave_test::Parsed parsed =
+        tagweave_test::parse("<?xml version=\"1.0\"?>\n" + printed(tree.get()));
+    EXPECT_NE(parsed.tree, nullptr) << parsed.err;
+    EXPECT_EQ(parsed.err, "");
+    const int options = tagweaveUserOptions;
+    tagweaveUserOptions = tagweaveValidityWarnings | tagweaveWellFormednessMessages;
+    std::string warnings = stderrOf([&] { tagweavevalidate(parsed.tree.get()); });
+    tagweaveUserOptions = options;
+    return warnings;
+  };
+  Record<rnamlRnaml> root = own(fullDocument());
+  EXPECT_EQ(validated(root.get()), "");
+  rnamlTitle* title = rnamlnewTitle();
+  rnamlsetTitleValue(title, "misplaced");
+  rnamladdRnamlChild(root.get(), title);
+  EXPECT_EQ(validated(root.get()),
+            "Validity Warning: Content of element 'rnaml' does not match the content model.\n");
 }
 
 // rnamlinit enters the RNAML DTD in the engine's static table once, under "rnaml" and "1.1";
