@@ -1,0 +1,648 @@
+// The content handlers. The work of each element is stamped from two tables: handlers.def says
+// which elements open a record (and which parents take it), records.def which fields a record
+// reads from attributes, from its text and from the text elements it encloses. One generic
+// implementation reads the values, opens, closes and attaches the records.
+//
+// The open records are a stack on the engine's list, pushed and popped at its head; lookups of
+// element names go through a hash table built once. Reading a document is thus linear in its
+// size, apart from the records' own adders, which append at the end of their lists.
+#include "contentHandler.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+
+#include "accessors.h"
+#include "rnamlInternal.h"
+
+namespace tw = tagweave_detail;
+
+namespace rnaml_detail {
+namespace {
+
+constexpr const char* kModule = "tagweave/rnaml/contentHandler";
+
+// --- The state of the document being read.
+
+tagweaveList* content = nullptr;  // the open records, innermost first; the cells own nothing
+const char* charData = nullptr;   // the pending text: borrowed from the parser's tree
+rnamlRnaml* root = nullptr;       // the finished root, until it is handed over
+
+rnamlObject* top() {
+  tagweaveListIterator it = tw::walker(content);
+  return tagweavehasNext(&it) ? recordIn(tagweavenext(&it)) : nullptr;
+}
+
+rnamlObject* pop() {
+  tagweaveListIterator it = tw::walker(content);
+  if (!tagweavehasNext(&it)) return nullptr;
+  rnamlObject* record = recordIn(tagweavenext(&it));
+  tagweaveremove(&it);
+  return record;
+}
+
+// False when there is no stack or no room for the cell.
+bool push(rnamlObject* record) {
+  if (!tw::as<tagweaveList>(content) || !content->begin) return false;
+  tagweaveObject* first = content->begin->tail;
+  tagweaveadd(content, cellOf(record));
+  return content->begin->tail != first;
+}
+
+void deleteOpenRecords() {
+  if (!content) return;
+  tagweaveListIterator it = tw::walker(content);
+  while (tagweavehasNext(&it)) rnamldelete(recordIn(tagweavenext(&it)));
+  tagweavedeletelight(content, 1);
+  content = nullptr;
+}
+
+// --- Values read from texts. A value that is absent or does not fit leaves its field as it
+// was: nothing undefined is ever stored.
+
+enum class Number { read, absent, tooLarge };
+
+// A decimal integer as "%d" reads it from [p, end) (end null: to the terminating NUL): blanks,
+// an optional sign, digits; p is left after the digits.
+Number readInt(const char*& p, const char* end, int& value) {
+  const char* q = p;
+  auto more = [&] { return (!end || q < end) && *q; };
+  while (more() && std::isspace(static_cast<unsigned char>(*q))) ++q;
+  bool negative = false;
+  if (more() && (*q == '+' || *q == '-')) negative = *q++ == '-';
+  if (!more() || !std::isdigit(static_cast<unsigned char>(*q))) return Number::absent;
+  constexpr long long kLimit = static_cast<long long>(INT_MAX) + 1;
+  long long magnitude = 0;
+  for (; more() && std::isdigit(static_cast<unsigned char>(*q)); ++q)
+    if (magnitude <= kLimit) magnitude = 10 * magnitude + (*q - '0');
+  p = q;
+  if (magnitude > (negative ? kLimit : kLimit - 1)) return Number::tooLarge;
+  value = static_cast<int>(negative ? -magnitude : magnitude);
+  return Number::read;
+}
+
+// A number as "%f" reads it; false when there is none or it overflows a float.
+bool readFloat(const char*& p, float& value) {
+  int saved = errno;
+  errno = 0;
+  char* end = nullptr;
+  float number = std::strtof(p, &end);
+  bool overflow = errno == ERANGE && std::isinf(number);
+  errno = saved;
+  if (end == p) return false;
+  p = end;
+  if (overflow) return false;
+  value = number;
+  return true;
+}
+
+// Past blanks and one `separator`; false when it is not there.
+bool skipSeparator(const char*& p, char separator) {
+  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+  if (*p != separator) return false;
+  ++p;
+  return true;
+}
+
+constexpr bool equalTexts(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+// One field from the whole text: a text as it stands (null clears it), a number or the first
+// character that is not a blank.
+template <class D>
+void storeValue(typename D::R* record, const char* text) {
+  if constexpr (D::kType == FieldType::TEXT) {
+    Accessors<D>::set(record, text);
+  } else {
+    if (!text) return;
+    const char* p = text;
+    if constexpr (D::kType == FieldType::INT) {
+      int value;
+      if (readInt(p, nullptr, value) == Number::read) Accessors<D>::set(record, value);
+    } else if constexpr (D::kType == FieldType::REAL) {
+      float value;
+      if (readFloat(p, value)) Accessors<D>::set(record, value);
+    } else if constexpr (D::kType == FieldType::CHAR) {
+      while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+      if (*p) Accessors<D>::set(record, *p);
+    }
+  }
+}
+
+// A field and the ALONG fields after it from one text: coordinates ("%f %f %f") or pages
+// ("%d , %d"). Reading stops at the first value missing, leaving it and the rest unset.
+template <class R, class First>
+void storeGroup(R* record, const char* text) {
+  if (!text) return;
+  const char* p = text;
+  bool inGroup = false, reading = true;
+  forEachField<R>([&](auto d) {
+    using D = decltype(d);
+    constexpr bool first = std::is_same_v<D, First>;
+    if (first)
+      inGroup = true;
+    else if (D::kOutput != Output::ALONG)
+      inGroup = false;
+    if (!inGroup || !reading) return;
+    if constexpr (D::kType == FieldType::INT) {
+      int value;
+      reading = (first || skipSeparator(p, ',')) && readInt(p, nullptr, value) == Number::read;
+      if (reading) Accessors<D>::set(record, value);
+    } else if constexpr (D::kType == FieldType::REAL) {
+      float value;
+      reading = readFloat(p, value);
+      if (reading) Accessors<D>::set(record, value);
+    }
+  });
+}
+
+// The values of a numbering table: the tokens between blanks, tabs and line ends, each read
+// as a decimal integer (0 when it has no digits; left out when it does not fit).
+template <class D>
+void storeValues(typename D::R* record, const char* text) {
+  if (!text) return;
+  constexpr const char* kDelimiters = " \n\t";
+  for (const char* p = text + std::strspn(text, kDelimiters); *p;
+       p += std::strspn(p, kDelimiters)) {
+    const char* end = p + std::strcspn(p, kDelimiters);
+    int value = 0;
+    if (readInt(p, end, value) != Number::tooLarge) Accessors<D>::add(record, value);
+    p = end;
+  }
+}
+
+// What a record reads from its own text: its CONTENT value, its pages or its list of values.
+template <class R>
+constexpr bool takesText() {
+  return std::apply(
+      [](auto... d) {
+        return ((decltype(d)::kOutput == Output::CONTENT || decltype(d)::kOutput == Output::PAGES ||
+                 decltype(d)::kType == FieldType::INTS) || ...);
+      },
+      typename Record<R>::Fields{});
+}
+
+template <class R>
+void readText(R* record, const char* text) {
+  forEachField<R>([&](auto d) {
+    using D = decltype(d);
+    if constexpr (D::kOutput == Output::CONTENT)
+      storeValue<D>(record, text);
+    else if constexpr (D::kOutput == Output::PAGES)
+      storeGroup<R, D>(record, text);
+    else if constexpr (D::kType == FieldType::INTS)
+      storeValues<D>(record, text);
+  });
+}
+
+void appendText(rnamlRevision* revision, const char* text) {
+  rnamlPcData* data = rnamlnewPcData();
+  rnamlsetPcDataValue(data, text);
+  rnamladdRevisionChild(revision, data);
+}
+
+// --- Text fields: the fields of R written as elements named like First. Of several (two atom
+// types of a distance constraint), the first one unset takes the text, else the last.
+
+template <class R, class First>
+constexpr int fieldsNamed() {
+  return std::apply(
+      [](auto... d) {
+        return (0 + ... + (decltype(d)::kOutput == Output::ELEMENT &&
+                           equalTexts(decltype(d)::kName, First::kName)));
+      },
+      typename Record<R>::Fields{});
+}
+
+template <class D>
+bool isUnset(const typename D::R* record) {
+  return Accessors<D>::get(record) == static_cast<GetOf<D>>(D::kUnset);
+}
+
+template <class R, class First>
+void storeField(rnamlObject* parent, const char* text) {
+  R* record = static_cast<R*>(parent);
+  if constexpr (First::kOutput == Output::COORDINATES) {
+    storeGroup<R, First>(record, text);
+  } else {
+    int seen = 0;
+    bool stored = false;
+    forEachField<R>([&](auto d) {
+      using D = decltype(d);
+      if constexpr (D::kOutput == Output::ELEMENT && equalTexts(D::kName, First::kName)) {
+        if (!stored && (++seen == fieldsNamed<R, First>() || isUnset<D>(record))) {
+          storeValue<D>(record, text);
+          stored = true;
+        }
+      }
+    });
+  }
+}
+
+// --- Attaching a record X to its parent P: a child or list field of type X when P has one,
+// else the fields of any kind that admit X. Of several single fields, the first empty one
+// takes it, else the last, whose record is replaced.
+
+template <class Accepts, class X>
+constexpr bool admits() {
+  if constexpr (std::is_same_v<Accepts, of::UrlOrFile>)
+    return std::is_same_v<X, rnamlUrl> || std::is_same_v<X, rnamlFile>;
+  else if constexpr (std::is_same_v<Accepts, of::BasePairOrId>)
+    return std::is_same_v<X, rnamlBasePair> || std::is_same_v<X, rnamlBasePairId>;
+  else
+    return std::is_same_v<Accepts, of::AnyRecord> || std::is_same_v<Accepts, of::AnyPointer>;
+}
+
+template <class D, class X>
+constexpr bool typedFor() {
+  return (D::kType == FieldType::CHILD || D::kType == FieldType::LIST) &&
+         std::is_same_v<typename D::OfType, X>;
+}
+
+template <class P, class X>
+constexpr bool hasTypedField() {
+  return std::apply([](auto... d) { return (typedFor<decltype(d), X>() || ...); },
+                    typename Record<P>::Fields{});
+}
+
+template <class P, class X, class D>
+constexpr bool takes() {
+  if constexpr (hasTypedField<P, X>())
+    return typedFor<D, X>();
+  else
+    return (D::kType == FieldType::SLOT || D::kType == FieldType::ANYLIST) &&
+           admits<typename D::OfType, X>();
+}
+
+template <class P, class X>
+constexpr int takers() {
+  return std::apply([](auto... d) { return (0 + ... + takes<P, X, decltype(d)>()); },
+                    typename Record<P>::Fields{});
+}
+
+template <class P, class X>
+void attach(P* parent, X* child) {
+  static_assert(takers<P, X>() > 0, "handlers.def names a parent without a field for the record");
+  int seen = 0;
+  bool attached = false;
+  forEachField<P>([&](auto d) {
+    using D = decltype(d);
+    if constexpr (takes<P, X, D>()) {
+      ++seen;
+      if (attached) return;
+      if constexpr (isList(D::kType)) {
+        Accessors<D>::add(parent, child);
+        attached = true;
+      } else if (seen == takers<P, X>() || !Accessors<D>::get(parent)) {
+        Accessors<D>::set(parent, child);
+        attached = true;
+      }
+    }
+  });
+}
+
+template <class... P>
+struct Parents {};
+
+template <class... P>
+std::vector<rnamlObjectTag> kindsOf(Parents<P...>) {
+  return {P::kind...};
+}
+
+// Attaches `child` to `parent` by the first of the parent kinds that it is; false when it is
+// none of them (or null).
+template <class X, class... P>
+bool attachToParent(Parents<P...>, rnamlObject* parent, X* child) {
+  bool matched = false;
+  auto tryKind = [&](auto* kind) {
+    using Parent = std::remove_pointer_t<decltype(kind)>;
+    if (matched || !isKind<Parent>(parent)) return;
+    attach(static_cast<Parent*>(parent), child);
+    matched = true;
+  };
+  (tryKind(static_cast<P*>(nullptr)), ...);
+  return matched;
+}
+
+// --- Attributes.
+
+enum class Attributes { COMMON, OWN };
+
+char* takeAttribute(tagweaveMap* map, const char* name) {
+  if (!tw::as<tagweaveMap>(map)) return nullptr;
+  tagweaveString key = tw::borrowedKey(name);
+  tagweaveMapEntry* entry = tw::findEntry(map->assoc, &key);
+  return entry ? const_cast<char*>(textIn(tagweavesetValue(entry, nullptr))) : nullptr;
+}
+
+void discardAttributes(tagweaveMap* map) {
+  if (!tw::as<tagweaveMap>(map)) return;
+  tagweaveListIterator it = tw::walker(map->assoc);
+  while (tagweavehasNext(&it))
+    if (auto* entry = tw::as<tagweaveMapEntry>(tagweavenext(&it)))
+      std::free(const_cast<char*>(textIn(tagweavesetValue(entry, nullptr))));
+  tagweavedelete(map);
+}
+
+template <class D>
+constexpr bool isAttribute() {
+  return D::kOutput == Output::ATTRIBUTE || D::kOutput == Output::ID_ATTRIBUTE ||
+         D::kOutput == Output::FLAG;
+}
+
+template <class R>
+constexpr bool hasOwnAttributes() {
+  return std::apply([](auto... d) { return (isAttribute<decltype(d)>() || ...); },
+                    typename Record<R>::Fields{});
+}
+
+// A flag is set only by "true"; a number is read as "%d"; texts are copied.
+template <class R>
+void readAttributes(R* record, tagweaveMap* map) {
+  forEachField<R>([&](auto d) {
+    using D = decltype(d);
+    if constexpr (isAttribute<D>()) {
+      char* value = takeAttribute(map, D::kName);
+      if (!value) return;
+      if constexpr (D::kOutput == Output::FLAG) {
+        if (std::strcmp(value, "true") == 0) Accessors<D>::set(record, 1);
+      } else if constexpr (D::kType == FieldType::INT) {
+        const char* p = value;
+        int number;
+        if (readInt(p, nullptr, number) == Number::read) Accessors<D>::set(record, number);
+      } else {
+        Accessors<D>::set(record, value);
+      }
+      std::free(value);
+    }
+  });
+}
+
+// --- The work of the elements.
+
+template <class X, Attributes attributes>
+void openRecord(tagweaveList* atts) {
+  X* record = Record<X>::make();
+  if (!push(record)) {
+    rnamldelete(record);
+    rnamlStopHandlers();
+    return;
+  }
+  if constexpr (attributes == Attributes::COMMON || hasOwnAttributes<X>()) {
+    tagweaveMap* map = rnamlmapAttributes(atts);
+    if constexpr (attributes == Attributes::COMMON) rnamladdObjectAttributes(record, map);
+    readAttributes(record, map);
+    discardAttributes(map);
+  }
+}
+
+template <class X, class ParentList>
+void closeRecord() {
+  rnamlObject* popped = pop();
+  // The end tag of another element than the innermost open one: the parser fails the
+  // document at that tag anyway.
+  if (popped && !isKind<X>(popped)) {
+    rnamldelete(popped);
+    rnamlStopHandlers();
+    return;
+  }
+  X* record = static_cast<X*>(popped);
+  if constexpr (takesText<X>()) {
+    readText(record, charData);
+    charData = nullptr;
+  }
+  if constexpr (std::is_same_v<X, rnamlRevision>) {
+    if (charData) appendText(record, charData);
+    charData = nullptr;
+  }
+  if constexpr (std::is_same_v<ParentList, Parents<>>) {
+    static_assert(std::is_same_v<X, rnamlRnaml>, "only the root has no parent");
+    if (!record) {
+      rnamlStopHandlers();
+      return;
+    }
+    // A root completed inside another one gives way to it.
+    if (root != record) rnamldeleteRnaml(root);
+    root = record;
+  } else if (!attachToParent(ParentList{}, top(), record)) {
+    rnamldelete(record);
+    rnamlStopHandlers();
+    return;
+  }
+  if constexpr (std::is_same_v<X, rnamlDate>) charData = nullptr;
+}
+
+template <class X, class ParentList>
+void closeTextRecord() {
+  X* record = Record<X>::make();
+  readText(record, charData);
+  charData = nullptr;
+  if (attachToParent(ParentList{}, top(), record)) return;
+  rnamldelete(record);
+  rnamlStopHandlers();
+}
+
+struct FieldStore {
+  rnamlObjectTag kind;
+  void (*store)(rnamlObject* parent, const char* text);
+};
+
+void closeField(const std::vector<FieldStore>& stores) {
+  rnamlObject* parent = top();
+  for (const FieldStore& field : stores) {
+    if (parent && kindOf(parent) == field.kind) {
+      field.store(parent, charData);
+      charData = nullptr;
+      return;
+    }
+  }
+  rnamlStopHandlers();
+}
+
+// --- The rules of the element names.
+
+struct Rule {
+  Handling handling = Handling::FIELD;
+  void (*open)(tagweaveList* atts) = nullptr;
+  void (*close)() = nullptr;
+  std::vector<FieldStore> stores;  // text fields: one per parent kind
+  std::vector<rnamlObjectTag> parents;
+};
+using Rules = std::unordered_map<std::string_view, Rule>;
+
+Rules buildRules() {
+  Rules rules;
+#define RNAML_OPENED(R, attributes, parents)                                               \
+  rules[Record<rnaml##R>::kElement] =                                                      \
+      Rule{Handling::OPENED, &openRecord<rnaml##R, Attributes::attributes>,                \
+           &closeRecord<rnaml##R, Parents<TW_UNPACK parents>>, {},                         \
+           kindsOf(Parents<TW_UNPACK parents>{})};
+#define RNAML_CLOSED(R, parents)                                                          \
+  rules[Record<rnaml##R>::kElement] =                                                     \
+      Rule{Handling::CLOSED, nullptr, &closeTextRecord<rnaml##R, Parents<TW_UNPACK parents>>, \
+           {}, kindsOf(Parents<TW_UNPACK parents>{})};
+#include "handlers.def"
+
+  forEachRecord([&](auto* kind) {
+    using R = std::remove_pointer_t<decltype(kind)>;
+    forEachField<R>([&](auto d) {
+      using D = decltype(d);
+      if constexpr (D::kOutput == Output::ELEMENT || D::kOutput == Output::COORDINATES) {
+        Rule& rule = rules[D::kName];
+        for (const FieldStore& field : rule.stores)
+          if (field.kind == R::kind) return;  // the second field of the name: same store
+        rule.stores.push_back({R::kind, &storeField<R, D>});
+        rule.parents.push_back(R::kind);
+      }
+    });
+  });
+  return rules;
+}
+
+const Rules& rules() {
+  static const Rules built = buildRules();
+  return built;
+}
+
+const Rule* ruleOf(const char* name) {
+  if (!name) return nullptr;
+  auto found = rules().find(name);
+  return found == rules().end() ? nullptr : &found->second;
+}
+
+void registerHandlers(bool on) {
+  tagweavesetCharDataContentHandler(on ? rnamlCharDatContentHandler : nullptr);
+  tagweavesetDocumentContentHandler(on ? rnamlStartDocumentContentHandler : nullptr,
+                                    on ? rnamlEndDocumentContentHandler : nullptr);
+  tagweavesetElementContentHandler(on ? rnamlStartElementContentHandler : nullptr,
+                                   on ? rnamlEndElementContentHandler : nullptr);
+}
+
+// Deletes what the handlers built and still own.
+void forgetDocument() {
+  deleteOpenRecords();
+  charData = nullptr;
+  rnamldeleteRnaml(root);
+  root = nullptr;
+}
+
+}  // namespace
+
+std::vector<HandledElement> handledElements() {
+  std::vector<HandledElement> elements;
+  for (const auto& [name, rule] : rules())
+    elements.push_back({name.data(), rule.handling, rule.parents});
+  return elements;
+}
+
+}  // namespace rnaml_detail
+
+namespace rd = rnaml_detail;
+
+void rnamlSetHandlers() {
+  // Each document starts clean: nothing of an earlier one is read or kept.
+  rd::forgetDocument();
+  rd::registerHandlers(true);
+}
+
+void rnamlStopHandlers() {
+  rd::forgetDocument();
+  rd::registerHandlers(false);
+}
+
+rnamlRnaml* rnamlgetRoot() {
+  rnamlRnaml* handedOver = rd::root;
+  rd::root = nullptr;
+  return handedOver;
+}
+
+void* rnamlStartDocumentContentHandler() {
+  rd::deleteOpenRecords();
+  rd::content = tagweavenewList();
+  rd::charData = nullptr;
+  return nullptr;
+}
+
+void* rnamlEndDocumentContentHandler() {
+  rd::deleteOpenRecords();
+  return nullptr;
+}
+
+void* rnamlCharDatContentHandler(const char* ch, int, int) {
+  rnamlObject* record = rd::top();
+  if (rnamlisRevision(record))
+    rd::appendText(static_cast<rnamlRevision*>(record), ch);
+  else
+    rd::charData = ch;
+  return nullptr;
+}
+
+void* rnamlStartElementContentHandler(const char*, const char*, const char* qName,
+                                      tagweaveList* atts) {
+  const rd::Rule* rule = rd::ruleOf(qName);
+  if (rule && rule->open) rule->open(atts);
+  return nullptr;
+}
+
+void* rnamlEndElementContentHandler(const char*, const char*, const char* qName) {
+  const rd::Rule* rule = rd::ruleOf(qName);
+  if (!rule) return nullptr;  // not RNAML: skipped, the pending text stays
+  if (rule->close)
+    rule->close();
+  else
+    rd::closeField(rule->stores);
+  return nullptr;
+}
+
+tagweaveMap* rnamlmapAttributes(tagweaveList* atts) {
+  if (!tw::as<tagweaveList>(atts)) return nullptr;
+  tagweaveMap* map = tagweavenewMap();
+  if (!map) return nullptr;
+  tagweaveListIterator it = tw::walker(atts);
+  while (tagweavehasNext(&it)) {
+    const auto* attribute = tw::as<tagweaveAttribute>(tagweavenext(&it));
+    if (!attribute || !attribute->name || !attribute->name->str) continue;
+    const char* value = attribute->value && attribute->value->str ? attribute->value->str : "";
+    char* copy = rd::copyText(value, rd::kModule, __LINE__);
+    if (!copy) continue;
+    tagweaveString key = tw::borrowedKey(attribute->name->str);
+    if (tagweaveObject* previous = tagweaveput(map, &key, rd::cellOf(copy)))
+      std::free(const_cast<char*>(rd::textIn(previous)));
+    else if (tagweaveget(map, &key) != rd::cellOf(copy))
+      std::free(copy);  // the map had no room for it
+  }
+  return map;
+}
+
+void rnamladdObjectAttributes(rnamlObject* obj, tagweaveMap* map) {
+  static constexpr struct {
+    const char* name;
+    void (*store)(rnamlObject* obj, const char* value);
+  } kHeaderAttributes[] = {
+      {"comment", rnamlsetObjectComment},
+      {"reference-ids", rnamladdObjectReferenceId},
+      {"analysis-ids", rnamladdObjectAnalysisId},
+      {"database-ids", rnamladdObjectDatabaseId},
+  };
+  if (!tw::as<tagweaveMap>(map)) return;
+  tagweaveListIterator it = tw::walker(map->assoc);
+  while (tagweavehasNext(&it)) {
+    auto* entry = tw::as<tagweaveMapEntry>(tagweavenext(&it));
+    const auto* key = entry ? tw::as<tagweaveString>(entry->key) : nullptr;
+    if (!key || !key->str) continue;
+    for (const auto& attribute : kHeaderAttributes) {
+      if (std::strcmp(key->str, attribute.name) != 0) continue;
+      char* value = const_cast<char*>(rd::textIn(tagweavesetValue(entry, nullptr)));
+      attribute.store(obj, value);
+      std::free(value);
+    }
+  }
+}

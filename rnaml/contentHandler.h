@@ -1,0 +1,58 @@
+// The content handlers that build the records of an RNAML document while the XML parser reads
+// it, beside the parser's own tree: one record per RNAML element, made at its start tag (or,
+// for text elements, at its end tag), filled by its children and attached to the record of
+// the enclosing element when it ends. An element in a place where its record cannot go stops
+// the handlers: they delete what they built and ignore the rest of the document, which then
+// yields no root. Unknown elements are skipped.
+//
+// The handlers keep the state of one document at a time: the stack of open records, the
+// pending text (the latest run of character data, not a copy: it lives in the parser's tree)
+// and the finished root. The unmarshaller drives them: rnamlSetHandlers, the parse,
+// rnamlgetRoot, rnamlStopHandlers.
+#pragma once
+
+#include <vector>
+
+#include "records.h"
+
+// Registers the five handlers with the parser and forgets the root and the pending text of
+// any earlier document.
+void rnamlSetHandlers();
+// Deletes every record built and not handed over (the open records, a root not taken) and
+// unregisters the handlers: the rest of the document is not handled and yields no root. Also
+// what ends every parse, so that a failed document leaves nothing behind.
+void rnamlStopHandlers();
+// Hands over the root of the document once its </rnaml> has been handled (the caller owns
+// it); null otherwise, and for a second call.
+rnamlRnaml* rnamlgetRoot();
+
+// The handlers, as the parser calls them. Only `qName`, `atts` and `ch` are used.
+void* rnamlStartDocumentContentHandler();
+void* rnamlEndDocumentContentHandler();
+void* rnamlCharDatContentHandler(const char* ch, int start, int length);
+void* rnamlStartElementContentHandler(const char* uri, const char* localName, const char* qName,
+                                      tagweaveList* atts);
+void* rnamlEndElementContentHandler(const char* uri, const char* localName, const char* qName);
+
+// A new map from a copy of each attribute's name (a string record) to a copy of its value as
+// plain text (a char* the map does not own: whoever empties the map frees it); null when
+// `atts` is not a list.
+tagweaveMap* rnamlmapAttributes(tagweaveList* atts);
+// Takes "comment", "reference-ids", "analysis-ids" and "database-ids" out of the map into the
+// record's header (each id attribute is one whole id) and frees their values.
+void rnamladdObjectAttributes(rnamlObject* obj, tagweaveMap* map);
+
+namespace rnaml_detail {
+
+// What the handlers make of an element: a record opened at its start tag, a record made at its
+// end tag from the pending text, or a field of the enclosing record.
+enum class Handling { OPENED, CLOSED, FIELD };
+struct HandledElement {
+  const char* name;
+  Handling handling;
+  std::vector<rnamlObjectTag> parents;  // the kinds of the records that may enclose it
+};
+// Every element the handlers recognise.
+std::vector<HandledElement> handledElements();
+
+}  // namespace rnaml_detail

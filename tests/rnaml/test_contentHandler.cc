@@ -1,0 +1,237 @@
+// The content handlers: the vocabulary they recognise against the built-in DTD, and documents
+// read into records, each shown as the records write themselves back (compact XML), including
+// the places where an element stops them and the values that cannot be read.
+#include <map>
+#include <set>
+
+#include "UnmarshalTestUtil.h"
+#include "rnaml_1_1.h"
+
+using namespace rnaml_test;
+using rnaml_detail::Handling;
+using tagweave_test::elementsOf;
+using tagweave_test::Owned;
+
+namespace {
+
+// The element names that a content model mentions.
+void collectNames(const tagweaveObject* node, std::set<std::string>& names) {
+  namespace tw = tagweave_detail;
+  if (const char* name = tagweave_test::text(node))
+    names.insert(name);
+  else if (const auto* seq = tw::as<tagweaveChildrenSeq>(node))
+    for (tagweaveObject* child : elementsOf(seq->childlist)) collectNames(child, names);
+  else if (const auto* alt = tw::as<tagweaveChildrenAlt>(node))
+    for (tagweaveObject* child : elementsOf(alt->childlist)) collectNames(child, names);
+  else if (const auto* star = tw::as<tagweaveChildrenStar>(node))
+    collectNames(star->child, names);
+  else if (const auto* opt = tw::as<tagweaveChildrenOpt>(node))
+    collectNames(opt->child, names);
+}
+
+// Every element recognised is one of the DTD and the other way round, in the numbers of each
+// kind of handling; the records that may enclose an element are exactly the elements whose
+// content model names it.
+TEST(ContentHandlers, RecogniseTheDtdVocabularyWithItsParents) {
+  std::map<rnamlObjectTag, std::string> elementOfKind;
+  rnaml_detail::forEachRecord([&](auto* kind) {
+    using R = std::remove_pointer_t<decltype(kind)>;
+    elementOfKind[R::kind] = rnaml_detail::Record<R>::kElement;
+  });
+  std::map<std::string, std::set<std::string>> handled;
+  std::map<Handling, int> counts;
+  for (const auto& element : rnaml_detail::handledElements()) {
+    ++counts[element.handling];
+    auto& parents = handled[element.name];
+    for (rnamlObjectTag kind : element.parents) parents.insert(elementOfKind[kind]);
+    EXPECT_EQ(parents.size(), element.parents.size()) << element.name;
+  }
+  EXPECT_EQ(counts[Handling::OPENED], 55);
+  EXPECT_EQ(counts[Handling::CLOSED], 15);
+  EXPECT_EQ(counts[Handling::FIELD], 54);
+
+  Owned<tagweaveMap> validator(buildrnaml_1_1Ast());
+  std::map<std::string, std::set<std::string>> declared;
+  for (tagweaveObject* entry : elementsOf(validator.get())) declared[tagweave_test::text(tagweavegetKey(entry))];
+  for (tagweaveObject* entry : elementsOf(validator.get())) {
+    std::set<std::string> children;
+    collectNames(static_cast<tagweavePair*>(tagweavegetValue(entry))->head, children);
+    for (const std::string& child : children)
+      declared[child].insert(tagweave_test::text(tagweavegetKey(entry)));
+  }
+  EXPECT_EQ(handled, declared);
+}
+
+std::string inRoot(const std::string& body) { return "<rnaml version=\"1.1\">" + body + "</rnaml>"; }
+std::string inMolecule(const std::string& body) { return "<molecule id=\"m\">" + body + "</molecule>"; }
+std::string inModel(const std::string& body) {
+  return inMolecule("<structure><model>" + body + "</model></structure>");
+}
+std::string baseId(int position) {
+  return "<base-id><position>" + std::to_string(position) + "</position></base-id>";
+}
+
+// The unset float of a free energy or resolution, as "%f" writes it.
+const std::string kLargestFloat = "340282346638528859811704183484516925440.000000";
+
+TEST(ContentHandlers, ReadDocumentsIntoRecords) {
+  const struct {
+    const char* what;
+    std::string document;
+    std::string records;  // inside the root, or the whole text when no root is expected
+  } cases[] = {
+      {"molecule", inRoot("<molecule id=\"m1\"/>"), "<molecule id=\"m1\"/>"},
+      {"common and own attributes; an id list is one id; unknown attributes are dropped",
+       inRoot("<molecule id=\"m1\" type=\"dna\" comment=\"x\" reference-ids=\"r1 r2\" "
+              "database-ids=\"d\" size=\"3\"/>"),
+       "<molecule comment=\"x\" reference-ids=\"r1 r2\" database-ids=\"d\" id=\"m1\" "
+       "type=\"dna\"/>"},
+      {"base-id takes no common attribute; base-stack fills its first free slot",
+       inRoot(inModel("<str-annotation><base-stack><base-id comment=\"x\" reference-ids=\"r\">"
+                      "<position>1</position></base-id>" + baseId(2) +
+                      "</base-stack></str-annotation>")),
+       inModel("<str-annotation><base-stack>" + baseId(1) + baseId(2) +
+               "</base-stack></str-annotation>")},
+      {"flags only from \"true\"; a number attribute read as far as it goes",
+       inRoot(inMolecule("<sequence circular=\"true\" length=\"12abc\"/><sequence circular=\"TRUE\"/>"
+                         "<sequence circular=\"1\"/><sequence circular=\"false\" length=\"x\"/>")),
+       inMolecule("<sequence length=\"12\" circular=\"true\"/><sequence/><sequence/><sequence/>")},
+      {"distance constraint: first base-id and atom-type in the first slots",
+       inRoot(inModel("<str-annotation><distance-constraint>" + baseId(1) +
+                      "<atom-type>N1</atom-type>" + baseId(2) +
+                      "<atom-type>N3</atom-type><mean>1.5</mean><range>0.5</range>"
+                      "<weight>2.0</weight></distance-constraint></str-annotation>")),
+       inModel("<str-annotation><distance-constraint>" + baseId(1) + "<atom-type>N1</atom-type>" +
+               baseId(2) + "<atom-type>N3</atom-type><mean>1.500000</mean><range>0.500000</range>"
+               "<weight>2.000000</weight></distance-constraint></str-annotation>")},
+      {"surface value in a surface constraint",
+       inRoot(inModel("<str-annotation><surface-constraint>" + baseId(3) +
+                      "<atom-type>O2'</atom-type><surface-value> 0.5 </surface-value>"
+                      "</surface-constraint></str-annotation>")),
+       inModel("<str-annotation><surface-constraint>" + baseId(3) +
+               "<atom-type>O2'</atom-type><surface-value>0.500000</surface-value>"
+               "</surface-constraint></str-annotation>")},
+      {"surface value anywhere else stops",
+       inRoot(inModel("<str-annotation><distance-constraint><surface-value>1</surface-value>"
+                      "</distance-constraint></str-annotation>")),
+       "(null)"},
+      {"a third helix-id replaces the second; a fourth base-pair-id the third",
+       inRoot(inModel("<str-annotation><pseudoknot><helix-id ref=\"h1\"/><helix-id ref=\"h2\"/>"
+                      "<helix-id ref=\"h3\"/></pseudoknot><base-triple><base-pair-id ref=\"p1\"/>"
+                      "<base-pair-id ref=\"p2\"/><base-pair-id ref=\"p3\"/><base-pair-id ref=\"p4\"/>"
+                      "</base-triple></str-annotation>")),
+       inModel("<str-annotation><pseudoknot><helix-id ref=\"h1\"/><helix-id ref=\"h3\"/>"
+               "</pseudoknot><base-triple><base-pair-id ref=\"p1\"/><base-pair-id ref=\"p2\"/>"
+               "<base-pair-id ref=\"p4\"/></base-triple></str-annotation>")},
+      {"numbering tables: tokens at blanks, tabs and line ends; the length is not checked",
+       inRoot(inMolecule("<sequence><numbering-system id=\"n1\"><numbering-table length=\"3\">"
+                         "1 2\n3</numbering-table></numbering-system><numbering-system id=\"n2\">"
+                         "<numbering-table length=\"5\">7\t8</numbering-table></numbering-system>"
+                         "</sequence>")),
+       inMolecule("<sequence><numbering-system id=\"n1\"><numbering-table length=\"3\">1 2 3"
+                  "</numbering-table></numbering-system><numbering-system id=\"n2\">"
+                  "<numbering-table length=\"5\">7 8</numbering-table></numbering-system>"
+                  "</sequence>")},
+      {"numbering table tokens without digits read 0; one too large for an int is left out",
+       inRoot(inMolecule("<sequence><numbering-system id=\"n\"><numbering-table length=\"x\">"
+                         "4 abc 99999999999 -5x</numbering-table></numbering-system></sequence>")),
+       inMolecule("<sequence><numbering-system id=\"n\"><numbering-table>4 0 -5</numbering-table>"
+                  "</numbering-system></sequence>")},
+      {"coordinates: three numbers in an atom (a missing one stays unset), two in an ss-base-coord",
+       inRoot(inModel("<base><position>1</position><atom><atom-type>P</atom-type><coordinates> 1.0 "
+                      "2.0 3.0 </coordinates></atom><atom><atom-type>C</atom-type><coordinates>4 5"
+                      "</coordinates></atom></base><secondary-structure-display><ss-base-coord>" +
+                      baseId(1) + "<coordinates>6 7 8</coordinates></ss-base-coord>"
+                      "</secondary-structure-display>")),
+       inModel("<base><position>1</position><atom><atom-type>P</atom-type><coordinates>1.000000 "
+               "2.000000 3.000000</coordinates></atom><atom><atom-type>C</atom-type><coordinates>"
+               "4.000000 5.000000 0.000000</coordinates></atom></base><secondary-structure-display>"
+               "<ss-base-coord>" + baseId(1) + "<coordinates>6.000000 7.000000</coordinates>"
+               "</ss-base-coord></secondary-structure-display>")},
+      {"pages read as \"%d , %d\", the end page only after a comma; text records in a reference",
+       inRoot("<reference id=\"r\"><pages>12 , 15</pages><pages>7</pages><volume> 3 </volume>"
+              "<issue>x</issue><title>T</title></reference>"),
+       "<reference id=\"r\"><pages>12,15</pages><pages>7,-1</pages><volume>3</volume><issue>-1"
+       "</issue><title>T</title></reference>"},
+      {"values that cannot be read leave their fields unset",
+       inRoot(inModel("<base><position>99999999999</position><alt-loc> </alt-loc><insertion> B "
+                      "</insertion><atom><atom-type>P</atom-type><occupancy>1e99</occupancy>"
+                      "<temp-factor>x</temp-factor></atom></base><model-info><method>X-ray</method>"
+                      "<resolution> 1.5 </resolution><free-energy>-3.25</free-energy><free-energy>"
+                      "abc</free-energy></model-info>")),
+       inModel("<model-info><method>X-ray</method><resolution>1.500000</resolution><free-energy>"
+               "-3.250000</free-energy><free-energy>" + kLargestFloat + "</free-energy>"
+               "</model-info><base><insertion>B</insertion><atom><atom-type>P</atom-type>"
+               "<coordinates>0.000000 0.000000 0.000000</coordinates></atom></base>")},
+      {"position directly in an atom stops",
+       inRoot(inModel("<base><atom><position>1</position></atom></base>") +
+              "<molecule id=\"n\"/>"),
+       "(null)"},
+      {"an unknown element is skipped, what it holds is not",
+       inRoot(inModel("<note><base><position>4</position></base></note>")),
+       inModel("<base><position>4</position></base>")},
+      {"text in a revision, interleaved with its dates",
+       inRoot("<revision>first<date><year>2005</year></date>second</revision>"),
+       "<revision>first<date><year>2005</year></date>second</revision>"},
+      {"an empty element takes the whitespace before it; with none pending it clears its field",
+       inRoot(inModel("<base> <strand></strand><position>1</position></base><base><strand>A"
+                      "</strand><strand></strand><position>2</position></base>")),
+       inModel("<base><strand> </strand><position>1</position></base><base><position>2"
+               "</position></base>")},
+      {"segments end with a base-id-3p or a length",
+       inRoot(inMolecule("<sequence><seq-annotation><segment><seg-name>s</seg-name><base-id-5p>" +
+                         baseId(1) + "</base-id-5p><base-id-3p>" + baseId(3) + "</base-id-3p>"
+                         "</segment><segment><base-id-5p>" + baseId(5) + "</base-id-5p><length>2"
+                         "</length></segment></seq-annotation></sequence>")),
+       inMolecule("<sequence><seq-annotation><segment><seg-name>s</seg-name><base-id-5p>" +
+                  baseId(1) + "</base-id-5p><base-id-3p>" + baseId(3) + "</base-id-3p></segment>"
+                  "<segment><base-id-5p>" + baseId(5) + "</base-id-5p><length>2</length></segment>"
+                  "</seq-annotation></sequence>")},
+      {"a molecule class with its identity, molecules, references and alignments",
+       inRoot("<molecule-class><identity><name>c</name></identity><molecule id=\"m2\"/>"
+              "<molecule-id ref=\"m1\"/><alignment id=\"a\"><ali-sequence><molecule-id ref=\"m2\"/>"
+              "<seq-data>GC-A</seq-data></ali-sequence></alignment><consensus-molecule>"
+              "<alignment-id ref=\"a\"/><molecule id=\"c\"/></consensus-molecule></molecule-class>"),
+       "<molecule-class><identity><name>c</name></identity><molecule id=\"m2\"/><molecule-id "
+       "ref=\"m1\"/><alignment id=\"a\"><ali-sequence><molecule-id ref=\"m2\"/><seq-data>GC-A"
+       "</seq-data></ali-sequence></alignment><consensus-molecule><alignment-id ref=\"a\"/>"
+       "<molecule id=\"c\"/></consensus-molecule></molecule-class>"},
+      {"a root completed inside the root gives way to it",
+       inRoot("<rnaml version=\"1.0\"><molecule id=\"inner\"/></rnaml><molecule id=\"m\"/>"),
+       "<molecule id=\"m\"/>"},
+      {"a text record outside its parent stops", inRoot("<title>T</title>"), "(null)"},
+      {"a text field outside its parent stops", inRoot("<name>n</name>"), "(null)"},
+      {"a root that is not rnaml yields nothing", "<molecule id=\"m1\"/>", "(null)"},
+  };
+  for (const auto& c : cases) {
+    std::string expected = c.records == "(null)" ? c.records : inRoot(c.records);
+    EXPECT_EQ(readBack(c.document), expected) << c.what;
+  }
+}
+
+TEST(ContentHandlers, MapAttributesCopiesNamesAndValues) {
+  EXPECT_EQ(rnamlmapAttributes(nullptr), nullptr);
+  Owned<tagweaveObject> notList(tagweave_test::str("x"));
+  EXPECT_EQ(rnamlmapAttributes(reinterpret_cast<tagweaveList*>(notList.get())), nullptr);
+
+  Owned<tagweaveList> atts(tagweave_test::listOf(
+      {tagweavenewAttribute(tagweave_test::str("comment"), tagweave_test::str("c")),
+       tagweavenewAttribute(tagweave_test::str("id"), tagweave_test::str("m1"))}));
+  tagweaveMap* map = rnamlmapAttributes(atts.get());
+  Record<rnamlMolecule> molecule(rnamlnewMolecule());
+  rnamladdObjectAttributes(molecule.get(), map);
+  EXPECT_STREQ(rnamlgetObjectComment(molecule.get()), "c");
+  // What is left is the id, its value a plain copy; "comment" was taken out.
+  std::vector<std::string> left;
+  for (tagweaveObject* entry : elementsOf(map)) {
+    const char* value = rnaml_detail::textIn(tagweavegetValue(entry));
+    left.push_back(std::string(tagweave_test::text(tagweavegetKey(entry))) + "=" +
+                   (value ? value : "(taken)"));
+    std::free(const_cast<char*>(value));
+    tagweavesetValue(entry, nullptr);
+  }
+  tagweavedelete(map);
+  EXPECT_EQ(left, (std::vector<std::string>{"id=m1", "comment=(taken)"}));
+}
+
+}  // namespace

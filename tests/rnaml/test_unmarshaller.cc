@@ -1,0 +1,160 @@
+// The unmarshaller: roots read from streams and system files, with and without validation;
+// inputs that yield nothing (and leave nothing allocated, as the sanitizer build checks);
+// documents read one after the other; wrong arguments.
+#include <cerrno>
+
+#include "UnmarshalTestUtil.h"
+
+using namespace rnaml_test;
+using tagweave_test::Owned;
+
+namespace {
+
+const std::string kEmptyRoot = "<rnaml version=\"1.1\"></rnaml>";
+
+TEST(Unmarshaller, ReadsTheRootWithOrWithoutValidation) {
+  for (int validating : {0, 1}) {
+    Unmarshalled result = unmarshal(kEmptyRoot, validating);
+    ASSERT_NE(result.root, nullptr) << validating;
+    EXPECT_STREQ(rnamlgetRnamlVersion(result.root.get()), "1.1");
+    EXPECT_EQ(tagweavesize(rnamlgetRnamlChildren(result.root.get())), 0u);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(tagweaveast, nullptr);
+  }
+}
+
+TEST(Unmarshaller, ValidityWarningsChangeNothing) {
+  const std::string document = "<rnaml version=\"1.1\"><molecule type=\"rna\"/></rnaml>";
+  Unmarshalled checked = unmarshal(document, 1);
+  ASSERT_NE(checked.root, nullptr);
+  EXPECT_EQ(checked.err,
+            "Validity Warning: Attribute 'id' should be defined for element 'molecule'.\n");
+  Unmarshalled unchecked = unmarshal(document, 0);
+  EXPECT_EQ(unchecked.err, "");
+  EXPECT_TRUE(rnamlequals(checked.root.get(), unchecked.root.get()));
+}
+
+// Each of these yields no root; what the handlers had built is freed.
+TEST(Unmarshaller, InputsWithoutRootYieldNull) {
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"not XML", "ATOM      1  P     G A   1      1.000   2.000   3.000\n"},
+      {"empty", ""},
+      {"another root element", "<html><body>text</body></html>"},
+      {"cut off inside open records",
+       "<rnaml version=\"1.1\"><molecule id=\"m\"><structure><model><base><position>1</position>"},
+      {"end tag of another element", "<rnaml version=\"1.1\"><molecule id=\"m\"><identity></molecule>"},
+      {"text after the root", kEmptyRoot + "trailing"},
+      {"a failed check after the root's records were built",
+       "<rnaml version=\"1.1\"><molecule id=\"m\"><structure/></molecule><molecule id=\"a\" "
+       "id=\"b\"/></rnaml>"},
+      {"handlers stopped", "<rnaml version=\"1.1\"><molecule id=\"m\"><atom/></molecule></rnaml>"},
+  };
+  for (const auto& c : cases) {
+    for (int validating : {0, 1}) {
+      EXPECT_EQ(unmarshal(c.text, validating).root, nullptr) << c.what << " " << validating;
+      // Not even a root completed before the document failed is left for later.
+      EXPECT_EQ(rnamlgetRoot(), nullptr) << c.what;
+    }
+  }
+}
+
+TEST(Unmarshaller, ReadsDocumentsOneAfterTheOther) {
+  // The first document leaves text pending after its molecule: the compact second one, whose
+  // empty <name> has none of its own, must not read the first one's freed text.
+  std::vector<Unmarshalled> results = unmarshalAll({
+      "<rnaml version=\"1.1\"><molecule id=\"m1\"/>\n  </rnaml>",
+      "<rnaml version=\"1.1\"><molecule id=\"m2\"><identity><name></name></identity></molecule>"
+      "</rnaml>",
+      "<html/>",
+      "<rnaml version=\"1.1\"><molecule id=\"m3\"><atom/></molecule></rnaml>",
+      kEmptyRoot + "<",
+      "<rnaml version=\"1.1\"><molecule id=\"m4\"/></rnaml>",
+  });
+  ASSERT_EQ(results.size(), 6u);
+  EXPECT_EQ(xmlOfRecord(results[0].root.get()), "<rnaml version=\"1.1\"><molecule id=\"m1\"/></rnaml>");
+  EXPECT_EQ(xmlOfRecord(results[1].root.get()),
+            "<rnaml version=\"1.1\"><molecule id=\"m2\"><identity/></molecule></rnaml>");
+  // Neither an earlier root nor anything else for the documents that yield none.
+  for (int i : {2, 3, 4}) EXPECT_EQ(results[i].root, nullptr) << i;
+  EXPECT_EQ(xmlOfRecord(results[5].root.get()), "<rnaml version=\"1.1\"><molecule id=\"m4\"/></rnaml>");
+}
+
+TEST(Unmarshaller, ReadsFromAnEngineStreamAndLeavesFilesOpen) {
+  OptionsGuard options;
+  Record<rnamlUnmarshaller> um(rnamlnewUnmarshaller());
+  FILE* file = tagweave_test::fileWith(kEmptyRoot + "\n<!-- after -->");
+  tagweaveFileInputStream* is = tagweavenewFileInputStreamFILE(file);
+  Record<rnamlRnaml> root(rnamlunmarshallUnmarshallerStream(um.get(), is));
+  EXPECT_NE(root, nullptr);
+  EXPECT_EQ(tagweavein, is);
+  tagweavedeleteFileInputStream(is);
+  tagweavein = nullptr;
+
+  std::rewind(file);
+  root.reset(rnamlunmarshallUnmarshaller(um.get(), file));
+  EXPECT_NE(root, nullptr);
+  EXPECT_EQ(tagweavein, nullptr);  // the stream made over the file is gone
+  std::rewind(file);
+  EXPECT_EQ(std::fgetc(file), '<');  // still open
+  EXPECT_EQ(std::fclose(file), 0);
+}
+
+TEST(Unmarshaller, RefusesWrongArguments) {
+  OptionsGuard options;
+  Record<rnamlUnmarshaller> um(rnamlnewUnmarshaller());
+  Record<rnamlMarshaller> other(rnamlnewMarshaller());
+  FILE* file = tagweave_test::fileWith(kEmptyRoot);
+  tagweaveFileInputStream* is = tagweavenewFileInputStreamFILE(file);
+  Owned<tagweaveList> notStream(tagweavenewList());
+  const struct {
+    const char* what;
+    std::function<rnamlRnaml*()> call;
+  } cases[] = {
+      {"null stream", [&] { return rnamlunmarshallUnmarshallerStream(um.get(), nullptr); }},
+      {"not a stream",
+       [&] {
+         return rnamlunmarshallUnmarshallerStream(
+             um.get(), reinterpret_cast<tagweaveInputStream*>(notStream.get()));
+       }},
+      {"not an unmarshaller",
+       [&] {
+         return rnamlunmarshallUnmarshallerStream(reinterpret_cast<rnamlUnmarshaller*>(other.get()),
+                                                  is);
+       }},
+      {"null unmarshaller", [&] { return rnamlunmarshallUnmarshaller(nullptr, file); }},
+      {"null file", [&] { return rnamlunmarshallUnmarshaller(um.get(), nullptr); }},
+  };
+  for (const auto& c : cases) {
+    errno = 0;
+    EXPECT_EQ(c.call(), nullptr) << c.what;
+    EXPECT_EQ(errno, EINVAL) << c.what;
+  }
+  // Nothing was read.
+  EXPECT_EQ(std::ftell(file), 0);
+  tagweavedeleteFileInputStream(is);
+  std::fclose(file);
+}
+
+TEST(Unmarshaller, CreationSwitchesMessagesOnAndClonesKeepTheSetting) {
+  OptionsGuard options;
+  tagweaveUserOptions = tagweaveSyntaxMessages;
+  Record<rnamlUnmarshaller> um(rnamlnewUnmarshaller());
+  EXPECT_EQ(tagweaveUserOptions,
+            tagweaveSyntaxMessages | tagweaveValidityWarnings | tagweaveWellFormednessMessages);
+  rnamlsetUnmarshallerValidating(um.get(), 1);
+  Record<rnamlUnmarshaller> copy(rnamlcloneUnmarshaller(um.get()));
+  EXPECT_TRUE(rnamlequalsUnmarshaller(um.get(), copy.get()));
+  // The copy validates too.
+  FILE* file = tagweave_test::fileWith("<rnaml version=\"1.1\"><molecule/></rnaml>");
+  std::string err = tagweave_test::stderrOf(
+      [&] { Record<rnamlRnaml> root(rnamlunmarshallUnmarshaller(copy.get(), file)); });
+  std::fclose(file);
+  EXPECT_EQ(err, "Validity Warning: Attribute 'id' should be defined for element 'molecule'.\n");
+  rnamlsetUnmarshallerValidating(copy.get(), 0);
+  EXPECT_FALSE(rnamlequalsUnmarshaller(um.get(), copy.get()));
+}
+
+}  // namespace
