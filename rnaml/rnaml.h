@@ -8,6 +8,7 @@
 //   records.h     the records and their families (rnamlnewAtom, rnamlgetAtomX, ...)
 //   contentHandler.h  the parser's callbacks that build the records of a document
 //   unmarshaller.h    a document read into records, validated on request
+//   marshaller.h      records written back as a document
 //
 // Records own what they hold: texts, children, list elements. Ownership passes to a record
 // with the setter or adder that accepts a child; the root of a document owns the whole tree.
@@ -18,6 +19,7 @@
 #include "records.h"
 #include "contentHandler.h"
 #include "unmarshaller.h"
+#include "marshaller.h"
 
 // Makes the XML engine ready for RNAML: its global tables, and the built-in RNAML 1.1 DTD
 // registered under the name "rnaml" once per run.
