@@ -31,7 +31,7 @@ void put(tagweaveMap* map, const char* name, tagweaveObject* value) {
   tagweavedelete(key);
 }
 
-// The pair (content specification . attribute map) of one declaration; null when memory
+// The pair (content model . attribute map) of one declaration; null when memory
 // runs out.
 tagweaveObject* compile(const rd::Rnaml11Element& element) {
   tagweaveObject* spec = tagweavecompileContentModel(element.contentModel);

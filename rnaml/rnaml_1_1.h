@@ -7,7 +7,7 @@
 #include "tagweave.h"
 
 // The validator map of the 124 element declarations: element name -> pair (content
-// specification . attribute map). Every element has an attribute map, empty when it declares
+// model . attribute map). Every element has an attribute map, empty when it declares
 // no attribute; the maps iterate in declaration order.
 tagweaveMap* buildrnaml_1_1Ast();
 // The general entities amp, lt, gt, apos and quot, iterated in that order.

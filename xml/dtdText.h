@@ -15,7 +15,7 @@
 
 #include "lists.h"
 
-// The content specification node of `text`; null when the text does not follow the notation
+// The content model node of `text`; null when the text does not follow the notation
 // or memory runs out (after "Out of Memory").
 tagweaveObject* tagweavecompileContentModel(const char* text);
 

@@ -4,7 +4,7 @@
 // The static DTD table holds the DTDs built into the program: DTD name -> version map,
 // version -> DTD entry, the entry being the pair (validator map . (general entity table .
 // unparsed-entity map)). A validator map is a compiled DTD: element name -> pair (content
-// specification . attribute map), attribute name -> pair (attribute type . default
+// model . attribute map), attribute name -> pair (attribute type . default
 // declaration). The entity tables map names to string records holding replacement texts.
 #pragma once
 

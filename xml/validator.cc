@@ -262,7 +262,7 @@ void tagweaverecursiveSpecializedValidator(tagweaveObject* element, tagweaveMap*
     report(true, "The element '%s' is not present in the dtd", textOf(e->name));
     return;
   }
-  // A declaration that is not a pair has neither content specification nor attributes.
+  // A declaration that is not a pair has neither content model nor attributes.
   const auto* pair = tw::as<tagweavePair>(declaration);
   const tagweaveObject* specs = pair ? pair->head : nullptr;
   auto* attributes = tw::as<tagweaveMap>(pair ? pair->tail : nullptr);

@@ -32,7 +32,7 @@ void tagweavespecializedValidatorElement(tagweaveObject* element, tagweaveMap* e
 // is skipped.
 void tagweaverecursiveSpecializedValidator(tagweaveObject* element, tagweaveMap* elementMap);
 
-// Checks the content of an element against a content specification.
+// Checks the content of an element against a content model.
 void tagweavevalidityElementValid(const tagweaveElement* element, const tagweaveObject* specs);
 // Matches a particle at the position of `it`, an iterator over the children that count: a new
 // iterator after the children matched (the caller's), or null when the particle does not match.

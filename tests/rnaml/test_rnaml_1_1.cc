@@ -30,7 +30,7 @@ const std::vector<std::string> kDeclarationOrder = {
      "length", "base-id", "molecule-id", "model-id", "strand", "base-pair-id", "alignment-id"
 };
 
-// The pair (content specification . attribute map) of an element, borrowed.
+// The pair (content model . attribute map) of an element, borrowed.
 tagweavePair* declarationOf(tagweaveMap* validator, const char* name) {
   Owned<tagweaveString> key(str(name));
   return tagweave_detail::as<tagweavePair>(tagweaveget(validator, key.get()));
