@@ -65,6 +65,14 @@ const R* as(const tagweaveObject* object) {
   return object && object->tag == R::kind ? static_cast<const R*>(object) : nullptr;
 }
 
+// A list keeps its last cell so that appending does not walk the chain. That cell is trusted
+// only in the epoch in which it was cached: the epoch moves on whenever a chain may have lost
+// its last cell behind its list's back (a pair's field set through an accessor, a bare chain
+// cleared, a chain's last cell unlinked by an iterator, which does not know its list).
+extern unsigned long long chainEpoch;
+inline void fieldSet(tagweaveObject*) {}
+inline void fieldSet(tagweavePair*) { ++chainEpoch; }
+
 // tagweaveaddLast that says whether `obj` was appended (false after an internal error).
 bool addLast(tagweaveList* list, tagweaveObject* obj);
 
@@ -102,4 +110,5 @@ struct value {};
 struct text {};
 struct ref {};
 struct raw {};
+struct hint {};
 }  // namespace tagweaverole

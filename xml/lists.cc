@@ -58,6 +58,8 @@ tagweaveMapEntry* findTextEntry(const tagweaveMap* map, const char* text) {
 
 }  // namespace
 
+unsigned long long tagweave_detail::chainEpoch = 0;
+
 tagweaveListIterator tagweave_detail::walker(const tagweaveList* list) {
   tagweaveListIterator it{};
   it.tag = tagweavelistiterator;
@@ -94,7 +96,8 @@ bool tagweave_detail::addLast(tagweaveList* list, tagweaveObject* obj) {
     tw::reportWrongKind(__LINE__);
     return false;
   }
-  tagweavePair* end = l->begin;
+  tagweavePair* end = l->end && l->endEpoch == tw::chainEpoch ? l->end : l->begin;
+  // The walk is empty from a cached end, unless cells were linked on by hand.
   while (end->tail) {
     if (!isPair(end->tail)) {
       // An improper tail becomes an ordinary element before the new one.
@@ -107,6 +110,8 @@ bool tagweave_detail::addLast(tagweaveList* list, tagweaveObject* obj) {
   tagweavePair* pair = tagweavenewPair(obj, nullptr);
   if (!pair) return false;
   end->tail = pair;
+  l->end = pair;
+  l->endEpoch = tw::chainEpoch;
   return true;
 }
 
@@ -261,7 +266,12 @@ void tagweaveclear(tagweaveObject* obj) { tagweaveclearlight(obj, 0); }
 
 void tagweaveclearlight(tagweaveObject* obj, int light) {
   if (auto* map = tw::as<tagweaveMap>(obj)) obj = map->assoc;
-  if (auto* list = tw::as<tagweaveList>(obj)) obj = list->begin;
+  if (auto* list = tw::as<tagweaveList>(obj)) {
+    list->end = nullptr;
+    obj = list->begin;
+  } else if (tw::as<tagweavePair>(obj)) {
+    ++tw::chainEpoch;  // the chain of a list, perhaps
+  }
   auto* pair = tw::as<tagweavePair>(obj);
   if (!pair) return;
   // A loop rather than recursion: chains can be as long as a document is wide.
@@ -326,6 +336,7 @@ void tagweaveremove(tagweaveIterator* it) {
   auto* last = tw::as<tagweavePair>(*cursor.last);
   if (!last) return;
   if (auto* pos = tw::as<tagweavePair>(*cursor.pos)) {
+    if (!isPair(pos->tail)) ++tw::chainEpoch;  // the last cell goes: no list may keep it
     last->tail = pos->tail;
     pos->head = pos->tail = nullptr;
     std::free(pos);

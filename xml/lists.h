@@ -2,7 +2,7 @@
 // of key/value entries, newest first, searched linearly with tagweaveequals; iterators walk
 // both and can unlink the element they returned last. Reference tables are maps keyed by
 // string records and addressed with plain texts. Nothing is indexed: every search and every
-// size walks the chain.
+// size walks the chain; only appending starts from the last cell, which the list keeps.
 //
 // Lists may also hold values that are not records (plain texts, integers); such lists are only
 // walked with iterators and freed with a light delete.

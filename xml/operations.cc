@@ -36,6 +36,10 @@ P copyField(tagweaverole::ref, P field) {
   return field;
 }
 char* copyField(tagweaverole::text, const char* field) { return tw::copyText(field, __LINE__); }
+template <class V>
+V copyField(tagweaverole::hint, V) {
+  return V{};
+}
 
 // Field comparisons by role.
 bool fieldsEqual(tagweaverole::own, const tagweaveObject* a, const tagweaveObject* b) { return tagweaveequals(a, b); }
@@ -64,6 +68,10 @@ bool fieldsEqual(tagweaverole::text, const char* a, const char* b) {
   return a == b || (a && b && std::strcmp(a, b) == 0);
 }
 bool fieldsEqual(tagweaverole::ref, const tagweaveObject* a, const tagweaveObject* b) { return a == b; }
+template <class V>
+bool fieldsEqual(tagweaverole::hint, V, V) {
+  return true;
+}
 
 // Field deletion by role.
 void deleteField(tagweaverole::own, tagweaveObject* field, int light) { tagweavedeletelight(field, light); }
@@ -77,6 +85,8 @@ template <class V>
 void deleteField(tagweaverole::value, V, int) {}
 void deleteField(tagweaverole::text, char* field, int) { std::free(field); }
 void deleteField(tagweaverole::ref, tagweaveObject*, int) {}
+template <class V>
+void deleteField(tagweaverole::hint, V, int) {}
 
 // Pair chains, in loops: a list is as long as a document is wide.
 tagweaveObject* cloneChain(const tagweavePair* pair) {

@@ -84,10 +84,12 @@ tagweaveString* newStringCopy(const char* text, int line) {
     return static_cast<type>(wrong);                                        \
   }                                                                         \
   void tagweaveset##Record##word(tagweaveObject* record, type value) {      \
-    if (auto* r = tw::as<tagweave##Record>(record))                         \
+    if (auto* r = tw::as<tagweave##Record>(record)) {                       \
       r->member = value;                                                    \
-    else                                                                    \
+      tw::fieldSet(r);                                                      \
+    } else {                                                                \
       tw::reportWrongKind(__LINE__);                                        \
+    }                                                                       \
   }
 #include "accessors.def"
 

@@ -28,6 +28,72 @@ TEST(TagweaveLists, AddAtEitherEnd) {
   EXPECT_FALSE(tagweavecontains(back.get(), z.get()));
 }
 
+// Appending starts from the last cell the list keeps: whatever changed the chain before, the
+// element goes to the real end (a cell the list still trusted after it was freed would show
+// under the sanitizers).
+TEST(TagweaveLists, AppendAfterEveryChangeOfTheChain) {
+  auto firstCell = [](tagweaveList* l) { return static_cast<tagweavePair*>(l->begin->tail); };
+  auto removeAt = [](tagweaveList* l, int index) {
+    tagweaveIterator* it = tagweavenewIterator(l);
+    tagweaveObject* element = nullptr;
+    for (int i = 0; i <= index; ++i) element = tagweavenext(it);
+    tagweaveremove(it);
+    tagweavedelete(it);
+    tagweavedelete(element);
+  };
+  const struct {
+    const char* change;
+    std::function<void(tagweaveList*)> apply;
+    Texts after;
+  } cases[] = {
+      {"nothing", [](tagweaveList*) {}, {"a", "b", "c", "z"}},
+      {"last removed by an iterator", [&](tagweaveList* l) { removeAt(l, 2); }, {"a", "b", "z"}},
+      {"middle removed by an iterator", [&](tagweaveList* l) { removeAt(l, 1); }, {"a", "c", "z"}},
+      {"every element removed", [&](tagweaveList* l) { for (int i = 0; i < 3; ++i) removeAt(l, 0); },
+       {"z"}},
+      {"last removed by value",
+       [](tagweaveList* l) {
+         Owned<tagweaveString> c(str("c"));
+         tagweavedelete(tagweaveRemove(l, c.get()));
+       },
+       {"a", "b", "z"}},
+      {"cleared", [](tagweaveList* l) { tagweaveclear(l); }, {"z"}},
+      {"chain cleared as a bare pair", [](tagweaveList* l) { tagweaveclear(l->begin); }, {"z"}},
+      {"cut by hand",
+       [&](tagweaveList* l) {
+         tagweaveObject* rest = tagweavegetPairTail(firstCell(l));
+         tagweavesetPairTail(firstCell(l), nullptr);
+         tagweavedelete(rest);
+       },
+       {"a", "z"}},
+      {"cells linked on by hand",
+       [](tagweaveList* l) {
+         tagweavePair* end = l->begin;
+         while (end->tail) end = static_cast<tagweavePair*>(end->tail);
+         end->tail = tagweavenewPair(str("d"), nullptr);
+       },
+       {"a", "b", "c", "d", "z"}},
+      {"element added in front", [](tagweaveList* l) { tagweaveadd(l, str("p")); },
+       {"p", "a", "b", "c", "z"}},
+  };
+  for (const auto& c : cases) {
+    Owned<tagweaveList> list(listOf({str("a"), str("b"), str("c")}));
+    c.apply(list.get());
+    tagweaveaddLast(list.get(), str("z"));
+    EXPECT_EQ(textsOf(list.get()), c.after) << c.change;
+  }
+
+  // A copy keeps none of its source's cells; equality does not look at the kept cell.
+  Owned<tagweaveList> list(listOf({str("a"), str("b")}));
+  Owned<tagweaveList> copy(static_cast<tagweaveList*>(tagweaveclone(list.get())));
+  Owned<tagweaveList> front(tagweavenewList());
+  for (const char* t : {"b", "a"}) tagweaveadd(front.get(), str(t));
+  EXPECT_TRUE(tagweaveequals(list.get(), front.get()));
+  tagweaveaddLast(copy.get(), str("z"));
+  EXPECT_EQ(textsOf(list.get()), (Texts{"a", "b"}));
+  EXPECT_EQ(textsOf(copy.get()), (Texts{"a", "b", "z"}));
+}
+
 // Functions with a neutral result on null and on a record that is no container, silently.
 TEST(TagweaveLists, NeutralResultsWithoutMessage) {
   Owned<tagweaveString> s(str("s"));

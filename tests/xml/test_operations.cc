@@ -363,6 +363,8 @@ class RandomTrees {
   void fill(tagweaverole::text, char*& field, int) { field = strdup(word().c_str()); }
   void fill(tagweaverole::ref, tagweaveObject*& field, int) { field = nullptr; }
   template <class V>
+  void fill(tagweaverole::hint, V& field, int) { field = V{}; }
+  template <class V>
   void fill(tagweaverole::flag, V& field, int) { field = static_cast<V>(pick(2)); }
   template <class V>
   void fill(tagweaverole::value, V& field, int) { field = static_cast<V>('a' + pick(3)); }
