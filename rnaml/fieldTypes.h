@@ -1,6 +1,6 @@
 // The vocabulary of records.def in C++: field types, output rules, copy policies and writers,
-// the C types a field is stored, read and written as, the two molecule-type constants, and the
-// names the table's Of column refers to (records and the Accepts tests).
+// the C types a field is stored, read and written as, the kind test, the two molecule-type
+// constants, and the names the table's Of column refers to (records and the Accepts tests).
 #pragma once
 
 #include "object.h"
@@ -17,6 +17,15 @@ enum class Writer { ELEMENT, CHARDATA, NONE };
 
 constexpr bool isList(FieldType type) {
   return type == FieldType::LIST || type == FieldType::ANYLIST || type == FieldType::INTS;
+}
+
+// The kind of a record, and whether it is a record of type R.
+inline rnamlObjectTag kindOf(const rnamlObject* obj) {
+  return static_cast<const rnamlRecord*>(obj)->tag;
+}
+template <class R>
+bool isKind(const rnamlObject* obj) {
+  return obj && kindOf(obj) == R::kind;
 }
 
 // The molecule type points at one of these; equality compares the pointers.

@@ -65,6 +65,19 @@ bool allFields(F&& f) {
   return std::apply([&](auto... d) { return (f(d) && ...); }, typename Record<R>::Fields{});
 }
 
+// Fields whose elements or child are typed records, handled by their own family; the others
+// hold records of any kind, handled by the dispatchers.
+constexpr bool isTyped(FieldType type) { return type == FieldType::CHILD || type == FieldType::LIST; }
+
+// Whether the child or list field D takes `item` (its kind, or the test of its Accepts word).
+template <class D>
+bool accepts(const rnamlObject* item) {
+  if constexpr (isTyped(D::kType))
+    return isKind<typename D::OfType>(item);
+  else
+    return D::OfType::accepts(item);
+}
+
 // Calls f(static_cast<R*>(nullptr)) for every record type R of the table, in kind order.
 template <class F>
 void forEachRecord(F&& f) {

@@ -26,10 +26,6 @@ bool of::BasePairOrId::accepts(const rnamlObject* obj) {
 
 namespace {
 
-// Fields whose elements or child are typed records, handled by their own family; the others
-// hold records of any kind, handled by the dispatchers.
-constexpr bool isTyped(FieldType type) { return type == FieldType::CHILD || type == FieldType::LIST; }
-
 template <class R>
 void destroy(R* record);
 template <class R>
@@ -68,13 +64,6 @@ tagweaveObject* writeElement(const rnamlObject* element) {
     return write(static_cast<const typename D::OfType*>(element));
   else
     return rnamltoXML(element);
-}
-template <class D>
-bool accepts(const rnamlObject* item) {
-  if constexpr (isTyped(D::kType))
-    return isKind<typename D::OfType>(item);
-  else
-    return D::OfType::accepts(item);
 }
 
 // --- Construction and deletion.

@@ -1,7 +1,7 @@
 // What the RNAML document model's own sources share: allocation through the engine's seam (so
 // that tests can make one allocation fail), the "Out of memory" report with the module's
-// source path, the kind test, header set-up and copy that say whether they came out whole,
-// plain values in list cells, and the hooks of the records that do more than hold fields.
+// source path, header set-up and copy that say whether they came out whole, plain values in
+// list cells, and the hooks of the records that do more than hold fields.
 #pragma once
 
 #include <cstdint>
@@ -17,14 +17,6 @@ inline constexpr const char* kObjectModule = "tagweave/rnaml/object";
 void reportOutOfMemory(const char* module, int line);
 // A new copy of `text` (null for null); null after "Out of memory".
 char* copyText(const char* text, const char* module, int line);
-
-inline rnamlObjectTag kindOf(const rnamlObject* obj) {
-  return static_cast<const rnamlRecord*>(obj)->tag;
-}
-template <class R>
-bool isKind(const rnamlObject* obj) {
-  return obj && kindOf(obj) == R::kind;
-}
 
 // rnamlinitObject; false (with nothing left allocated) when a list cannot be made.
 bool initHeader(rnamlObject* obj);

@@ -1,0 +1,39 @@
+// rnaml::FileInputStream: the binding's stream over a plain file, read through the XML
+// engine's file input stream. Without a record (a file that could not be opened) it answers
+// as the engine does for a missing stream: at its end, in error, "Invalid argument".
+#pragma once
+
+#include <cstdio>
+
+#include "InputStream.h"
+
+namespace rnaml {
+
+class FileInputStream : public InputStream {
+ public:
+  // Opens the named file for reading; the object is made without record when that fails.
+  explicit FileInputStream(const char* name);
+  // Over an open file, which stays the caller's.
+  explicit FileInputStream(FILE* file);
+  explicit FileInputStream(int fd);
+  FileInputStream(const FileInputStream&) = delete;
+  FileInputStream& operator=(const FileInputStream&) = delete;
+  // Frees the record only.
+  ~FileInputStream() override;
+
+  tagweaveInputStream* getCStructure() const override;
+  void setCStructure(tagweaveInputStream* record) override;
+  bool getEOS() const override;
+  bool getError() const override;
+  const char* getErrorString() const override;
+  int read() override;
+  int read(void* buffer, int size) override;
+  bool close() override;
+  // The file's descriptor, -1 without a record.
+  int getFD() const;
+
+ private:
+  tagweaveFileInputStream* is = nullptr;
+};
+
+}  // namespace rnaml

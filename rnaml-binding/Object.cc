@@ -1,0 +1,131 @@
+// rnaml::Object: the record it stands for, the mirrored id lists, and pack, which picks the
+// class of a record's kind among the element classes.
+#include "Object.h"
+
+#include "Elements.h"
+#include "rnamlInternal.h"
+
+namespace rnaml {
+namespace {
+
+// Source path and line that the report of a record without class has always carried.
+constexpr const char* kModule = "tagweave/rnaml-binding/Object";
+constexpr int kInvalidObjectLine = 376;
+
+// The strings of an id list, in list order.
+void collect(std::vector<const char*>& ids, tagweaveList* list) {
+  ids.clear();
+  if (!list) return;
+  tagweaveIterator* it = tagweavenewIterator(list);
+  while (tagweavehasNext(it)) ids.push_back(rnaml_detail::textIn(tagweavenext(it)));
+  tagweavedelete(it);
+}
+
+// A new object of class C over a fresh record of its kind.
+template <class C>
+C* fresh() {
+  return new C();
+}
+template <>
+Rnaml* fresh<Rnaml>() {
+  return new Rnaml(nullptr);
+}
+
+}  // namespace
+
+Object::Object(rnamlObject* record) { Object::setCStructure(record); }
+
+Object::Object(const Object& other) { Object::setCStructure(rnamlclone(other.cStruct)); }
+
+Object::~Object() {
+  if (ownsRecord) rnamldelete(cStruct);
+}
+
+Object& Object::operator=(const Object& other) {
+  if (&other == this) return *this;
+  // Copied before the own record goes: the other may stand for a part of it.
+  rnamlObject* copy = rnamlclone(other.cStruct);
+  if (ownsRecord) rnamldelete(cStruct);
+  setCStructure(copy);
+  return *this;
+}
+
+bool Object::operator==(const Object& other) const {
+  if (&other == this) return true;
+  return rnamlequals(getCStructure(), other.getCStructure()) != 0;
+}
+
+const rnamlObject* Object::getCStructure() const { return cStruct; }
+
+void Object::setCStructure(rnamlObject* record) {
+  cStruct = nullptr;
+  ownsRecord = true;
+  referenceIds.clear();
+  analysisIds.clear();
+  databaseIds.clear();
+  if (!rnamlisObject(record)) return;
+  cStruct = record;
+  collect(referenceIds, rnamlgetObjectReferenceIds(record));
+  collect(analysisIds, rnamlgetObjectAnalysisIds(record));
+  collect(databaseIds, rnamlgetObjectDatabaseIds(record));
+}
+
+tagweaveObject* Object::toXML() const { return rnamltoXML(cStruct); }
+
+const char* Object::getComment() const { return rnamlgetObjectComment(cStruct); }
+void Object::setComment(const char* comment) { rnamlsetObjectComment(cStruct, comment); }
+
+void Object::addReferenceId(const char* id) {
+  rnamladdObjectReferenceId(cStruct, id);
+  collect(referenceIds, rnamlgetObjectReferenceIds(cStruct));
+}
+void Object::addAnalysisId(const char* id) {
+  rnamladdObjectAnalysisId(cStruct, id);
+  collect(analysisIds, rnamlgetObjectAnalysisIds(cStruct));
+}
+void Object::addDatabaseId(const char* id) {
+  rnamladdObjectDatabaseId(cStruct, id);
+  collect(databaseIds, rnamlgetObjectDatabaseIds(cStruct));
+}
+
+std::vector<const char*>& Object::getReferenceIds() { return referenceIds; }
+std::vector<const char*>& Object::getAnalysisIds() { return analysisIds; }
+std::vector<const char*>& Object::getDatabaseIds() { return databaseIds; }
+
+char* Object::getReferenceIdsString() const { return rnamlgetObjectReferenceIdsString(cStruct); }
+char* Object::getAnalysisIdsString() const { return rnamlgetObjectAnalysisIdsString(cStruct); }
+char* Object::getDatabaseIdsString() const { return rnamlgetObjectDatabaseIdsString(cStruct); }
+
+Object* Object::pack(rnamlObject* record) {
+  if (!record) return nullptr;
+  Object* object = nullptr;
+  if (rnamlisObject(record)) {
+#define RNAMLB_PACK_(Record, ...) \
+  if (!object && rnamlis##Record(record)) object = fresh<Record>();
+#define RNAML_RECORD(number, lower, Record, element, writer, ...) \
+  RNAMLB_FOR_CLASS(RNAMLB_PACK_, Record, ~)
+#include "records.def"
+#undef RNAMLB_PACK_
+  }
+  if (!object) {
+    tagweaveinternalError("Invalid Object", kModule, kInvalidObjectLine);
+    return nullptr;
+  }
+  rnamldelete(const_cast<rnamlObject*>(object->getCStructure()));
+  object->setCStructure(record);
+  return object;
+}
+
+Object* Object::packChild(rnamlObject* record) {
+  Object* object = pack(record);
+  if (object) object->ownsRecord = false;
+  return object;
+}
+
+void Object::consume(Object* child, bool adopted) {
+  if (!child) return;
+  if (adopted) child->setCStructure(nullptr);
+  delete child;
+}
+
+}  // namespace rnaml
