@@ -27,8 +27,11 @@
 #define RNAMLB_MORE_Atom RNAMLB_LISTED
 #define RNAMLB_MORE_DECLARATIONS_Atom void setCoordinates(float x, float y, float z);
 #define RNAMLB_MORE_Rnaml RNAMLB_LISTED
-// The root is made with a copy of its version, or "1.1" for null.
-#define RNAMLB_MORE_DECLARATIONS_Rnaml explicit Rnaml(const char* version);
+// The root is made with a copy of its version, or "1.1" for null; its XML document, prolog
+// included, is the caller's.
+#define RNAMLB_MORE_DECLARATIONS_Rnaml \
+  explicit Rnaml(const char* version); \
+  tagweaveDocument* toXMLDocument() const;
 
 // RNAMLB_FOR_CLASS(m, Record, rest...): m(Record, rest...) for a row that has a class, nothing
 // for the others.

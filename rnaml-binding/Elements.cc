@@ -153,4 +153,8 @@ Rnaml::Rnaml(const char* version) : Object(rnamlnewRnaml()) {
   rnamlsetRnamlVersion(recordOf<rnamlRnaml>(*this), version ? version : "1.1");
 }
 
+tagweaveDocument* Rnaml::toXMLDocument() const {
+  return rnamltoXMLDocument(recordOf<rnamlRnaml>(*this));
+}
+
 }  // namespace rnaml

@@ -2,8 +2,12 @@
 // engine's function of the stream's kind and turns its result into the binding's.
 #pragma once
 
+// The engine's scanner must not keep the input it read last once that is freed.
 #define RNAMLB_STREAM_OPERATIONS(Kind)                                                   \
-  Kind::~Kind() { tagweavedelete##Kind(is); }                                            \
+  Kind::~Kind() {                                                                        \
+    if (is && tagweavein == is) tagweavein = nullptr;                                    \
+    tagweavedelete##Kind(is);                                                            \
+  }                                                                                      \
   tagweaveInputStream* Kind::getCStructure() const { return is; }                        \
   void Kind::setCStructure(tagweaveInputStream* record) {                                \
     is = static_cast<tagweave##Kind*>(record);                                           \
