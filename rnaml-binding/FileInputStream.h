@@ -16,19 +16,7 @@ class FileInputStream : public InputStream {
   // Over an open file, which stays the caller's.
   explicit FileInputStream(FILE* file);
   explicit FileInputStream(int fd);
-  FileInputStream(const FileInputStream&) = delete;
-  FileInputStream& operator=(const FileInputStream&) = delete;
-  // Frees the record only.
-  ~FileInputStream() override;
-
-  tagweaveInputStream* getCStructure() const override;
-  void setCStructure(tagweaveInputStream* record) override;
-  bool getEOS() const override;
-  bool getError() const override;
-  const char* getErrorString() const override;
-  int read() override;
-  int read(void* buffer, int size) override;
-  bool close() override;
+  RNAMLB_STREAM_DECLARATIONS(FileInputStream)
   // The file's descriptor, -1 without a record.
   int getFD() const;
 

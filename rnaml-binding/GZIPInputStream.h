@@ -15,19 +15,7 @@ class GZIPInputStream : public InputStream {
   explicit GZIPInputStream(FileInputStream* fileStream);
   // Over an open descriptor, which the stream's close() closes.
   explicit GZIPInputStream(int fd);
-  GZIPInputStream(const GZIPInputStream&) = delete;
-  GZIPInputStream& operator=(const GZIPInputStream&) = delete;
-  // Frees the record only.
-  ~GZIPInputStream() override;
-
-  tagweaveInputStream* getCStructure() const override;
-  void setCStructure(tagweaveInputStream* record) override;
-  bool getEOS() const override;
-  bool getError() const override;
-  const char* getErrorString() const override;
-  int read() override;
-  int read(void* buffer, int size) override;
-  bool close() override;
+  RNAMLB_STREAM_DECLARATIONS(GZIPInputStream)
 
  private:
   tagweaveGZIPInputStream* is = nullptr;

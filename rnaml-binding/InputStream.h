@@ -27,4 +27,20 @@ class InputStream {
   virtual bool close() = 0;
 };
 
+// The declarations of a stream class over the engine's stream of kind Kind (FileInputStream,
+// GZIPInputStream): not copied (it owns a handle); freed with its record only; every operation
+// of the interface. StreamOperations.h defines them.
+#define RNAMLB_STREAM_DECLARATIONS(Kind)                    \
+  Kind(const Kind&) = delete;                               \
+  Kind& operator=(const Kind&) = delete;                    \
+  ~Kind() override;                                         \
+  tagweaveInputStream* getCStructure() const override;      \
+  void setCStructure(tagweaveInputStream* record) override; \
+  bool getEOS() const override;                             \
+  bool getError() const override;                           \
+  const char* getErrorString() const override;              \
+  int read() override;                                      \
+  int read(void* buffer, int size) override;                \
+  bool close() override;
+
 }  // namespace rnaml
