@@ -1,5 +1,6 @@
 // The element classes, stamped from the record table: every accessor is a few lines around the
-// named record accessor of its field; the generic parts (placing a child, appending one,
+// record accessor of its field (the adders around the document model's append, which says
+// whether the list took the item); the generic parts (placing a child, appending one,
 // mirroring a list) are the templates below and Object's.
 #include "Elements.h"
 
@@ -19,23 +20,19 @@ rnamlObject* recordOf(const Object* object) {
   return object ? const_cast<rnamlObject*>(object->getCStructure()) : nullptr;
 }
 
-// add<Item> of a container, for the list field D: `add` and `get` are the record's adder and
-// list getter. The child is consumed: kept when the record's list took its record; deleted
-// with its record when the record refuses it (wrong kind, or a detached container), so that
-// vector and list never differ; deleted without it when the list had no room, since the
-// record's adder has deleted the record then.
+// add<Item> of a container, for the list field D. The child is consumed: kept when the
+// record's list took its record; deleted with its record when the record refuses it (wrong
+// kind, or a detached container), so that vector and list never differ; deleted without it
+// when the list had no room, since the record has deleted what it adopted then.
 template <class D, class C>
-void append(std::vector<C*>& children, typename D::R* parent, C* child,
-            void (*add)(typename D::R*, rd::SetOf<D>), rd::GetOf<D> (*get)(const typename D::R*)) {
+void append(std::vector<C*>& children, typename D::R* parent, C* child) {
   if (!child) return;
   rnamlObject* item = recordOf(child);
   if (!rd::isKind<typename D::R>(parent) || !rd::accepts<D>(item)) {
     delete child;
     return;
   }
-  const unsigned int before = tagweavesize(get(parent));
-  add(parent, static_cast<rd::SetOf<D>>(item));
-  if (tagweavesize(get(parent)) > before) {
+  if (rd::append<D>(parent, static_cast<rd::SetOf<D>>(item))) {
     children.push_back(child);
     return;
   }
@@ -98,8 +95,7 @@ void append(std::vector<C*>& children, typename D::R* parent, C* child,
                         releaseEach(mirror))                                                   \
   std::vector<Child*>& Record::get##word() { return mirror; }                                  \
   void Record::add##item(Child* child) {                                                       \
-    append<rd::fields::Record##_##member>(mirror, RNAMLB_RECORD_(Record), child,               \
-                                          &rnamladd##Record##Item, &rnamlget##Record##Word);   \
+    append<rd::fields::Record##_##member>(mirror, RNAMLB_RECORD_(Record), child);              \
   }
 #define RNAMLB_DEFINE_LIST(Record, member, Word, Item, Of) \
   RNAMLB_DEFINE_OBJECTS_(Record, member, Word, Item, Of, member, Word, Item)
@@ -111,11 +107,8 @@ void append(std::vector<C*>& children, typename D::R* parent, C* child,
                         member.clear())                                                       \
   const std::vector<int>& Record::get##Word() const { return member; }                       \
   void Record::add##Item(int value) {                                                        \
-    rnaml##Record* record = RNAMLB_RECORD_(Record);                                          \
-    if (!rnamlis##Record(record)) return;                                                    \
-    const unsigned int before = tagweavesize(rnamlget##Record##Word(record));                \
-    rnamladd##Record##Item(record, value);                                                   \
-    if (tagweavesize(rnamlget##Record##Word(record)) > before) member.push_back(value);      \
+    if (rd::append<rd::fields::Record##_##member>(RNAMLB_RECORD_(Record), value))            \
+      member.push_back(value);                                                               \
   }
 #define RNAMLB_DEFINE_FIELD_(Record, type, access, member, Word, Item, Of, unset, copy, output, \
                              name)                                                           \

@@ -78,6 +78,12 @@ bool accepts(const rnamlObject* item) {
     return D::OfType::accepts(item);
 }
 
+// What the adder of the list field D does (rnamladd<Record><Item>), saying whether `item` was
+// appended: false when the record refuses it (the caller keeps it) or the list has no room (the
+// item, adopted all the same, is deleted).
+template <class D>
+bool append(typename D::R* record, SetOf<D> item);
+
 // Calls f(static_cast<R*>(nullptr)) for every record type R of the table, in kind order.
 template <class F>
 void forEachRecord(F&& f) {

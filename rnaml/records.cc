@@ -409,20 +409,22 @@ void set(typename D::R* record, SetOf<D> value) {
   }
 }
 
+}  // namespace
+
 template <class D>
-void add(typename D::R* record, SetOf<D> item) {
-  if (!isKind<typename D::R>(record)) return;
+bool append(typename D::R* record, SetOf<D> item) {
+  if (!isKind<typename D::R>(record)) return false;
   if constexpr (D::kType == FieldType::INTS) {
-    tw::addLast(record->*D::field, cellOf(item));
+    return tw::addLast(record->*D::field, cellOf(item));
   } else {
-    if (!accepts<D>(item)) return;
+    if (!accepts<D>(item)) return false;
     // Adopted either way: an element the list could not take is deleted, not leaked.
-    if (!tw::addLast(record->*D::field, cellOf(static_cast<rnamlObject*>(item))))
-      deleteElement<D>(item);
+    if (tw::addLast(record->*D::field, cellOf(static_cast<rnamlObject*>(item)))) return true;
+    deleteElement<D>(item);
+    return false;
   }
 }
 
-}  // namespace
 }  // namespace rnaml_detail
 
 namespace rd = rnaml_detail;
@@ -448,8 +450,9 @@ namespace rd = rnaml_detail;
 #define RNAML_ACCESSOR_DEFINITION_GA(Record, Word, Item, D)                      \
   RNAML_GETTER_DEFINITION_(Record, Word, D)                                      \
   void rnamladd##Record##Item(rnaml##Record* record, rd::SetOf<D> item) { \
-    rd::add<D>(record, item);                                                    \
-  }
+    rd::append<D>(record, item);                                                 \
+  }                                                                              \
+  template bool rd::append<D>(rnaml##Record*, rd::SetOf<D>);
 #define RNAML_ACCESSOR_DEFINITION_S(Record, Word, Item, D) RNAML_SETTER_DEFINITION_(Record, Word, D)
 #define RNAML_ACCESSOR_DEFINITION_(Record, type, access, member, Word, Item, Of, unset, copy, \
                                    output, name)                                            \
