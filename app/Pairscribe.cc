@@ -20,7 +20,9 @@
 #include "Pdbstream.h"
 #include "ResIdSet.h"
 #include "ResidueFactoryMethod.h"
+#include "RnamlReader.h"
 #include "Version.h"
+#include "scanner.h"
 
 using namespace ribozen;
 
@@ -39,6 +41,11 @@ namespace
   // A file or a model could not be processed, the model asked for with -f was never met, or
   // the report could not be written: the run ends with this status.
   const int EXIT_DATA_ERROR = 3;
+  // The XML scanner could not go on with a file (its input could not be read, say): it has
+  // written its message, and the file went on to the PDB reader. The run ends with this
+  // status unless a worse one was met.
+  const int EXIT_SCANNER_FAILURE = 2;
+  bool scannerFailed = false;
 
   void usage ()
   {
@@ -143,13 +150,6 @@ namespace
       }
   }
 
-  // The place of the RNAML reader: until it exists, no file yields an RNAML molecule and
-  // every text file goes on to the PDB reader.
-  Molecule* readRnaml (const std::string &, const ModelFactoryMethod &)
-  {
-    return nullptr;
-  }
-
   // A corrupt or truncated gzip file ends like a complete one: ask the buffer whether the
   // end was real, so that no report is made from part of a file.
   void checkRead (const zstreambuf &buf, const std::string &name)
@@ -200,8 +200,13 @@ namespace
                                          "unexpected data after the molecule in '", name, "'");
         });
 
-    if (Molecule *molecule = readRnaml (name, fm))
+    // Only the first molecule of an RNAML document is used; anything else (a PDB file, which
+    // the XML parser gives up at its first bytes) is read again as PDB.
+    RnamlReader reader (name.c_str (), &fm);
+    if (Molecule *molecule = reader.read ())
       return molecule;
+    if (tagweaveFatalScannerError != 0)
+      scannerFailed = true;
     return readMolecule<izfPdbstream> (name, "pdb", fm, [] (izfPdbstream &) {});
   }
 
@@ -328,5 +333,7 @@ main (int argc, char *argv[])
     }
   if (outputFailed ())
     return writeFailed ();
+  if (scannerFailed && status == EXIT_SUCCESS)
+    return EXIT_SCANNER_FAILURE;
   return status;
 }

@@ -11,7 +11,8 @@ namespace rnaml {
 
 class FileInputStream : public InputStream {
  public:
-  // Opens the named file for reading; the object is made without record when that fails.
+  // Opens the named file for reading; the object is made without record when that fails or
+  // the name is a directory's.
   explicit FileInputStream(const char* name);
   // Over an open file, which stays the caller's.
   explicit FileInputStream(FILE* file);

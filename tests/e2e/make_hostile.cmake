@@ -1,6 +1,8 @@
 # Writes the large hostile inputs of the end-to-end tests into DIR; they are made here rather
-# than kept in the repository. Called by CTest as cmake -P with DIR.
-#   same-place.pdb  36,000 one-atom residues (2.9 MB), all at one coordinate
+# than kept in the repository. Called by CTest as cmake -P with DIR and DATA (tests/data).
+#   same-place.pdb       36,000 one-atom residues (2.9 MB), all at one coordinate
+#   entity-overflow.pdb  an XML document whose entity is too large for the scanner to push
+#                        back, before the records of pair-gc.pdb
 file(MAKE_DIRECTORY "${DIR}")
 
 # Residue numbers 1000 to 9999 on four chains fill the fixed columns without padding; the
@@ -21,3 +23,9 @@ foreach(chain A B C D)
     endforeach()
   endforeach()
 endforeach()
+
+# 30,000 bytes of replacement text, pushed back at once into a buffer of 16 KiB.
+string(REPEAT "x" 10000 text)
+file(READ "${DATA}/pair-gc.pdb" records)
+file(WRITE "${DIR}/entity-overflow.pdb"
+  "<!DOCTYPE a [<!ENTITY % p '${text}'><!ENTITY big '%p;%p;%p;'>]><a>&big;</a>\n${records}")

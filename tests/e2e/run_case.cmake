@@ -10,7 +10,9 @@
 #             keep whole);
 #   SAME_AS   other arguments, separated by '|': the output must equal the output of that run.
 # Also optional: STDOUT_FILE, a file that receives standard output (/dev/full, say); the
-# output compared is then empty.
+# output compared is then empty; MERGED, set to 1: standard error goes into the output in the
+# order written (to check the order of messages on the two streams), and the error compared is
+# then empty.
 # The program's own path in getopt's diagnostics is replaced by its plain name. Every report in
 # the output is also checked for its form (see check_form).
 # With UPDATE_EXPECTED=1 in the environment the actual texts are written over <EXPECTED>.out
@@ -23,6 +25,12 @@ if(DEFINED STDOUT_FILE)
     WORKING_DIRECTORY "${DATA}"
     RESULT_VARIABLE rc OUTPUT_FILE "${STDOUT_FILE}" ERROR_VARIABLE err)
   set(out "")
+elseif(MERGED)
+  execute_process(COMMAND "${PROG}" ${arg_list}
+    WORKING_DIRECTORY "${DATA}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(REPLACE "${PROG}" "Pairscribe" out "${out}")
+  set(err "")
 else()
   execute_process(COMMAND "${PROG}" ${arg_list}
     WORKING_DIRECTORY "${DATA}"

@@ -26,6 +26,8 @@ std::string readWhole(rnaml::InputStream& stream) {
 TEST(BindingStreams, WithoutRecord) {
   std::unique_ptr<rnaml::InputStream> streams[] = {
       std::make_unique<rnaml::FileInputStream>("/nonexistent/document.xml"),
+      // A directory: reading it would fail.
+      std::make_unique<rnaml::FileInputStream>(testing::TempDir().c_str()),
       std::make_unique<rnaml::GZIPInputStream>(static_cast<rnaml::FileInputStream*>(nullptr)),
   };
   for (auto& stream : streams) {

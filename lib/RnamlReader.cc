@@ -1,0 +1,189 @@
+// RnamlReader: RNAML document to molecules, through the RNAML binding.
+#include "RnamlReader.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "AbstractModel.h"
+#include "Atom.h"
+#include "AtomType.h"
+#include "Elements.h"
+#include "FileInputStream.h"
+#include "GZIPInputStream.h"
+#include "Messagestream.h"
+#include "ModelFactoryMethod.h"
+#include "Molecule.h"
+#include "ResId.h"
+#include "Residue.h"
+#include "ResidueFactoryMethod.h"
+#include "ResidueType.h"
+#include "Unmarshaller.h"
+
+namespace ribozen
+{
+  namespace
+  {
+    // The insertion character the document model holds when a base has none.
+    const char kNoInsertion = static_cast<char> (0xff);
+
+    ModelFactoryMethod* factoryOf (const ModelFactoryMethod *fm)
+    {
+      if (fm != nullptr)
+        return fm->clone ();
+      ExtendedResidueFM rFM;
+      return new GraphModelFM (&rFM);
+    }
+
+    // An id list of the binding as one text; the binding hands out a copy to free.
+    std::string takeText (char *text)
+    {
+      std::string result (text != nullptr ? text : "");
+      std::free (text);
+      return result;
+    }
+  }
+
+  RnamlReader::RnamlReader (const char *name, const ModelFactoryMethod *fm)
+    : modelFM (factoryOf (fm))
+  {
+    if (name == nullptr)
+      return;
+    std::unique_ptr<rnaml::FileInputStream> file (new rnaml::FileInputStream (name));
+    if (file->getError ())
+      {
+        gOut (2) << "File " << name << " " << file->getErrorString () << std::endl;
+        return;
+      }
+    // The gzip stream takes the file stream's place (and deletes it) when it succeeds;
+    // plain bytes pass through it unchanged.
+    std::unique_ptr<rnaml::GZIPInputStream> gzip (new rnaml::GZIPInputStream (file.get ()));
+    if (gzip->getCStructure () == nullptr)
+      {
+        // No room for zlib's stream: the file is left to the other readers.
+        file->close ();
+        return;
+      }
+    file.release ();
+    is = std::move (gzip);
+  }
+
+  RnamlReader::RnamlReader (rnaml::InputStream *stream, const ModelFactoryMethod *fm)
+    : is (stream), modelFM (factoryOf (fm))
+  {
+  }
+
+  RnamlReader::~RnamlReader ()
+  {
+    close ();
+  }
+
+  void RnamlReader::close ()
+  {
+    if (is)
+      is->close ();
+  }
+
+  Molecule* RnamlReader::read ()
+  {
+    if (is && ! rnaml)
+      {
+        rnaml::Unmarshaller unmarshaller;
+        unmarshaller.setValidating (true);
+        rnaml.reset (unmarshaller.unmarshall (*is));
+        children.clear ();
+        if (rnaml)
+          children = rnaml->getChildren ();
+        it = 0;
+      }
+    while (it < children.size ())
+      if (rnaml::Molecule *molecule = dynamic_cast<rnaml::Molecule*> (children[it++]))
+        return toRibozen (*molecule);
+    return nullptr;
+  }
+
+  Molecule* RnamlReader::toRibozen (rnaml::Molecule &m) const
+  {
+    std::unique_ptr<Molecule> molecule (new Molecule (modelFM.get ()));
+    if (const char *id = m.getId ())
+      molecule->setProperty ("id", id);
+    molecule->setProperty ("type", m.getType ());
+    if (const char *comment = m.getComment ())
+      molecule->setProperty ("comment", comment);
+    molecule->setProperty ("reference-ids", takeText (m.getReferenceIdsString ()));
+    molecule->setProperty ("analysis-ids", takeText (m.getAnalysisIdsString ()));
+    molecule->setProperty ("database-ids", takeText (m.getDatabaseIdsString ()));
+
+    // The structure object is ours; its record stays the molecule record's.
+    std::unique_ptr<rnaml::Structure> structure (m.getStructure ());
+    if (structure)
+      for (rnaml::Model *model : structure->getModels ())
+        {
+          std::unique_ptr<AbstractModel> converted (toRibozen (*model));
+          molecule->insert (*converted);
+        }
+    return molecule.release ();
+  }
+
+  AbstractModel* RnamlReader::toRibozen (rnaml::Model &m) const
+  {
+    std::unique_ptr<AbstractModel> model (modelFM->createModel ());
+    for (rnaml::Base *base : m.getBases ())
+      {
+        std::unique_ptr<Residue> residue (toRibozen (*base));
+        if (residue)
+          model->insert (*residue);
+      }
+    return model.release ();
+  }
+
+  Residue* RnamlReader::toRibozen (rnaml::Base &b) const
+  {
+    ResId id;
+    if (const char *strand = b.getStrand ())
+      id.setChainId (strand[0]);
+    id.setResNo (b.getPosition ());
+    if (b.getInsertion () != kNoInsertion)
+      id.setInsertionCode (b.getInsertion ());
+
+    // The registry needs a name to look up.
+    const char *baseType = b.getBaseType ();
+    if (baseType == nullptr)
+      {
+        gErr (1) << "Warning: ignored RNAML base " << id << " without base type." << std::endl;
+        return nullptr;
+      }
+
+    std::unique_ptr<Residue> residue (modelFM->createResidue ());
+    residue->setResId (id);
+    residue->setType (ResidueType::parseType (baseType));
+    for (rnaml::Atom *a : b.getAtoms ())
+      {
+        std::unique_ptr<Atom> atom (toRibozen (*a, *residue));
+        if (atom)
+          residue->insert (*atom);
+      }
+    residue->finalize ();
+    return residue.release ();
+  }
+
+  Atom* RnamlReader::toRibozen (rnaml::Atom &a, const Residue &residue) const
+  {
+    const char *atomType = a.getAtomType ();
+    if (atomType == nullptr)
+      {
+        gErr (1) << "Warning: ignored RNAML atom of residue " << residue
+                 << " without atom type." << std::endl;
+        return nullptr;
+      }
+    // The PDB and binary readers refuse such coordinates too: they would give an invented
+    // report.
+    if (! std::isfinite (a.getX ()) || ! std::isfinite (a.getY ()) || ! std::isfinite (a.getZ ()))
+      {
+        gErr (1) << "Warning: ignored RNAML atom " << atomType << " of residue " << residue
+                 << " with a coordinate that is not a finite number." << std::endl;
+        return nullptr;
+      }
+    return new Atom (a.getX (), a.getY (), a.getZ (), AtomType::parseType (atomType));
+  }
+}

@@ -1,0 +1,71 @@
+// RnamlReader: turns an RNAML document into molecules of the library. The binding parses and
+// validates the document (warnings only); each call of read() converts the next "molecule"
+// child of the root into a Molecule whose models, residues and atoms come from the reader's
+// model factory. Base and atom type texts go straight to the type registries (no PDB naming
+// table), so a name never seen before becomes a type of its own.
+#ifndef RIBOZEN_RNAMLREADER_H
+#define RIBOZEN_RNAMLREADER_H
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace rnaml
+{
+  class Atom;
+  class Base;
+  class InputStream;
+  class Model;
+  class Molecule;
+  class Object;
+  class Rnaml;
+}
+
+namespace ribozen
+{
+  class AbstractModel;
+  class Atom;
+  class Molecule;
+  class ModelFactoryMethod;
+  class Residue;
+
+  class RnamlReader
+  {
+    // Null when there is none: no name, or the file could not be opened.
+    std::unique_ptr<rnaml::InputStream> is;
+    std::unique_ptr<ModelFactoryMethod> modelFM;
+    // The document root, null until a document is read.
+    std::unique_ptr<rnaml::Rnaml> rnaml;
+    // The root's children, which stay the root's.
+    std::vector<rnaml::Object*> children;
+    // The next child to look at.
+    std::size_t it = 0;
+
+  public:
+    // Opens the named file, plain or gzip-compressed; a file that cannot be opened gets a
+    // line on gOut at level 2 and leaves the reader without stream. The factory is a clone of
+    // fm, or graph models of extended residues when fm is null.
+    RnamlReader (const char *name, const ModelFactoryMethod *fm = nullptr);
+    // Adopts the stream.
+    RnamlReader (rnaml::InputStream *stream, const ModelFactoryMethod *fm = nullptr);
+    RnamlReader (const RnamlReader &) = delete;
+    RnamlReader& operator= (const RnamlReader &) = delete;
+    virtual ~RnamlReader ();
+
+    // The next molecule of the document, the caller's; null when there is none (no stream,
+    // no RNAML document, or no further molecule).
+    Molecule* read ();
+    // Closes the stream, if any; the result is not reported.
+    void close ();
+
+  private:
+    Molecule* toRibozen (rnaml::Molecule &molecule) const;
+    AbstractModel* toRibozen (rnaml::Model &model) const;
+    // Null for a base without base type.
+    Residue* toRibozen (rnaml::Base &base) const;
+    // Null for an atom without atom type or with a coordinate that is not a finite number.
+    Atom* toRibozen (rnaml::Atom &atom, const Residue &residue) const;
+  };
+}
+
+#endif

@@ -1,0 +1,255 @@
+// The RNAML reader: which children of the root become molecules, the molecule's properties,
+// residue identifiers and type names as the registries take them, what is left out, the
+// classes of what it makes, and files that are no RNAML document.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "AnnotateModel.h"
+#include "AtomType.h"
+#include "Exception.h"
+#include "ExtendedResidue.h"
+#include "GraphModel.h"
+#include "Messagestream.h"
+#include "Molecule.h"
+#include "ResIdSet.h"
+#include "Residue.h"
+#include "ResidueFactoryMethod.h"
+#include "ResidueType.h"
+#include "RnamlReader.h"
+#include "TestSupport.h"
+
+using namespace ribozen;
+using namespace testsupport;
+
+namespace
+{
+  // A document file made of the given elements under the root, deleted with the object.
+  class Document
+  {
+    std::string path;
+
+  public:
+    explicit Document (const std::string &children, const std::string &name = "doc.xml")
+      : path (testing::TempDir () + "rnaml-reader-" + name)
+    {
+      std::ofstream out (path);
+      out << "<?xml version=\"1.0\"?>\n<!DOCTYPE rnaml SYSTEM \"rnaml.dtd\">\n"
+          << "<rnaml version=\"1.1\">\n" << children << "</rnaml>\n";
+    }
+    Document (const Document &) = delete;
+    Document& operator= (const Document &) = delete;
+    ~Document () { std::remove (path.c_str ()); }
+    const char* name () const { return path.c_str (); }
+  };
+
+  std::string atom (const std::string &type, const std::string &coordinates = "1 2 3")
+  {
+    return "<atom><atom-type>" + type + "</atom-type><coordinates>" + coordinates
+      + "</coordinates></atom>";
+  }
+
+  // A base of the given inner elements, holding one atom unless atoms are given.
+  std::string base (const std::string &inner, const std::string &atoms = atom ("C1'"))
+  {
+    return "<base>" + inner + atoms + "</base>";
+  }
+
+  std::string molecule (const std::string &attributes, const std::string &models)
+  {
+    return "<molecule" + attributes + "><structure>" + models + "</structure></molecule>\n";
+  }
+
+  std::string model (const std::string &bases) { return "<model>" + bases + "</model>"; }
+
+  // The first molecule of a document of these children; the warnings are dropped.
+  std::unique_ptr<Molecule> firstMolecule (const std::string &children)
+  {
+    Document doc (children);
+    RnamlReader reader (doc.name ());
+    std::unique_ptr<Molecule> m;
+    errAtLevel (0, [&] { m.reset (reader.read ()); });
+    return m;
+  }
+
+  const Residue& onlyResidue (const Molecule &m)
+  {
+    const AbstractModel &model = *m.begin ();
+    EXPECT_EQ (model.size (), 1u);
+    return *model.begin ();
+  }
+}
+
+TEST (RnamlReader, MoleculesInDocumentOrderAfterOtherChildren)
+{
+  Document doc ("<reference id=\"r1\"><title>t</title></reference>\n"
+                + molecule (" id=\"first\"", model (base ("<position>1</position><base-type>A</base-type>")))
+                + molecule (" id=\"second\"", ""));
+  RnamlReader reader (doc.name ());
+  std::unique_ptr<Molecule> first, second, third;
+  errAtLevel (0, [&] {
+      first.reset (reader.read ());
+      second.reset (reader.read ());
+      third.reset (reader.read ());
+    });
+  ASSERT_TRUE (first && second);
+  EXPECT_EQ (first->getProperty ("id"), "first");
+  EXPECT_EQ (first->size (), 1u);
+  EXPECT_EQ (second->getProperty ("id"), "second");
+  // A molecule whose structure holds no model has no model.
+  EXPECT_TRUE (second->empty ());
+  EXPECT_EQ (third, nullptr);
+  EXPECT_EQ (reader.read (), nullptr);
+}
+
+TEST (RnamlReader, MoleculeProperties)
+{
+  std::unique_ptr<Molecule> m = firstMolecule (
+    "<molecule id=\"m\" type=\"dna\" comment=\"c\" reference-ids=\"r1 r2\"/>\n"
+    "<reference id=\"r1\"/><reference id=\"r2\"/>");
+  ASSERT_TRUE (m);
+  EXPECT_EQ (m->getProperty ("id"), "m");
+  EXPECT_EQ (m->getProperty ("type"), "dna");
+  EXPECT_EQ (m->getProperty ("comment"), "c");
+  EXPECT_EQ (m->getProperty ("reference-ids"), "r1 r2");
+  EXPECT_EQ (m->getProperty ("analysis-ids"), "");
+  EXPECT_EQ (m->getProperty ("database-ids"), "");
+
+  // Without id and comment: no such properties; the type is RNA.
+  m = firstMolecule ("<molecule/>");
+  ASSERT_TRUE (m);
+  EXPECT_THROW (m->getProperty ("id"), NoSuchElementException);
+  EXPECT_THROW (m->getProperty ("comment"), NoSuchElementException);
+  EXPECT_EQ (m->getProperty ("type"), "rna");
+  EXPECT_EQ (m->getProperty ("reference-ids"), "");
+}
+
+TEST (RnamlReader, ResidueIdentifiers)
+{
+  const struct { const char *inner; const char *id; } cases[] = {
+    { "<strand>AB</strand><position>12</position>", "A12" },
+    { "<position>12</position>", "12" },
+    { "<strand>A</strand>", "A-1" },
+    { "<strand>A</strand><position>12</position><insertion>B</insertion>", "A12.B" },
+  };
+  for (const auto &c : cases)
+    {
+      SCOPED_TRACE (c.inner);
+      std::unique_ptr<Molecule> m = firstMolecule (
+        molecule ("", model (base (std::string (c.inner) + "<base-type>A</base-type>"))));
+      ASSERT_TRUE (m);
+      const ResId &id = onlyResidue (*m).getResId ();
+      EXPECT_EQ (text (id), c.id);
+      if (std::string (c.id).find ('.') == std::string::npos)
+        {
+          EXPECT_EQ (id.getInsertionCode (), ' ');
+        }
+    }
+}
+
+TEST (RnamlReader, TypeNamesGoToTheRegistries)
+{
+  // Case and the quote of a prime are the registries' business; no PDB naming table is used.
+  const struct { const char *baseType, *atomType; const ResidueType *rt; const AtomType *at; }
+    cases[] = {
+      { "r:g", "C1'", ResidueType::rRG, AtomType::aC1p },
+      { "R:G", "c1*", ResidueType::rRG, AtomType::aC1p },
+      { "D:A", "O3'", ResidueType::rDA, AtomType::aO3p },
+    };
+  for (const auto &c : cases)
+    {
+      SCOPED_TRACE (c.baseType);
+      std::unique_ptr<Molecule> m = firstMolecule (molecule (
+        "", model (base ("<position>1</position><base-type>" + std::string (c.baseType)
+                         + "</base-type>", atom (c.atomType)))));
+      ASSERT_TRUE (m);
+      const Residue &r = onlyResidue (*m);
+      EXPECT_EQ (r.getType (), c.rt);
+      EXPECT_TRUE (r.contains (c.at));
+    }
+  // An unknown name becomes a type of its own.
+  std::unique_ptr<Molecule> m = firstMolecule (molecule (
+    "", model (base ("<position>1</position><base-type>XYZ9</base-type>", atom ("QQ9")))));
+  ASSERT_TRUE (m);
+  EXPECT_EQ (text (*onlyResidue (*m).getType ()), "XYZ9");
+  EXPECT_EQ (onlyResidue (*m).size (), 1u);
+}
+
+TEST (RnamlReader, LeavesOutWhatHasNoTypeOrNoFiniteCoordinates)
+{
+  const std::string doc = molecule ("", model (
+    base ("<position>1</position>")
+    + base ("<position>2</position><base-type>A</base-type>",
+            atom ("C1'") + "<atom><coordinates>1 2 3</coordinates></atom>"
+            + atom ("C2'", "nan 0 0") + atom ("C3'", "0 inf 0"))));
+  Document file (doc);
+  RnamlReader reader (file.name ());
+  std::unique_ptr<Molecule> m;
+  std::string warnings = errAtLevel (1, [&] { m.reset (reader.read ()); });
+  ASSERT_TRUE (m);
+  const Residue &r = onlyResidue (*m);
+  EXPECT_EQ (r.getResId ().getResNo (), 2);
+  EXPECT_EQ (r.size (), 1u);
+  EXPECT_NE (warnings.find ("Warning: ignored RNAML base 1 without base type."),
+             std::string::npos) << warnings;
+  EXPECT_NE (warnings.find ("without atom type."), std::string::npos) << warnings;
+  EXPECT_NE (warnings.find ("Warning: ignored RNAML atom C2'"), std::string::npos) << warnings;
+  EXPECT_NE (warnings.find ("Warning: ignored RNAML atom C3'"), std::string::npos) << warnings;
+}
+
+TEST (RnamlReader, ModelClassesComeFromTheFactory)
+{
+  const std::string doc = molecule ("", model (base ("<position>1</position><base-type>A</base-type>"))
+                                    + model (base ("<position>1</position><base-type>A</base-type>")));
+  {
+    std::unique_ptr<Molecule> m = firstMolecule (doc);
+    ASSERT_TRUE (m);
+    EXPECT_EQ (m->size (), 2u);
+    for (const AbstractModel &model : *m)
+      {
+        EXPECT_NE (dynamic_cast<const GraphModel*> (&model), nullptr);
+        EXPECT_NE (dynamic_cast<const ExtendedResidue*> (&*model.begin ()), nullptr);
+      }
+  }
+  ResidueFM rFM;
+  annotate::AnnotateModelFM fm (ResIdSet (), 0, &rFM);
+  Document file (doc);
+  RnamlReader reader (file.name (), &fm);
+  std::unique_ptr<Molecule> m;
+  errAtLevel (0, [&] { m.reset (reader.read ()); });
+  ASSERT_TRUE (m);
+  for (const AbstractModel &model : *m)
+    EXPECT_NE (dynamic_cast<const annotate::AnnotateModel*> (&model), nullptr);
+}
+
+TEST (RnamlReader, FilesThatAreNoDocument)
+{
+  // A file that cannot be opened: one line on gOut at level 2, whatever the reason.
+  const std::string missing = testing::TempDir () + "rnaml-reader-missing.xml";
+  std::string said = outAtLevel (2, [&] {
+      RnamlReader reader (missing.c_str ());
+      EXPECT_EQ (reader.read (), nullptr);
+    });
+  EXPECT_EQ (said, "File " + missing + " Invalid argument\n");
+  said = outAtLevel (2, [&] {
+      RnamlReader reader (testing::TempDir ().c_str ());
+      EXPECT_EQ (reader.read (), nullptr);
+    });
+  EXPECT_EQ (said, "File " + testing::TempDir () + " Invalid argument\n");
+
+  // A PDB file, and a reader without name: no molecule, nothing said.
+  std::string err = errAtLevel (1, [&] {
+      said = outAtLevel (2, [&] {
+          RnamlReader reader (dataFile ("GNRA.pdb").c_str ());
+          EXPECT_EQ (reader.read (), nullptr);
+          EXPECT_EQ (reader.read (), nullptr);
+          RnamlReader none (static_cast<const char*> (nullptr));
+          EXPECT_EQ (none.read (), nullptr);
+        });
+    });
+  EXPECT_EQ (said, "");
+  EXPECT_EQ (err, "");
+}
