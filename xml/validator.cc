@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "constraints.h"
 #include "internal.h"
@@ -147,6 +148,21 @@ bool match(const tagweaveObject* particle, Position& at) {
   }
 }
 
+// The element due in the ID table. Validation empties the table at each element it checks, so
+// the copy of an element (of its whole subtree) is made only for the one still due when the
+// walk ends: copying every element that declares an ID would copy a document's largest
+// subtrees (its molecules and models) whole.
+const tagweaveElement* idElement = nullptr;
+std::string idElementName;
+int walkDepth = 0;
+
+void putDueIdElement() {
+  if (idElement)
+    tagweaveputEAIDTable(static_cast<tagweaveElement*>(tagweaveclone(idElement)),
+                         idElementName.c_str());
+  idElement = nullptr;
+}
+
 // The attribute checks of one element against its attribute map.
 void checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
   // The names of the required attributes, borrowed from the map; each one given is taken out.
@@ -162,6 +178,7 @@ void checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
   }
 
   tagweaveclearEAIDTable();
+  idElement = nullptr;
   tagweaveListIterator given = tw::walker(element->attributes);
   while (tagweavehasNext(&given)) {
     const auto* attribute = tw::as<tagweaveAttribute>(tagweavenext(&given));
@@ -176,7 +193,10 @@ void checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
   tagweavedeletelight(required, 1);
   tagweavevalidityOneIDperElementType(element, attributes);
   tagweavevalidityOneNotationPerElementType(element, attributes);
-  if (idName) tagweaveputEAIDTable(static_cast<tagweaveElement*>(tagweaveclone(element)), idName);
+  if (idName) {
+    idElement = element;
+    idElementName = idName;
+  }
 }
 
 // Puts `value` under `key`; a value replaced, or one the map could not take, is deleted.
@@ -270,9 +290,11 @@ void tagweaverecursiveSpecializedValidator(tagweaveObject* element, tagweaveMap*
   tagweavevalidityElementValid(e, specs);
   if (tw::as<tagweaveEmpty>(specs)) tagweavevalidityNoNotationonEmptyElement(e, attributes);
 
+  ++walkDepth;
   const auto* content = tw::as<tagweaveContent>(e->content);
   tagweaveListIterator it = tw::walker(content ? content->list : nullptr);
   while (tagweavehasNext(&it)) tagweaverecursiveSpecializedValidator(tagweavenext(&it), elementMap);
+  if (--walkDepth == 0) putDueIdElement();
 }
 
 void tagweavevalidityElementValid(const tagweaveElement* element, const tagweaveObject* specs) {

@@ -170,6 +170,35 @@ TEST_F(Validator, ChecksOfEachElementInDocumentOrder) {
             "Validity Warning: No referenced for IDREF 'nowhere' from element 'item'.\n");
 }
 
+// Each validation starts without the IDs of the one before; references find IDs met after
+// them. The ID table keeps a copy of the last element checked that declares an ID attribute,
+// unless an element checked after it emptied the table.
+TEST_F(Validator, IdsOfEachValidationAndTheIdTable) {
+  const struct {
+    const char* document;
+    const char* err;
+    const char* inTable;
+  } cases[] = {
+      {"<doc version='1'><ref to='a'/><item id='a'>t</item></doc>", "", "<item id=\"a\">t\n</item>"},
+      {"<doc version='1'><item id='a'>t</item><item id='a' refs='a b'>u</item></doc>",
+       "Validity Warning: ID 'a' from element 'item' already defined.\n"
+       "Validity Warning: No referenced for IDREF 'b' from element 'item'.\n",
+       "<item id=\"a\" refs=\"a b\">u\n</item>"},
+      {"<doc version='1'><item id='a'>t</item><ref to='a'/></doc>", "", nullptr},
+  };
+  for (const auto& c : cases)
+    for (int round = 1; round <= 2; ++round) {
+      EXPECT_EQ(validated(c.document), c.err) << c.document << ", validation " << round;
+      std::vector<std::string> table;
+      for (tagweaveObject* entry : elementsOf(EAITable))
+        table.push_back(text(tagweavegetKey(entry)) + std::string(" ") +
+                        flatText(tagweavegetValue(entry)));
+      EXPECT_EQ(table, c.inTable ? std::vector<std::string>{std::string("id ") + c.inTable}
+                                 : std::vector<std::string>{})
+          << c.document;
+    }
+}
+
 TEST_F(Validator, TheRootElementChoosesTheDtd) {
   const std::string body = "<item>t</item><ref to='z'/>";
   const struct {
