@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "internal.h"
 #include "operations.h"
@@ -110,11 +111,39 @@ tagweaveList* listOf(tagweaveList*& list) {
   return list;
 }
 
-// Appends `obj` to a check list; what the list cannot take for want of memory is deleted.
-void keep(tagweaveList*& list, tagweaveObject* obj) {
-  if (!obj) return;
-  tagweaveaddLast(listOf(list), obj);
-  if (tagweavegetListLast(list) != obj) tagweavedelete(obj);
+// Appends `obj` to a check list; what the list cannot take for want of memory is deleted
+// (false).
+bool keep(tagweaveList*& list, tagweaveObject* obj) {
+  if (!obj) return false;
+  if (tw::addLast(listOf(list), obj)) return true;
+  tagweavedelete(obj);
+  return false;
+}
+
+// The texts of usedIDs in a hash set: every ID and every reference is looked up among the IDs
+// met, and a document can hold many thousand of both. The set mirrors the list it was filled
+// from, which only this file appends to; the list replaced, it is filled anew.
+struct IdIndex {
+  const tagweaveList* list = nullptr;
+  std::unordered_set<std::string> texts;
+};
+IdIndex idIndex;
+
+bool isUsedID(const char* text) {
+  if (idIndex.list != usedIDs) {
+    idIndex.texts.clear();
+    idIndex.list = usedIDs;
+    tagweaveListIterator it = tw::walker(usedIDs);
+    while (tagweavehasNext(&it))
+      if (const auto* s = tw::as<tagweaveString>(tagweavenext(&it)); s && s->str)
+        idIndex.texts.insert(s->str);
+  }
+  return idIndex.texts.count(text) != 0;
+}
+
+void forgetIDs() {
+  idIndex.list = nullptr;
+  idIndex.texts.clear();
 }
 
 // The declared type of an attribute in an attribute map, or null when undeclared.
@@ -152,6 +181,7 @@ void recordReference(const char* value, const tagweaveElement* element) {
 }  // namespace
 
 void tagweaveconstraintsInit() {
+  forgetIDs();
   for (tagweaveList** list : kLists) {
     tagweavedelete(*list);
     *list = tagweavenewList();
@@ -159,6 +189,7 @@ void tagweaveconstraintsInit() {
 }
 
 void tagweaveconstraintsDestroy() {
+  forgetIDs();
   for (tagweaveList** list : kLists) {
     tagweavedelete(*list);
     *list = nullptr;
@@ -431,11 +462,11 @@ void tagweavevalidityID(const tagweaveString* attributeValue, const tagweaveElem
   if (!tagweavenameForm(value))
     warnWhenAsked(__LINE__, "ID '%s' from element '%s' is not in Name form.", value,
                   nameOf(element));
-  if (validityWarnings() && listHoldsText(usedIDs, value)) {
+  if (validityWarnings() && isUsedID(value)) {
     warn(__LINE__, "ID '%s' from element '%s' already defined.", value, nameOf(element));
     return;
   }
-  keep(usedIDs, newText(value));
+  if (keep(usedIDs, newText(value)) && idIndex.list == usedIDs) idIndex.texts.insert(value);
 }
 
 void tagweavevalidityIDREF(const tagweaveAttribute* attribute, const tagweaveElement* element) {
@@ -570,7 +601,7 @@ void tagweavevalidityIDReferences() {
     const auto* reference = tw::as<tagweavePair>(tagweavenext(&it));
     if (!reference) continue;
     const char* value = textOf(tw::as<tagweaveString>(reference->head));
-    if (!listHoldsText(usedIDs, value))
+    if (!isUsedID(value))
       warnWhenAsked(__LINE__, "No referenced for IDREF '%s' from element '%s'.", value,
                     nameOf(tw::as<tagweaveElement>(reference->tail)));
   }

@@ -119,8 +119,13 @@ void tagweaveaddLast(tagweaveList* list, tagweaveObject* obj) { tw::addLast(list
 
 tagweaveObject* tagweavegetListLast(tagweaveList* list) {
   if (!tw::as<tagweaveList>(list)) return nullptr;
+  // From the kept last cell when it is trusted, as appending does: the walk is then empty.
   tagweaveListIterator it = tw::walker(list);
   tagweaveObject* last = nullptr;
+  if (list->end && list->endEpoch == tw::chainEpoch) {
+    it.pos = list->end;
+    last = list->end->head;
+  }
   while (tagweavehasNext(&it)) last = tagweavenext(&it);
   return last;
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "constraints.h"
 #include "internal.h"
@@ -165,15 +167,18 @@ void putDueIdElement() {
 
 // The attribute checks of one element against its attribute map.
 void checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
-  // The names of the required attributes, borrowed from the map; each one given is taken out.
-  tagweaveList* required = tagweavenewList();
+  // The names of the required attributes, borrowed from the map, and whether the element gives
+  // each. They are crossed off rather than unlinked from a list: unlinking the last cell of a
+  // chain makes every list forget the last cell it keeps, and the lists of IDs and references,
+  // which grow with the document, would be walked again at their next append.
+  std::vector<std::pair<const tagweaveObject*, bool>> required;
   const char* idName = nullptr;
   tagweaveListIterator declared = tw::walker(tw::as<tagweaveMap>(attributes) ? attributes->assoc : nullptr);
   while (tagweavehasNext(&declared)) {
     const auto* entry = tw::as<tagweaveMapEntry>(tagweavenext(&declared));
     const auto* declaration = entry ? tw::as<tagweavePair>(entry->value) : nullptr;
     if (!declaration) continue;
-    if (required && tw::as<tagweaveRequired>(declaration->tail)) tagweaveaddLast(required, entry->key);
+    if (tw::as<tagweaveRequired>(declaration->tail)) required.emplace_back(entry->key, false);
     if (tw::as<tagweaveId>(declaration->head)) idName = textOf(entry->key);
   }
 
@@ -187,10 +192,15 @@ void checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
       continue;
     }
     tagweavevalidityAttributeValueType(attribute, attributes, element);
-    if (required) tagweaveRemove(required, attribute->name);
+    for (auto& name : required)
+      if (tagweaveequals(name.first, attribute->name)) name.second = true;
   }
-  if (required) tagweavevalidityRequiredAttribute(required, element);
-  tagweavedeletelight(required, 1);
+  if (tagweaveList* missing = tagweavenewList()) {
+    for (const auto& name : required)
+      if (!name.second) tagweaveaddLast(missing, const_cast<tagweaveObject*>(name.first));
+    tagweavevalidityRequiredAttribute(missing, element);
+    tagweavedeletelight(missing, 1);
+  }
   tagweavevalidityOneIDperElementType(element, attributes);
   tagweavevalidityOneNotationPerElementType(element, attributes);
   if (idName) {

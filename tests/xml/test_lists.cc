@@ -28,9 +28,9 @@ TEST(TagweaveLists, AddAtEitherEnd) {
   EXPECT_FALSE(tagweavecontains(back.get(), z.get()));
 }
 
-// Appending starts from the last cell the list keeps: whatever changed the chain before, the
-// element goes to the real end (a cell the list still trusted after it was freed would show
-// under the sanitizers).
+// Appending and the last element start from the last cell the list keeps: whatever changed the
+// chain before, they find the real end (a cell the list still trusted after it was freed would
+// show under the sanitizers).
 TEST(TagweaveLists, AppendAfterEveryChangeOfTheChain) {
   auto firstCell = [](tagweaveList* l) { return static_cast<tagweavePair*>(l->begin->tail); };
   auto removeAt = [](tagweaveList* l, int index) {
@@ -44,41 +44,47 @@ TEST(TagweaveLists, AppendAfterEveryChangeOfTheChain) {
   const struct {
     const char* change;
     std::function<void(tagweaveList*)> apply;
+    const char* last;
     Texts after;
   } cases[] = {
-      {"nothing", [](tagweaveList*) {}, {"a", "b", "c", "z"}},
-      {"last removed by an iterator", [&](tagweaveList* l) { removeAt(l, 2); }, {"a", "b", "z"}},
-      {"middle removed by an iterator", [&](tagweaveList* l) { removeAt(l, 1); }, {"a", "c", "z"}},
+      {"nothing", [](tagweaveList*) {}, "c", {"a", "b", "c", "z"}},
+      {"last removed by an iterator", [&](tagweaveList* l) { removeAt(l, 2); }, "b", {"a", "b", "z"}},
+      {"middle removed by an iterator", [&](tagweaveList* l) { removeAt(l, 1); }, "c", {"a", "c", "z"}},
       {"every element removed", [&](tagweaveList* l) { for (int i = 0; i < 3; ++i) removeAt(l, 0); },
-       {"z"}},
+       nullptr, {"z"}},
       {"last removed by value",
        [](tagweaveList* l) {
          Owned<tagweaveString> c(str("c"));
          tagweavedelete(tagweaveRemove(l, c.get()));
        },
-       {"a", "b", "z"}},
-      {"cleared", [](tagweaveList* l) { tagweaveclear(l); }, {"z"}},
-      {"chain cleared as a bare pair", [](tagweaveList* l) { tagweaveclear(l->begin); }, {"z"}},
+       "b", {"a", "b", "z"}},
+      {"cleared", [](tagweaveList* l) { tagweaveclear(l); }, nullptr, {"z"}},
+      {"chain cleared as a bare pair", [](tagweaveList* l) { tagweaveclear(l->begin); }, nullptr, {"z"}},
       {"cut by hand",
        [&](tagweaveList* l) {
          tagweaveObject* rest = tagweavegetPairTail(firstCell(l));
          tagweavesetPairTail(firstCell(l), nullptr);
          tagweavedelete(rest);
        },
-       {"a", "z"}},
+       "a", {"a", "z"}},
       {"cells linked on by hand",
        [](tagweaveList* l) {
          tagweavePair* end = l->begin;
          while (end->tail) end = static_cast<tagweavePair*>(end->tail);
          end->tail = tagweavenewPair(str("d"), nullptr);
        },
-       {"a", "b", "c", "d", "z"}},
+       "d", {"a", "b", "c", "d", "z"}},
       {"element added in front", [](tagweaveList* l) { tagweaveadd(l, str("p")); },
-       {"p", "a", "b", "c", "z"}},
+       "c", {"p", "a", "b", "c", "z"}},
   };
   for (const auto& c : cases) {
     Owned<tagweaveList> list(listOf({str("a"), str("b"), str("c")}));
     c.apply(list.get());
+    tagweaveObject* last = tagweavegetListLast(list.get());
+    if (c.last)
+      EXPECT_STREQ(last ? text(last) : "(none)", c.last) << c.change;
+    else
+      EXPECT_EQ(last, nullptr) << c.change;
     tagweaveaddLast(list.get(), str("z"));
     EXPECT_EQ(textsOf(list.get()), c.after) << c.change;
   }

@@ -199,6 +199,30 @@ TEST_F(Validator, IdsOfEachValidationAndTheIdTable) {
     }
 }
 
+// The required attributes that an element does not give, in the order of its declaration.
+TEST_F(Validator, MissingRequiredAttributesInDeclarationOrder) {
+  Owned<tagweaveMap> validator(validatorOf(
+      {{"r", "EMPTY", "a CDATA #REQUIRED b CDATA #REQUIRED c CDATA #IMPLIED d CDATA #REQUIRED"}}));
+  const struct {
+    const char* element;
+    const char* err;
+  } cases[] = {
+      {"<r a='1' b='2' d='3'/>", ""},
+      {"<r d='3' c='0' b='2'/>", "Validity Warning: Attribute 'a' should be defined for element 'r'.\n"},
+      {"<r c='0'/>",
+       "Validity Warning: Attribute 'a' should be defined for element 'r'.\n"
+       "Validity Warning: Attribute 'b' should be defined for element 'r'.\n"
+       "Validity Warning: Attribute 'd' should be defined for element 'r'.\n"},
+  };
+  for (const auto& c : cases) {
+    Parsed parsed = parse(c.element);
+    tagweaveUserOptions = tagweaveValidityWarnings;
+    std::string err = stderrOf([&] { tagweavespecializedValidatorElement(rootOf(parsed), validator.get()); });
+    tagweaveUserOptions = 0;
+    EXPECT_EQ(err, c.err) << c.element;
+  }
+}
+
 TEST_F(Validator, TheRootElementChoosesTheDtd) {
   const std::string body = "<item>t</item><ref to='z'/>";
   const struct {
