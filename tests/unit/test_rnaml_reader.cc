@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "AnnotateModel.h"
 #include "AtomType.h"
 #include "Exception.h"
@@ -27,14 +29,15 @@ using namespace testsupport;
 
 namespace
 {
-  // A document file made of the given elements under the root, deleted with the object.
+  // A document file made of the given elements under the root, deleted with the object; the
+  // process's own, since tests run in parallel.
   class Document
   {
     std::string path;
 
   public:
     explicit Document (const std::string &children, const std::string &name = "doc.xml")
-      : path (testing::TempDir () + "rnaml-reader-" + name)
+      : path (testing::TempDir () + "rnaml-reader-" + std::to_string (getpid ()) + "-" + name)
     {
       std::ofstream out (path);
       out << "<?xml version=\"1.0\"?>\n<!DOCTYPE rnaml SYSTEM \"rnaml.dtd\">\n"
