@@ -293,20 +293,27 @@ namespace ribozen
         : size (1), low (3 * boxes.size ()), high (3 * boxes.size ()), kind (boxes.size (), 0)
       {
         const double pad = double (cutoff) + 1;
-        // The median extent of the boxes, with the pad.
+        // The cell is as wide as nine boxes in ten, with the pad. The median would do for a
+        // model of nucleotides alone, but where most residues are waters or ions (a crystal
+        // structure with its solvent) it makes every nucleotide and amino acid wide, met by
+        // every box. Should that extent not be finite (hostile coordinates), the median.
         std::vector<double> extents;
         for (const Box<Iter> &box : boxes)
           if (box.lower[0] <= box.upper[0])
             extents.push_back (std::max ({ double (box.upper[0]) - box.lower[0],
                                            double (box.upper[1]) - box.lower[1],
                                            double (box.upper[2]) - box.lower[2] }));
-        if (!extents.empty ())
+        for (std::size_t rank : { extents.size () * 9 / 10, extents.size () / 2 })
           {
-            std::nth_element (extents.begin (), extents.begin () + extents.size () / 2,
-                              extents.end ());
-            const double median = extents[extents.size () / 2] + pad;
-            if (std::isfinite (median))
-              size = std::max (1.0, median);
+            if (extents.empty ())
+              break;
+            std::nth_element (extents.begin (), extents.begin () + rank, extents.end ());
+            const double extent = extents[rank] + pad;
+            if (std::isfinite (extent))
+              {
+                size = std::max (1.0, extent);
+                break;
+              }
           }
 
         for (std::size_t k = 0; k < boxes.size (); ++k)

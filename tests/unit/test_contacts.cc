@@ -183,6 +183,30 @@ TEST (Contacts, LongFarAndEmptyResiduesMatchThreeSweeps)
     }
 }
 
+// A crystal structure's solvent: most residues one atom, among residues of a nucleotide's size.
+TEST (Contacts, NucleotidesAmongWatersMatchThreeSweeps)
+{
+  std::mt19937 gen (2026);
+  std::uniform_real_distribution<float> place (-40, 40), offset (0, 9);
+  for (int round = 0; round < 5; ++round)
+    {
+      Residues rs;
+      int no = 1;
+      for (int k = 0; k < 400; ++k)
+        {
+          const float x = place (gen), y = place (gen), z = place (gen);
+          if (k % 5 == 0)
+            rs.add (no++, { Vector3D (x, y, z),
+                            Vector3D (x + offset (gen), y + offset (gen), z + offset (gen)) });
+          else
+            rs.add (no++, { Vector3D (x, y, z) });
+        }
+      const std::string fast = rs.contacts ();
+      EXPECT_EQ (rs.contacts (true), fast) << "round " << round;
+      EXPECT_NE ("", fast);
+    }
+}
+
 // A residue in contact with more residues than any real structure has is degenerate input:
 // refused with its identifier before the pairs grow with the square of the model, the result
 // untouched. A residue at the limit is accepted.
