@@ -1,6 +1,6 @@
 // rnaml_fixture: writes PDB structures as an RNAML document, so that the tests and the
 // benchmark can give the tool the same structure by its PDB road and by its RNAML road, and
-// reads such documents back the way the tool's RNAML reader does.
+// reads such documents back with the tool's RNAML reader.
 //
 //   rnaml_fixture [-o OUTPUT] MOLECULE...
 //     Writes one document, indented. Each MOLECULE argument becomes one "molecule" element,
@@ -44,11 +44,9 @@
 #include "Pdbstream.h"
 #include "Residue.h"
 #include "ResidueType.h"
+#include "RnamlReader.h"
 
-#include "Elements.h"
-#include "FileInputStream.h"
-#include "GZIPInputStream.h"
-#include "Unmarshaller.h"
+#include "marshaller.h"
 #include "rnaml.h"
 
 namespace
@@ -111,6 +109,25 @@ namespace
     std::vector<FlatModel> models;
   };
 
+  // Appends the models of a molecule, whichever road read it. The pseudo-atoms of each
+  // residue's frame are no data of a file: reading computes them again.
+  void flattenInto (const Molecule &molecule, FlatMolecule &flat)
+  {
+    for (const AbstractModel &model : molecule)
+      {
+        FlatModel residues;
+        for (const Residue &residue : model)
+          {
+            FlatResidue r { residue.getResId (), residue.getType (), {} };
+            for (Residue::const_iterator atom = residue.begin (); atom != residue.end (); ++atom)
+              if (!atom->getType ()->isPseudo ())
+                r.atoms.push_back ({ atom->getType (), atom->getX (), atom->getY (), atom->getZ () });
+            residues.push_back (std::move (r));
+          }
+        flat.models.push_back (std::move (residues));
+      }
+  }
+
   // The models of the PDB files of one argument, read as the tool reads a PDB file (graph
   // models, which keep the first of two residues with one identifier).
   FlatMolecule readPdb (const std::string &argument)
@@ -128,21 +145,7 @@ namespace
           fail ("read error in '" + name + "': " + in.rdbuf ()->error_text ());
         if (molecule.empty ())
           fail ("no model in '" + name + "'");
-        for (const AbstractModel &model : molecule)
-          {
-            FlatModel residues;
-            for (const Residue &residue : model)
-              {
-                FlatResidue r { residue.getResId (), residue.getType (), {} };
-                // The pseudo-atoms of the residue's frame are no data of the file: reading
-                // computes them again.
-                for (Residue::const_iterator atom = residue.begin (); atom != residue.end (); ++atom)
-                  if (!atom->getType ()->isPseudo ())
-                    r.atoms.push_back ({ atom->getType (), atom->getX (), atom->getY (), atom->getZ () });
-                residues.push_back (std::move (r));
-              }
-            flat.models.push_back (std::move (residues));
-          }
+        flattenInto (molecule, flat);
         flat.files += (flat.files.empty () ? "" : " ") + baseName (name);
       }
     return flat;
@@ -304,71 +307,18 @@ namespace
     }
   };
 
-  // The document read as the tool's RNAML reader reads it: a gzip stream over the file (plain
-  // bytes pass through), unmarshalled with validation. Null, with the reason in `problem`, when
-  // there is no document.
-  std::unique_ptr<rnaml::Rnaml> readDocument (const std::string &name, std::string &problem)
+  // Every molecule of the document, read by the tool's RNAML reader (validating) into graph
+  // models, as the PDB files are read.
+  std::vector<FlatMolecule> readDocument (const std::string &name)
   {
-    rnaml::FileInputStream *file = new rnaml::FileInputStream (name.c_str ());
-    if (file->getError ())
-      {
-        delete file;
-        problem = "cannot open document '" + name + "'";
-        return nullptr;
-      }
-    rnaml::GZIPInputStream in (file);
-    if (in.getCStructure () == nullptr)
-      {
-        file->close ();
-        delete file;
-        problem = "cannot read document '" + name + "'";
-        return nullptr;
-      }
-    rnaml::Unmarshaller unmarshaller;
-    unmarshaller.setValidating (true);
-    std::unique_ptr<rnaml::Rnaml> root (unmarshaller.unmarshall (in));
-    in.close ();
-    if (!root)
-      problem = "no RNAML document in '" + name + "'";
-    return root;
-  }
-
-  // The molecules of the document as the reader converts them: the strand's first character,
-  // position, insertion code (255 for none), and the type texts through the registries.
-  std::vector<FlatMolecule> flatten (rnaml::Rnaml &root)
-  {
+    const GraphModelFM factory;
+    RnamlReader reader (name.c_str (), &factory);
     std::vector<FlatMolecule> molecules;
-    for (rnaml::Object *child : root.getChildren ())
+    while (Molecule *read = reader.read ())
       {
-        rnaml::Molecule *molecule = dynamic_cast<rnaml::Molecule*> (child);
-        if (molecule == nullptr)
-          continue;
-        FlatMolecule flat;
-        std::unique_ptr<rnaml::Structure> structure (molecule->getStructure ());
-        if (structure)
-          for (rnaml::Model *model : structure->getModels ())
-            {
-              FlatModel residues;
-              for (rnaml::Base *base : model->getBases ())
-                {
-                  const char *strand = base->getStrand ();
-                  const unsigned char insertion = base->getInsertion ();
-                  const char *baseType = base->getBaseType ();
-                  FlatResidue r { ResId (strand != nullptr ? strand[0] : ' ', base->getPosition (),
-                                         insertion == 255 ? ' ' : (char) insertion),
-                                  ResidueType::parseType (baseType != nullptr ? baseType : ""),
-                                  {} };
-                  for (rnaml::Atom *atom : base->getAtoms ())
-                    {
-                      const char *atomType = atom->getAtomType ();
-                      r.atoms.push_back ({ AtomType::parseType (atomType != nullptr ? atomType : ""),
-                                           atom->getX (), atom->getY (), atom->getZ () });
-                    }
-                  residues.push_back (std::move (r));
-                }
-              flat.models.push_back (std::move (residues));
-            }
-        molecules.push_back (std::move (flat));
+        std::unique_ptr<Molecule> molecule (read);
+        molecules.emplace_back ();
+        flattenInto (*molecule, molecules.back ());
       }
     return molecules;
   }
@@ -420,17 +370,16 @@ namespace
   int check (const std::string &document, const std::vector<FlatMolecule> &expected)
   {
     StderrCapture capture;
-    std::string problem;
-    std::unique_ptr<rnaml::Rnaml> root = readDocument (document, problem);
+    const std::vector<FlatMolecule> actual = readDocument (document);
     const std::string printed = capture.text ();
     if (!printed.empty ())
       {
         std::cerr << PROGNAME << ": reading '" << document << "' printed:\n" << printed;
         return 1;
       }
-    if (!root)
-      fail (problem);
-    const std::string difference = compare (expected, flatten (*root));
+    if (actual.empty ())
+      fail ("no RNAML molecule in '" + document + "'");
+    const std::string difference = compare (expected, actual);
     if (!difference.empty ())
       {
         std::cerr << PROGNAME << ": '" << document << "' differs: " << difference << std::endl;
@@ -442,12 +391,10 @@ namespace
 
   int count (const std::string &document)
   {
-    std::string problem;
-    std::unique_ptr<rnaml::Rnaml> root = readDocument (document, problem);
-    if (!root)
-      fail (problem);
+    const std::vector<FlatMolecule> molecules = readDocument (document);
+    if (molecules.empty ())
+      fail ("no RNAML molecule in '" + document + "'");
     std::size_t models = 0, bases = 0, atoms = 0;
-    const std::vector<FlatMolecule> molecules = flatten (*root);
     for (const FlatMolecule &molecule : molecules)
       for (const FlatModel &model : molecule.models)
         {
