@@ -69,10 +69,11 @@ namespace
   std::string model (const std::string &bases) { return "<model>" + bases + "</model>"; }
 
   // The first molecule of a document of these children; the warnings are dropped.
-  std::unique_ptr<Molecule> firstMolecule (const std::string &children)
+  std::unique_ptr<Molecule> firstMolecule (const std::string &children,
+                                           const ModelFactoryMethod *fm = nullptr)
   {
     Document doc (children);
-    RnamlReader reader (doc.name ());
+    RnamlReader reader (doc.name (), fm);
     std::unique_ptr<Molecule> m;
     errAtLevel (0, [&] { m.reset (reader.read ()); });
     return m;
@@ -219,10 +220,7 @@ TEST (RnamlReader, ModelClassesComeFromTheFactory)
   }
   ResidueFM rFM;
   annotate::AnnotateModelFM fm (ResIdSet (), 0, &rFM);
-  Document file (doc);
-  RnamlReader reader (file.name (), &fm);
-  std::unique_ptr<Molecule> m;
-  errAtLevel (0, [&] { m.reset (reader.read ()); });
+  std::unique_ptr<Molecule> m = firstMolecule (doc, &fm);
   ASSERT_TRUE (m);
   for (const AbstractModel &model : *m)
     EXPECT_NE (dynamic_cast<const annotate::AnnotateModel*> (&model), nullptr);
