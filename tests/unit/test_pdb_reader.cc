@@ -371,6 +371,20 @@ TEST (PdbReader, AtomsOneByOne)
   EXPECT_EQ (1u, ips.getHeader ().getRemarks ().size ());
 }
 
+// The insertion code is column 27 alone: 20 and 20A of one chain are two residues, whatever
+// column 28 holds.
+TEST (PdbReader, InsertionCode)
+{
+  std::string plain = record ("ATOM", "P", ' ', "G", 'A', 20, 1, 1, 1);
+  std::string inserted = record ("ATOM", "P", ' ', "G", 'A', 20, 2, 2, 2);
+  plain[27] = 'X';
+  inserted[26] = 'A';
+  inserted[27] = 'X';
+  std::istringstream source (plain + "\n" + inserted + "\n");
+  iPdbstream ips (source.rdbuf ());
+  EXPECT_EQ ("model\nA20 R:G: P(1,1,1)\nA20.A R:G: P(2,2,2)\n", digest (ips));
+}
+
 // A coordinate or residue-number field reads as formatted extraction from a stream reads the
 // field alone; a field that extraction cannot read makes the record corrupt.
 TEST (PdbReader, NumberFields)
