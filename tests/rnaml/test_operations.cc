@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "RnamlTestUtil.h"
 
@@ -19,21 +20,79 @@ std::string takeText(char* text) {
   return result;
 }
 
+// Makes the field D of a populated record differ from what it was.
+template <class D>
+void change(typename D::R* record) {
+  auto& field = record->*D::field;
+  if constexpr (D::kType == FieldType::TEXT) {
+    std::free(field);
+    field = strdup("changed");
+  } else if constexpr (D::kType == FieldType::REAL) {
+    field += 0.5f;
+  } else if constexpr (D::kType == FieldType::MTYPE) {
+    field = rd::kRna;
+  } else if constexpr (D::kType == FieldType::CHILD || D::kType == FieldType::SLOT) {
+    rnamldelete(field);
+    field = nullptr;
+  } else if constexpr (D::kType == FieldType::INTS) {
+    tagweaveaddLast(field, rd::cellOf(0));
+  } else if constexpr (rd::isList(D::kType)) {
+    tagweaveaddLast(field, rd::cellOf(rnamlclone(rd::recordIn(tagweavegetListLast(field)))));
+  } else {
+    field += 1;
+  }
+}
+
+// What the tests of every kind need of a row of the record table, gathered once: the cases
+// then run over it at run time, so that the templates are stamped once per kind and field
+// instead of once per case (and per pair of kinds).
+struct Field {
+  const char* member;
+  void (*change)(rnamlObject* record);
+};
+struct Kind {
+  rnamlObjectTag kind;
+  bool written;  // it has a conversion to XML
+  rnamlObject* (*make)();
+  rnamlObject* (*populated)();
+  bool (*is)(const rnamlObject* record);  // the kind test of the stamped code
+  std::vector<Field> fields;
+};
+
+const std::vector<Kind>& kinds() {
+  static const std::vector<Kind> rows = [] {
+    std::vector<Kind> table;
+    rd::forEachRecord([&](auto* none) {
+      using R = std::remove_pointer_t<decltype(none)>;
+      Kind row{R::kind,
+               rd::Record<R>::kWriter != rd::Writer::NONE,
+               []() -> rnamlObject* { return rd::Record<R>::make(); },
+               []() -> rnamlObject* { return populated<R>(); },
+               &rd::isKind<R>,
+               {}};
+      rd::forEachField<R>([&](auto d) {
+        using D = decltype(d);
+        row.fields.push_back({D::kMember, [](rnamlObject* record) {
+                                change<D>(static_cast<R*>(record));
+                              }});
+      });
+      table.push_back(std::move(row));
+    });
+    return table;
+  }();
+  return rows;
+}
+
 // --- The header.
 
 TEST(RnamlHeader, KindTests) {
-  int records = 0;
-  rd::forEachRecord([&](auto* none) {
-    using R = std::remove_pointer_t<decltype(none)>;
-    ++records;
-    Record<R> record = own(rd::Record<R>::make());
+  for (const Kind& row : kinds()) {
+    Record<rnamlObject> record = own(row.make());
     EXPECT_TRUE(rnamlisObject(record.get()));
-    rd::forEachRecord([&](auto* other) {
-      using S = std::remove_pointer_t<decltype(other)>;
-      EXPECT_EQ(rd::isKind<S>(record.get()), (std::is_same_v<R, S>)) << R::kind << " " << S::kind;
-    });
-  });
-  EXPECT_EQ(records, 73);
+    for (const Kind& other : kinds())
+      EXPECT_EQ(other.is(record.get()), &row == &other) << row.kind << " " << other.kind;
+  }
+  EXPECT_EQ(kinds().size(), 73u);
   EXPECT_FALSE(rnamlisObject(nullptr));
   EXPECT_FALSE(rnamlisAtom(nullptr));
   rnamlObject notYet{};
@@ -122,67 +181,42 @@ TEST(RnamlHeader, EqualityAndAssignment) {
 // Every kind, fully populated: a copy is equal, shares nothing (both are deleted), and writes
 // the same XML.
 TEST(RnamlRecords, PopulatedRecordsCopyCompareAndDelete) {
-  rd::forEachRecord([&](auto* none) {
-    using R = std::remove_pointer_t<decltype(none)>;
-    SCOPED_TRACE(R::kind);
-    Record<R> record = own(populated<R>());
-    Record<R> copy = own(static_cast<R*>(rnamlclone(record.get())));
+  for (const Kind& row : kinds()) {
+    SCOPED_TRACE(row.kind);
+    Record<rnamlObject> record = own(row.populated());
+    Record<rnamlObject> copy = own(rnamlclone(record.get()));
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(rnamlequals(record.get(), copy.get()));
     EXPECT_TRUE(rnamlequals(copy.get(), record.get()));
-    if (rd::Record<R>::kWriter != rd::Writer::NONE) {
+    if (row.written) {
       EXPECT_EQ(xmlOfRecord(copy.get()), xmlOfRecord(record.get()));
     }
     // The copy outlives its source.
     record.reset();
     EXPECT_TRUE(rnamlequals(copy.get(), copy.get()));
-  });
-}
-
-// A copy whose one field (or header) differs is unequal to its source, both ways.
-template <class D>
-void change(typename D::R* record) {
-  auto& field = record->*D::field;
-  if constexpr (D::kType == FieldType::TEXT) {
-    std::free(field);
-    field = strdup("changed");
-  } else if constexpr (D::kType == FieldType::REAL) {
-    field += 0.5f;
-  } else if constexpr (D::kType == FieldType::MTYPE) {
-    field = rd::kRna;
-  } else if constexpr (D::kType == FieldType::CHILD || D::kType == FieldType::SLOT) {
-    rnamldelete(field);
-    field = nullptr;
-  } else if constexpr (D::kType == FieldType::INTS) {
-    tagweaveaddLast(field, rd::cellOf(0));
-  } else if constexpr (rd::isList(D::kType)) {
-    tagweaveaddLast(field, rd::cellOf(rnamlclone(rd::recordIn(tagweavegetListLast(field)))));
-  } else {
-    field += 1;
   }
 }
 
+// A copy whose one field (or header) differs is unequal to its source, both ways.
 TEST(RnamlRecords, EqualityLooksAtEveryFieldAndTheHeader) {
   int fields = 0;
-  rd::forEachRecord([&](auto* none) {
-    using R = std::remove_pointer_t<decltype(none)>;
-    Record<R> record = own(populated<R>());
-    rd::forEachField<R>([&](auto d) {
-      using D = decltype(d);
-      SCOPED_TRACE(std::to_string(R::kind) + "." + D::kMember);
+  for (const Kind& row : kinds()) {
+    Record<rnamlObject> record = own(row.populated());
+    for (const Field& field : row.fields) {
+      SCOPED_TRACE(std::to_string(row.kind) + "." + field.member);
       ++fields;
-      Record<R> copy = own(static_cast<R*>(rnamlclone(record.get())));
-      change<D>(copy.get());
+      Record<rnamlObject> copy = own(rnamlclone(record.get()));
+      field.change(copy.get());
       EXPECT_FALSE(rnamlequals(record.get(), copy.get()));
       EXPECT_FALSE(rnamlequals(copy.get(), record.get()));
-    });
+    }
     for (void (*add)(rnamlObject*, const char*) :
          {rnamladdObjectReferenceId, rnamladdObjectAnalysisId, rnamladdObjectDatabaseId}) {
-      Record<R> copy = own(static_cast<R*>(rnamlclone(record.get())));
+      Record<rnamlObject> copy = own(rnamlclone(record.get()));
       add(copy.get(), "x");
-      EXPECT_FALSE(rnamlequals(record.get(), copy.get())) << R::kind;
+      EXPECT_FALSE(rnamlequals(record.get(), copy.get())) << row.kind;
     }
-  });
+  }
   EXPECT_EQ(fields, 173);
 }
 
