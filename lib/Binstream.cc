@@ -17,6 +17,11 @@ namespace ribozen
 
   iBinstream::~iBinstream () {}
 
+  void iBinstream::open ()
+  {
+    clear ();
+  }
+
   void iBinstream::close () {}
 
   bool iBinstream::_read_bytes (char *bytes, std::size_t n)
@@ -291,6 +296,11 @@ namespace ribozen
 
   oBinstream::~oBinstream () {}
 
+  void oBinstream::open ()
+  {
+    clear ();
+  }
+
   void oBinstream::close ()
   {
     flush ();
@@ -455,6 +465,11 @@ namespace ribozen
   Binstream::Binstream (std::streambuf *sb) : iBinstream (sb), oBinstream (sb) {}
 
   Binstream::~Binstream () {}
+
+  void Binstream::open ()
+  {
+    iBinstream::open ();
+  }
 
   void Binstream::close ()
   {

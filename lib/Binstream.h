@@ -33,6 +33,9 @@ namespace ribozen
     iBinstream (std::streambuf *sb);
     ~iBinstream () override;
 
+    // The buffer is the owner's, already open: this only resets the state, to good, or to
+    // bad when the stream has no buffer. It lets a stream read on after a failed read.
+    void open ();
     virtual void close ();
 
     iBinstream& operator>> (char &c);
@@ -99,6 +102,8 @@ namespace ribozen
     oBinstream (std::streambuf *sb);
     ~oBinstream () override;
 
+    // As iBinstream::open: resets the state only.
+    void open ();
     // Flushes the buffer.
     virtual void close ();
 
@@ -143,6 +148,8 @@ namespace ribozen
     Binstream (std::streambuf *sb);
     ~Binstream () override;
 
+    // Resets the one state both directions share.
+    void open ();
     void close () override;
   };
 

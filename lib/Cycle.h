@@ -54,6 +54,46 @@ namespace ribozen
     // The path order: p and q take no part.
     bool operator< (const Cycle &right) const { return Path<V, W>::operator< (right); }
 
+    // Equal vertices and value, and the same positions p and q: two cycles that differ only
+    // there meet at other vertices. Against a plain path, or through a Path reference, the
+    // path's test applies.
+    using Path<V, W>::operator==;
+    using Path<V, W>::operator!=;
+
+    bool operator== (const Cycle &right) const
+    {
+      return Path<V, W>::operator== (right) && p == right.p && q == right.q;
+    }
+
+    bool operator!= (const Cycle &right) const { return !operator== (right); }
+
+    // The two arcs from the root that the cycle is made of: getRP runs from r to the vertex
+    // at p along the vertex list, getRQ from r to the vertex at q the other way round,
+    // through the closing edge (r alone when q is 0). Each has its number of edges as
+    // value, its weight when every edge weighs 1, as in the cycles of the union of minimum
+    // cycle bases, where the cycle's value is the two arcs' plus 1 (odd) or plus 2 (even,
+    // through y). A position outside the vertex list throws the default
+    // NoSuchElementException.
+    Path<V, W> getRP () const
+    {
+      at (p);
+      Path<V, W> result;
+      result.assign (this->begin (), this->begin () + p + 1);
+      result.setValue (W (result.size () - 1));
+      return result;
+    }
+
+    Path<V, W> getRQ () const
+    {
+      at (q);
+      Path<V, W> result;
+      result.push_back (this->front ());
+      if (q > 0)
+        result.insert (result.end (), this->rbegin (), this->rend () - q);
+      result.setValue (W (result.size () - 1));
+      return result;
+    }
+
     // The path form, then " r = ", " p = ", " q = " and, for an even vertex count,
     // " y = " with their vertices. A field whose position lies outside the vertex list is
     // left out, so an empty or ill-formed cycle still prints safely.

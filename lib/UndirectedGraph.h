@@ -113,6 +113,58 @@ namespace ribozen
       return GraphType::write (os);
     }
 
+    typedef std::pair<unsigned int, unsigned int> LabelPair;
+
+    // A minimum spanning forest, by Kruskal's method: the edges by ascending weight, of equal
+    // weights the one with the smaller label (inserted earlier) first, each kept when it
+    // joins two trees. A graph of c connected components gets one tree each, n - c edges;
+    // a self-loop never counts. Each edge kept is given by its two vertex labels, the
+    // smaller first, in the order in which it was kept.
+    std::vector<LabelPair> minimumSpanningTree () const
+    {
+      // Each edge once: its label, then its two ends.
+      typedef std::pair<unsigned int, LabelPair> Candidate;
+      std::vector<Candidate> candidates;
+      typename EdgeIndex::const_iterator it;
+      for (it = this->ev2elabel.begin (); it != this->ev2elabel.end (); ++it)
+        {
+          unsigned int h = (unsigned int) it->first.getHeadLabel ();
+          unsigned int t = (unsigned int) it->first.getTailLabel ();
+          if (h < t)
+            candidates.push_back (Candidate (it->second, LabelPair (h, t)));
+        }
+      std::sort (candidates.begin (), candidates.end (),
+                 [this] (const Candidate &a, const Candidate &b)
+                 {
+                   const EW &wa = this->edgeWeights[a.first];
+                   const EW &wb = this->edgeWeights[b.first];
+                   return wa < wb || (!(wb < wa) && a.first < b.first);
+                 });
+
+      // Disjoint sets of vertex labels, each named by its root.
+      std::vector<unsigned int> parent (this->size ());
+      for (unsigned int v = 0; v < parent.size (); ++v)
+        parent[v] = v;
+      auto root = [&parent] (unsigned int v)
+        {
+          while (parent[v] != v)
+            v = parent[v] = parent[parent[v]];
+          return v;
+        };
+
+      std::vector<LabelPair> tree;
+      for (const auto &c : candidates)
+        {
+          unsigned int rh = root (c.second.first);
+          unsigned int rt = root (c.second.second);
+          if (rh == rt)
+            continue;
+          parent[rh] = rt;
+          tree.push_back (c.second);
+        }
+      return tree;
+    }
+
     // Cycle bases ---------------------------------------------------------------------------
     // Both entry operations work on vertex labels and return cycles as paths of labels,
     // each listing its vertices once from its root, the closing edge implied. They assume
@@ -122,6 +174,31 @@ namespace ribozen
     typedef Path<unsigned int, unsigned int> LabelPath;
     typedef Cycle<unsigned int, unsigned int> LabelCycle;
     typedef std::vector<std::vector<bool> > EdgeMatrix;
+    // Shortest paths recorded as a directed graph of labels (the union's, towards its root).
+    typedef OrientedGraph<unsigned int, bool, bool, unsigned int> PathGraph;
+
+    // Records p, a path of this graph given by vertex labels, in g: its vertices and an
+    // edge (value true) from each vertex to the next, weighted as in this graph. What g
+    // already holds is left as it is. The forward counterpart of g's addReversePath, whose
+    // weight is given; a vertex outside this graph, or a step between vertices it does not
+    // connect, throws the default NoSuchElementException before g changes.
+    void addPath (const LabelPath &p, PathGraph &g) const
+    {
+      std::vector<unsigned int> weights;
+      for (size_t i = 0; i < p.size (); ++i)
+        {
+          if (!this->internalContains (p[i]))
+            throw NoSuchElementException ();
+          if (i > 0)
+            weights.push_back (this->internalGetEdgeWeight (p[i - 1], p[i]));
+        }
+      for (size_t i = 0; i < p.size (); ++i)
+        {
+          g.insert (p[i]);
+          if (i > 0 && !g.areConnected (p[i - 1], p[i]))
+            g.connect (p[i - 1], p[i], true, weights[i - 1]);
+        }
+    }
 
     // Dijkstra's shortest-path tree of source, in which a vertex w passes paths on only if
     // comparator (source, w) holds; the source itself relays through its direct edges only.
@@ -341,9 +418,6 @@ namespace ribozen
     }
 
   private:
-    // The shortest paths from one root, as a directed graph towards the root.
-    typedef OrientedGraph<unsigned int, bool, bool, unsigned int> PathGraph;
-
     // The prototypes of root r that end at y, from the shortest paths spt from r: odd ones,
     // y joined by its edge to a neighbour z at the same distance, and even ones, two
     // predecessors of y; in both the two paths meet only at r. The paths used go into Dr.

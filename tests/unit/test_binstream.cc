@@ -332,3 +332,48 @@ TEST (Binstream, DamagedGzipIsBad)
   is.close ();
   EXPECT_FALSE (is.bad ());
 }
+
+// open without a file name: the buffer stays, only the state is reset, so a stream can
+// go on after a failed read; without a buffer the stream stays bad.
+TEST (Binstream, OpenResetsTheStateOnly)
+{
+  std::stringbuf sb (bytes ({ 0, 0, 0, 7, 0, 1 }));
+  iBinstream is (&sb);
+  int v = 0;
+  is >> v >> v;
+  ASSERT_TRUE (is.eof () && is.fail ());
+  is.open ();
+  EXPECT_TRUE (is.good ());
+  EXPECT_EQ (&sb, is.rdbuf ());
+
+  // Both directions share one state: a failed read stops writing until open.
+  std::stringbuf both;
+  Binstream bs (&both);
+  bs << 5;
+  bs >> v >> v;
+  ASSERT_TRUE (bs.fail ());
+  bs << 6;
+  EXPECT_EQ (bytes ({ 0, 0, 0, 5 }), both.str ());
+  bs.open ();
+  bs << 6;
+  EXPECT_EQ (bytes ({ 0, 0, 0, 5, 0, 0, 0, 6 }), both.str ());
+  EXPECT_TRUE (bs.good ());
+  bs >> v;
+  EXPECT_EQ (6, v);
+
+  std::stringbuf out;
+  oBinstream os (&out);
+  os.setstate (std::ios_base::badbit);
+  os.open ();
+  os << 'x';
+  EXPECT_TRUE (os.good ());
+  EXPECT_EQ (bytes ({ 0, 'x' }), out.str ());
+
+  iBinstream noBufferIn;
+  oBinstream noBufferOut;
+  Binstream noBuffer;
+  noBufferIn.open ();
+  noBufferOut.open ();
+  noBuffer.open ();
+  EXPECT_TRUE (noBufferIn.bad () && noBufferOut.bad () && noBuffer.bad ());
+}

@@ -395,6 +395,63 @@ TEST (CycleBasis, ShortestPathGraphs)
   EXPECT_EQ (4u, d.size ());
 }
 
+// addPath records a path of the undirected graph forwards, weighted as in that graph: on
+// unit weights the mirror of addReversePath of the reversed path.
+TEST (CycleBasis, PathsRecordedForwards)
+{
+  LabelGraph g;
+  for (unsigned int v = 0; v < 4; ++v)
+    g.insert (v, 0u);
+  g.internalConnect (0, 1, true, 2u);
+  g.internalConnect (2, 1, true, 3u);
+  g.internalConnect (2, 3, true, 1u);
+  g.internalConnect (3, 0, true, 5u);
+
+  UPath via1, via3;
+  via1.assign ({ 0, 1, 2 });
+  via3.assign ({ 0, 3, 2 });
+  PathGraph d;
+  g.addPath (via1, d);
+  g.addPath (via3, d);
+  g.addPath (via1, d);
+  EXPECT_EQ (4u, d.size ());
+  EXPECT_EQ (4u, d.edgeSize ());
+  EXPECT_TRUE (d.areConnected (0, 1));
+  EXPECT_FALSE (d.areConnected (1, 0));
+  EXPECT_EQ (3u, d.getEdgeWeight (1, 2));
+  // Every maximal path from 2 backwards reaches 0; each weighs what it weighs in g.
+  EXPECT_EQ ("[[ 2 ] 0]", printed (d.breadthFirstPaths (2)));
+  EXPECT_EQ ("[[ 2 1 0 ] 5 [ 2 3 0 ] 6]", printed (d.breadthFirstPaths (0)));
+
+  LabelGraph unit = makeGraph (4, square);
+  for (const UPath &p : { via1, via3 })
+    {
+      PathGraph forwards, backwards;
+      UPath reversed;
+      reversed.assign (p.rbegin (), p.rend ());
+      unit.addPath (p, forwards);
+      backwards.addReversePath (reversed, 1);
+      EXPECT_TRUE (forwards == backwards) << printed (std::vector<UPath> { p });
+    }
+
+  // A step that is no edge of g changes nothing.
+  PathGraph before = d;
+  UPath across;
+  across.assign ({ 3, 0, 2 });
+  EXPECT_THROW (g.addPath (across, d), NoSuchElementException);
+  across.assign ({ 1, 9 });
+  EXPECT_THROW (g.addPath (across, d), NoSuchElementException);
+  across.assign ({ 7 });
+  EXPECT_THROW (g.addPath (across, d), NoSuchElementException);
+  EXPECT_TRUE (before == d);
+  PathGraph lone;
+  across.assign ({ 3 });
+  g.addPath (across, lone);
+  g.addPath (UPath (), lone);
+  EXPECT_EQ (1u, lone.size ());
+  EXPECT_EQ (0u, lone.edgeSize ());
+}
+
 TEST (CycleBasis, EliminationBookkeeping)
 {
   LabelGraph g = makeGraph (4, squareChord);

@@ -2,6 +2,7 @@
 // loading and copies, over the element types the library instantiates them with.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -372,4 +373,133 @@ TEST (Graph, CopiesAreIndependent)
   copy.erase (0);
   EXPECT_EQ (U ({10}), vec (copy.neighborhood (20)));
   EXPECT_EQ (4u, copy.size ());
+}
+
+namespace
+{
+  typedef UndirectedGraph<unsigned int, bool, unsigned int, unsigned int> LabelGraph;
+  typedef std::vector<std::pair<unsigned int, unsigned int> > LabelPairs;
+  struct WeightedEdge { unsigned int h, t, w; };
+
+  LabelGraph weighted (unsigned int n, const std::vector<WeightedEdge> &edges)
+  {
+    LabelGraph g;
+    for (unsigned int v = 0; v < n; ++v)
+      g.insert (v, 0u);
+    for (const WeightedEdge &e : edges)
+      g.internalConnect (e.h, e.t, true, e.w);
+    return g;
+  }
+
+  // The least total weight of a spanning forest (n - c edges, no cycle), over every subset
+  // of the edges; with its edge count.
+  std::pair<unsigned int, size_t> bruteForceForest (unsigned int n,
+                                                    const std::vector<WeightedEdge> &edges)
+  {
+    auto forestOf = [&] (unsigned long mask, unsigned int &weight)
+      {
+        std::vector<unsigned int> parent (n);
+        for (unsigned int v = 0; v < n; ++v)
+          parent[v] = v;
+        std::function<unsigned int (unsigned int)> root = [&] (unsigned int v)
+          { return parent[v] == v ? v : root (parent[v]); };
+        weight = 0;
+        for (size_t i = 0; i < edges.size (); ++i)
+          if (mask & (1ul << i))
+            {
+              unsigned int a = root (edges[i].h), b = root (edges[i].t);
+              if (a == b)
+                return false;
+              parent[a] = b;
+              weight += edges[i].w;
+            }
+        return true;
+      };
+    size_t most = 0;
+    unsigned int best = 0;
+    for (unsigned long mask = 0; mask < (1ul << edges.size ()); ++mask)
+      {
+        unsigned int weight;
+        size_t count = __builtin_popcountl (mask);
+        if (!forestOf (mask, weight))
+          continue;
+        if (count > most || (count == most && weight < best))
+          {
+            most = count;
+            best = weight;
+          }
+      }
+    return std::make_pair (best, most);
+  }
+}
+
+TEST (Graph, MinimumSpanningTree)
+{
+  struct Row
+  {
+    const char *name;
+    unsigned int n;
+    std::vector<WeightedEdge> edges;
+    LabelPairs expected;
+  };
+  const Row rows[] = {
+    { "five vertices", 5,
+      { { 0, 1, 4 }, { 0, 2, 1 }, { 2, 1, 2 }, { 1, 3, 5 }, { 2, 3, 8 }, { 3, 4, 3 }, { 2, 4, 9 } },
+      { { 0, 2 }, { 1, 2 }, { 3, 4 }, { 1, 3 } } },
+    // One tree per component; the isolated vertex 5 gets none.
+    { "forest", 6, { { 0, 1, 3 }, { 1, 2, 1 }, { 2, 0, 2 }, { 4, 3, 7 } },
+      { { 1, 2 }, { 0, 2 }, { 3, 4 } } },
+    // Equal weights: the edge inserted first wins.
+    { "square, ties", 4, { { 2, 3, 1 }, { 0, 1, 1 }, { 1, 2, 1 }, { 3, 0, 1 } },
+      { { 2, 3 }, { 0, 1 }, { 1, 2 } } },
+    { "square, a heavy edge", 4, { { 0, 1, 1 }, { 1, 2, 9 }, { 2, 3, 1 }, { 3, 0, 1 } },
+      { { 0, 1 }, { 2, 3 }, { 0, 3 } } },
+    { "self-loop", 2, { { 1, 1, 0 }, { 0, 1, 5 } }, { { 0, 1 } } },
+    { "single vertex", 1, {}, {} },
+    { "empty", 0, {}, {} },
+  };
+  for (const Row &row : rows)
+    {
+      LabelGraph g = weighted (row.n, row.edges);
+      LabelPairs tree = g.minimumSpanningTree ();
+      EXPECT_EQ (row.expected, tree) << row.name;
+
+      unsigned int weight = 0;
+      for (const auto &e : tree)
+        weight += g.internalGetEdgeWeight (e.first, e.second);
+      std::pair<unsigned int, size_t> best = bruteForceForest (row.n, row.edges);
+      EXPECT_EQ (best.first, weight) << row.name;
+      EXPECT_EQ (best.second, tree.size ()) << row.name;
+    }
+
+  // Pseudo-random graphs against the brute force: total weight and edge count.
+  unsigned int seed = 12345;
+  auto next = [&seed] (unsigned int bound)
+    {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 16) % bound;
+    };
+  for (int round = 0; round < 40; ++round)
+    {
+      unsigned int n = 2 + next (6);
+      std::vector<WeightedEdge> edges;
+      for (unsigned int h = 0; h < n; ++h)
+        for (unsigned int t = h + 1; t < n; ++t)
+          if (next (3) != 0 && edges.size () < 14)
+            {
+              bool flip = next (2);
+              edges.push_back ({ flip ? t : h, flip ? h : t, 1 + next (4) });
+            }
+      LabelGraph g = weighted (n, edges);
+      LabelPairs tree = g.minimumSpanningTree ();
+      unsigned int weight = 0;
+      for (const auto &e : tree)
+        {
+          EXPECT_LT (e.first, e.second);
+          weight += g.internalGetEdgeWeight (e.first, e.second);
+        }
+      std::pair<unsigned int, size_t> best = bruteForceForest (n, edges);
+      EXPECT_EQ (best.first, weight) << "round " << round;
+      EXPECT_EQ (best.second, tree.size ()) << "round " << round;
+    }
 }

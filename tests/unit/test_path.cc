@@ -129,3 +129,101 @@ TEST (PathAndCycle, ConstructionAndCopy)
   EXPECT_TRUE (a != b);
   EXPECT_EQ (6u, b.getValue ());
 }
+
+TEST (PathAndCycle, Rotation)
+{
+  struct Row { UPath path; size_t n; std::vector<unsigned int> expected; };
+  const Row rows[] = {
+    { path ({ 0, 1, 2, 3 }, 4), 1, { 1, 2, 3, 0 } },
+    { path ({ 0, 1, 2, 3 }, 4), 3, { 3, 0, 1, 2 } },
+    { path ({ 0, 1, 2, 3 }, 4), 0, { 0, 1, 2, 3 } },
+    { path ({ 0, 1, 2, 3 }, 4), 4, { 0, 1, 2, 3 } },   // a whole turn
+    { path ({ 0, 1, 2, 3 }, 4), 6, { 2, 3, 0, 1 } },   // one and a half turns
+    { path ({ 7, 5, 7 }, 2), 2, { 7, 7, 5 } },         // a vertex met twice moves as any other
+    { path ({ 9 }, 0), 5, { 9 } },
+    { UPath (), 3, {} },
+  };
+  for (const Row &row : rows)
+    {
+      UPath turned = row.path;
+      turned.rotate (row.n);
+      EXPECT_EQ (row.expected, static_cast<const std::vector<unsigned int>&> (turned))
+        << printed (row.path) << " by " << row.n;
+      EXPECT_EQ (row.path.getValue (), turned.getValue ());
+    }
+
+  // Through a path reference a cycle turns its vertex list too.
+  UCycle c = cycle ({ 2, 1, 0 }, 3, 1, 2);
+  static_cast<UPath&> (c).rotate (2);
+  EXPECT_EQ (path ({ 0, 2, 1 }, 3), static_cast<const UPath&> (c));
+}
+
+TEST (PathAndCycle, CycleEqualityCountsPAndQ)
+{
+  struct Row { UCycle a, b; bool equal; };
+  const Row rows[] = {
+    { cycle ({ 0, 1, 2, 3 }, 4, 1, 3), cycle ({ 0, 1, 2, 3 }, 4, 1, 3), true },
+    { cycle ({ 0, 1, 2, 3 }, 4, 1, 3), cycle ({ 0, 1, 2, 3 }, 4, 0, 3), false },  // p only
+    { cycle ({ 0, 1, 2, 3 }, 4, 1, 3), cycle ({ 0, 1, 2, 3 }, 4, 1, 2), false },  // q only
+    { cycle ({ 0, 1, 2 }, 3, 1, 2), cycle ({ 0, 1, 2 }, 4, 1, 2), false },        // value
+    { cycle ({ 0, 1, 2 }, 3, 1, 2), cycle ({ 0, 2, 1 }, 3, 1, 2), false },        // vertices
+  };
+  for (const Row &row : rows)
+    {
+      EXPECT_EQ (row.equal, row.a == row.b) << printed (row.a) << " == " << printed (row.b);
+      EXPECT_EQ (!row.equal, row.a != row.b) << printed (row.a) << " != " << printed (row.b);
+    }
+
+  // Against a plain path, or seen as one, only the vertices and the value count.
+  UCycle c = cycle ({ 0, 1, 2 }, 3, 1, 2);
+  UPath same = path ({ 0, 1, 2 }, 3);
+  EXPECT_TRUE (c == same);
+  EXPECT_TRUE (same == c);
+  EXPECT_FALSE (c != same);
+  UCycle other = cycle ({ 0, 1, 2 }, 3, 0, 0);
+  const UPath &asPath = other;
+  EXPECT_FALSE (other == c);
+  EXPECT_TRUE (asPath == c);
+}
+
+// The two arcs from the root: for the prototypes the union of minimum cycle bases builds,
+// the arc to p, then y for an even cycle, then the arc to q reversed give the cycle back,
+// and the arcs' values add up to the cycle's.
+TEST (PathAndCycle, ArcsFromTheRoot)
+{
+  struct Row { UCycle c; UPath rp, rq; };
+  const Row rows[] = {
+    // A triangle, a square (y = 1), a pentagon and a hexagon (y = 2).
+    { cycle ({ 2, 1, 0 }, 3, 1, 2), path ({ 2, 1 }, 1), path ({ 2, 0 }, 1) },
+    { cycle ({ 3, 0, 1, 2 }, 4, 1, 3), path ({ 3, 0 }, 1), path ({ 3, 2 }, 1) },
+    { cycle ({ 4, 0, 1, 2, 3 }, 5, 2, 3), path ({ 4, 0, 1 }, 2), path ({ 4, 3, 2 }, 2) },
+    { cycle ({ 5, 0, 1, 2, 3, 4 }, 6, 2, 4), path ({ 5, 0, 1 }, 2), path ({ 5, 4, 3 }, 2) },
+  };
+  for (const Row &row : rows)
+    {
+      const UCycle &c = row.c;
+      UPath rp = c.getRP ();
+      UPath rq = c.getRQ ();
+      EXPECT_EQ (row.rp, rp) << printed (c);
+      EXPECT_EQ (row.rq, rq) << printed (c);
+
+      bool even = c.size () % 2 == 0;
+      UPath rebuilt = rp;
+      if (even)
+        rebuilt.push_back (c.getY ());
+      rebuilt.insert (rebuilt.end (), rq.rbegin (), rq.rend () - 1);
+      EXPECT_EQ (static_cast<const std::vector<unsigned int>&> (c),
+                 static_cast<const std::vector<unsigned int>&> (rebuilt)) << printed (c);
+      EXPECT_EQ (c.getValue (), rp.getValue () + rq.getValue () + (even ? 2 : 1)) << printed (c);
+    }
+
+  // Positions at the ends: the root alone; outside the vertex list, the getters' exception.
+  EXPECT_EQ (path ({ 6 }, 0), cycle ({ 6, 7, 8 }, 3, 0, 0).getRP ());
+  EXPECT_EQ (path ({ 6 }, 0), cycle ({ 6, 7, 8 }, 3, 0, 0).getRQ ());
+  EXPECT_EQ (path ({ 6, 7, 8 }, 2), cycle ({ 6, 7, 8 }, 3, 2, 1).getRP ());
+  EXPECT_EQ (path ({ 6, 8, 7 }, 2), cycle ({ 6, 7, 8 }, 3, 2, 1).getRQ ());
+  EXPECT_THROW (cycle ({ 6, 7, 8 }, 3, 3, 1).getRP (), NoSuchElementException);
+  EXPECT_THROW (cycle ({ 6, 7, 8 }, 3, 1, 3).getRQ (), NoSuchElementException);
+  EXPECT_THROW (UCycle (UPath ()).getRP (), NoSuchElementException);
+  EXPECT_THROW (UCycle (UPath ()).getRQ (), NoSuchElementException);
+}
