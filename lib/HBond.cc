@@ -38,22 +38,42 @@ namespace ribozen
 
   const Atom& HBond::getDonor () const
   {
-    return *residueSet (resD, __LINE__).safeFind (donor);
+    return getDonor (residueSet (resD, __LINE__));
   }
 
   const Atom& HBond::getHydrogen () const
   {
-    return *residueSet (resD, __LINE__).safeFind (hydrogen);
+    return getHydrogen (residueSet (resD, __LINE__));
   }
 
   const Atom& HBond::getAcceptor () const
   {
-    return *residueSet (resA, __LINE__).safeFind (acceptor);
+    return getAcceptor (residueSet (resA, __LINE__));
   }
 
   const Atom& HBond::getLonePair () const
   {
-    return *residueSet (resA, __LINE__).safeFind (lonepair);
+    return getLonePair (residueSet (resA, __LINE__));
+  }
+
+  const Atom& HBond::getDonor (const Residue &r) const
+  {
+    return *r.safeFind (donor);
+  }
+
+  const Atom& HBond::getHydrogen (const Residue &r) const
+  {
+    return *r.safeFind (hydrogen);
+  }
+
+  const Atom& HBond::getAcceptor (const Residue &r) const
+  {
+    return *r.safeFind (acceptor);
+  }
+
+  const Atom& HBond::getLonePair (const Residue &r) const
+  {
+    return *r.safeFind (lonepair);
   }
 
   std::ostream& HBond::output (std::ostream &os) const

@@ -71,6 +71,13 @@ namespace ribozen
     const Atom& getAcceptor () const;
     const Atom& getLonePair () const;
 
+    // The atom of the same type in r, whatever the bond's own residues (set or not); a
+    // missing atom raises NoSuchAtomException.
+    const Atom& getDonor (const Residue &r) const;
+    const Atom& getHydrogen (const Residue &r) const;
+    const Atom& getAcceptor (const Residue &r) const;
+    const Atom& getLonePair (const Residue &r) const;
+
     // The posterior probability of the true-bond component for the bond's atoms in rD
     // (donor side) and rA (acceptor side); sets both residues and the value.
     float evalStatistically (const Residue *rD, const Residue *rA);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iomanip>
 #include <list>
 #include <set>
@@ -29,6 +30,15 @@ namespace
   {
     FramedResidue a12 { ResidueType::rRG, ResId ('A', 12, ' ') };
     FramedResidue b40 { ResidueType::rRC, ResId ('B', 40, ' ') };
+
+    // The atoms of the bond N1/H1 -> N3/LP3 from A12 to B40.
+    void addBondAtoms ()
+    {
+      a12.insert (Atom (1, 2, 3, AtomType::aN1));
+      a12.insert (Atom (1, 2, 4, AtomType::aH1));
+      b40.insert (Atom (5, 6, 7, AtomType::aN3));
+      b40.insert (Atom (5, 6, 8, AtomType::aLP3));
+    }
   };
 
   HBond n1n3 (float value, const Residue *rD, const Residue *rA)
@@ -86,10 +96,7 @@ TEST (HBond, TextForms)
 TEST (HBond, AtomsAreFoundInTheBondsResidues)
 {
   Pair p;
-  p.a12.insert (Atom (1, 2, 3, AtomType::aN1));
-  p.a12.insert (Atom (1, 2, 4, AtomType::aH1));
-  p.b40.insert (Atom (5, 6, 7, AtomType::aN3));
-  p.b40.insert (Atom (5, 6, 8, AtomType::aLP3));
+  p.addBondAtoms ();
 
   HBond bound = n1n3 (0.5f, &p.a12, &p.b40);
   EXPECT_EQ (&p.a12, bound.getDonorResidue ());
@@ -107,8 +114,8 @@ TEST (HBond, AtomsAreFoundInTheBondsResidues)
 
   HBond unbound (AtomType::aN1, AtomType::aH1, AtomType::aN3, AtomType::aLP3);
   typedef const Atom& (HBond::*Getter) () const;
-  for (Getter g : { &HBond::getDonor, &HBond::getHydrogen, &HBond::getAcceptor,
-                    &HBond::getLonePair })
+  for (Getter g : std::initializer_list<Getter> { &HBond::getDonor, &HBond::getHydrogen,
+                                                  &HBond::getAcceptor, &HBond::getLonePair })
     {
       try
         {
@@ -121,6 +128,40 @@ TEST (HBond, AtomsAreFoundInTheBondsResidues)
           EXPECT_EQ ("lib/HBond", ex.getFileName ());
         }
     }
+}
+
+// The forms with a residue look in that residue only: they agree with the bond's own
+// lookup on its own residues, and neither need nor consult the bond's residues.
+TEST (HBond, AtomsAreFoundInAGivenResidue)
+{
+  Pair p;
+  p.addBondAtoms ();
+  FramedResidue elsewhere (ResidueType::rRA, ResId ('C', 7, ' '));
+  elsewhere.insert (Atom (9, 0, 1, AtomType::aN1));
+  elsewhere.insert (Atom (9, 0, 2, AtomType::aH1));
+  elsewhere.insert (Atom (9, 0, 3, AtomType::aN3));
+  elsewhere.insert (Atom (9, 0, 4, AtomType::aLP3));
+
+  HBond bound = n1n3 (0.5f, &p.a12, &p.b40);
+  HBond unbound (AtomType::aN1, AtomType::aH1, AtomType::aN3, AtomType::aLP3);
+  typedef const Atom& (HBond::*Own) () const;
+  typedef const Atom& (HBond::*In) (const Residue&) const;
+  const struct { Own own; In in; const Residue &home, &other; Vector3D elsewhere; } cases[] = {
+    { &HBond::getDonor, &HBond::getDonor, p.a12, p.b40, Vector3D (9, 0, 1) },
+    { &HBond::getHydrogen, &HBond::getHydrogen, p.a12, p.b40, Vector3D (9, 0, 2) },
+    { &HBond::getAcceptor, &HBond::getAcceptor, p.b40, p.a12, Vector3D (9, 0, 3) },
+    { &HBond::getLonePair, &HBond::getLonePair, p.b40, p.a12, Vector3D (9, 0, 4) },
+  };
+  for (const auto &c : cases)
+    {
+      const Atom &own = (bound.*c.own) ();
+      EXPECT_EQ (&own, &(bound.*c.in) (c.home));
+      EXPECT_EQ (&own, &(unbound.*c.in) (c.home));
+      EXPECT_EQ (c.elsewhere, (bound.*c.in) (elsewhere));
+      EXPECT_THROW ((bound.*c.in) (c.other), NoSuchAtomException);
+      EXPECT_THROW ((unbound.*c.in) (c.other), NoSuchAtomException);
+    }
+  EXPECT_THROW (HBond (1.0f).getDonor (elsewhere), NoSuchAtomException);
 }
 
 TEST (HBond, BinaryRecord)
