@@ -298,6 +298,22 @@ void tagweavewellFormednessInDTD(const char* entity) {
   tagweavefatalError(text);
 }
 
+int tagweavevalidityEntityDeclared(const char*) { return 1; }
+
+int tagweavewellFormednessNoRecursion(const char*) { return 1; }
+
+int tagweavevalidityNotationDeclared(const char*) { return 1; }
+
+int tagweavewellFormednessExternalSubset(const tagweaveDocTypeDecl*) { return 1; }
+
+int tagweavevalidityStandaloneDocumentDeclaration(const tagweaveDocument*) { return 1; }
+
+int tagweavewellFormednessPEsinInternalSubset(const char*) { return 1; }
+
+int tagweavewellFormednessPEBetweenDeclarations(const char*) { return 1; }
+
+void tagweavevalidityLegalCharacter(int) {}
+
 // Declarations.
 
 int tagweavevalidityIDAttributeDefault(const tagweaveObject* attType,

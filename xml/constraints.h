@@ -42,6 +42,19 @@ int tagweavewellFormednessParsedEntity(const char* entity);
 // Reports a parameter entity referred to in the DTD, whatever the options.
 void tagweavewellFormednessInDTD(const char* entity);
 
+// Constraints this engine does not test here: each accepts whatever it is given (1, or
+// nothing) and prints nothing, whatever the options. An undeclared entity has the empty
+// text, recursive expansion is stopped by the scanner's bounds, and no external subset is
+// ever read.
+int tagweavevalidityEntityDeclared(const char* entity);
+int tagweavewellFormednessNoRecursion(const char* entity);
+int tagweavevalidityNotationDeclared(const char* notation);
+int tagweavewellFormednessExternalSubset(const tagweaveDocTypeDecl* doctype);
+int tagweavevalidityStandaloneDocumentDeclaration(const tagweaveDocument* document);
+int tagweavewellFormednessPEsinInternalSubset(const char* entity);
+int tagweavewellFormednessPEBetweenDeclarations(const char* entity);
+void tagweavevalidityLegalCharacter(int c);
+
 // Checks of DTD declarations.
 // 0 after the warning when an ID attribute has a default other than #IMPLIED or #REQUIRED
 // (the parser then drops the definition); always 1 without validity warnings.

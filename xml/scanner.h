@@ -21,6 +21,10 @@ extern int tagweaveLineNo;               // line counter for messages, 1 at each
 extern int isExtern;                     // set while an external subset is read: never here
 // 1 when the last parse met a fatal scanner error, else 0.
 extern int tagweaveFatalScannerError;
+// The string record whose text is the literal being gathered (comment, PI data, CDATA
+// section, attribute or entity value, public or system literal), or the last one; null
+// before the first literal of a parse. The scanner's own: read it, never change or free it.
+extern tagweaveString* tagweaveLexerStringBuffer;
 
 // The next token code, 0 at the end of the input. Called by the parser only.
 int tagweavelex();

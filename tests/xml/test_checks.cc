@@ -81,6 +81,34 @@ TEST_F(Checks, WellFormednessMessagesNeedTheirBit) {
             "The parameter entity 'p' is refered in the DTD \n");
 }
 
+// The constraints the engine does not test pass on what a real test would refuse, and stay
+// silent with every message bit set.
+TEST_F(Checks, UntestedConstraintsAlwaysPass) {
+  tagweaveUserOptions = ~0;
+  Parsed standalone =
+      parse("<?xml version='1.0' standalone='yes'?><!DOCTYPE d SYSTEM 'x.dtd'><d/>");
+  auto* document = tw::as<tagweaveDocument>(standalone.tree.get());
+  ASSERT_NE(document, nullptr);
+  auto* prolog = tw::as<tagweaveProlog>(document->prolog);
+  ASSERT_NE(prolog, nullptr);
+  auto* doctype = tw::as<tagweaveDocTypeDecl>(prolog->dtddecl);
+  ASSERT_NE(doctype, nullptr);
+  tagweaveUserOptions = ~0;
+  std::string err = stderrOf([&] {
+    EXPECT_EQ(tagweavevalidityEntityDeclared("undeclared"), 1);
+    EXPECT_EQ(tagweavewellFormednessNoRecursion("self"), 1);
+    EXPECT_EQ(tagweavevalidityNotationDeclared("undeclared"), 1);
+    EXPECT_EQ(tagweavewellFormednessExternalSubset(doctype), 1);
+    EXPECT_EQ(tagweavevalidityStandaloneDocumentDeclaration(document), 1);
+    EXPECT_EQ(tagweavevalidityStandaloneDocumentDeclaration(nullptr), 1);
+    EXPECT_EQ(tagweavewellFormednessPEsinInternalSubset("p"), 1);
+    EXPECT_EQ(tagweavewellFormednessPEBetweenDeclarations(nullptr), 1);
+    tagweavevalidityLegalCharacter(0);
+    tagweavevalidityLegalCharacter(0xFFFE);
+  });
+  EXPECT_EQ(err, "");
+}
+
 TEST_F(Checks, DocumentNamesAreCutToTheMessageBuffer) {
   std::string longName(1000, 'n');
   Owned<tagweaveElement> e = element(longName.c_str(), {{longName.c_str(), "1"}, {longName.c_str(), "2"}});

@@ -144,6 +144,79 @@ TEST(Scanner, LinesAreCountedWhereTheyAreText) {
   EXPECT_EQ(tagweaveLineNo, 2);
 }
 
+// Lexes `input` up to its `nth` token of kind `code`: the token's text and the text of the
+// scanner's string buffer at that moment.
+std::pair<std::string, std::string> literalOf(const std::string& input, int code, int nth = 1) {
+  FILE* file = fileWith(input);
+  tagweaveinit();
+  tagweave_detail::resetScanner();
+  EXPECT_EQ(tagweaveLexerStringBuffer, nullptr);
+  tagweavein = tagweavenewFileInputStreamFILE(file);
+  std::pair<std::string, std::string> found{"(none)", "(none)"};
+  for (int token; (token = tagweavelex()) != 0;) {
+    bool hit = token == code && --nth == 0;
+    if (hit) found = {tagweavelval.textval, tagweaveLexerStringBuffer->str};
+    if (token >= NAME && token <= VERSION_NUM) std::free(tagweavelval.textval);
+    if (hit) break;
+  }
+  tagweavedeleteInputStream(tagweavein);
+  tagweavein = nullptr;
+  std::fclose(file);
+  return found;
+}
+
+// The literal being gathered is the text of the scanner's string buffer, as gathered
+// (before an attribute value's blanks are normalised), however long; each literal starts it
+// afresh.
+TEST(Scanner, LiteralIsGatheredInTheLexerStringBuffer) {
+  std::string lines, normalised;
+  for (int i = 0; i < 5000; ++i) {
+    lines += "ab\r\n";
+    normalised += "ab\n";
+  }
+  const struct {
+    std::string input;
+    int code, nth;
+    std::string token, buffer;
+  } cases[] = {
+      {"<!--a\r\nb\rc-->", COMMENT_TEXT, 1, "a\nb\nc", "a\nb\nc"},
+      {"<a b='x\ty&#65;&#x3C;'/>", ATT_VALUE_TEXT, 1, "x yA<", "x\tyA<"},
+      {"<!DOCTYPE d [<!ENTITY e \"v&#65;&r;\">]>", ENTITY_VALUE_TEXT, 1, "vA&r;", "vA&r;"},
+      {"<a><![CDATA[" + lines + "]]></a>", CDATA_TEXT, 1, normalised, normalised},
+      {"<!--" + lines + "--><?p " + lines + "?><!--s-->", COMMENT_TEXT, 2, "s", "s"},
+      {"<!--" + lines + "--><?p " + lines + "?>", PI_DATA_TEXT, 1, normalised, normalised},
+  };
+  for (const auto& c : cases) {
+    auto found = literalOf(c.input, c.code, c.nth);
+    EXPECT_EQ(found.first, c.token) << c.input.substr(0, 40);
+    EXPECT_EQ(found.second, c.buffer) << c.input.substr(0, 40);
+  }
+  tagweave_detail::resetScanner();
+  EXPECT_EQ(tagweaveLexerStringBuffer, nullptr);
+}
+
+// Memory that runs out while a literal grows fails the document, nothing cut short.
+TEST(Scanner, LiteralThatCannotGrowFailsTheDocument) {
+  FILE* file = fileWith("<!--" + std::string(1000, 'x') + "-->");
+  tagweaveinit();
+  tagweave_detail::resetScanner();
+  tagweavein = tagweavenewFileInputStreamFILE(file);
+  ASSERT_EQ(tagweavelex(), COMMENT_OPEN);
+  int token = 0;
+  std::string err = stderrOf([&] {
+    FailingAllocation failing(1);
+    token = tagweavelex();
+  });
+  EXPECT_EQ(token, STOP);
+  EXPECT_EQ(tagweaveFatalScannerError, 1);
+  EXPECT_NE(err.find("Out of Memory"), std::string::npos) << err;
+  EXPECT_EQ(tagweavelex(), 0);
+  tagweavedeleteInputStream(tagweavein);
+  tagweavein = nullptr;
+  std::fclose(file);
+  tagweave_detail::resetScanner();
+}
+
 TEST(Scanner, TextHelpers) {
   auto text = [](char* t) {
     std::string s = t ? t : "(null)";
