@@ -106,6 +106,15 @@ namespace ribozen
     static float _probability (const Vector3D &d, const Vector3D &h, const Vector3D &a,
                                const Vector3D &l);
 
+    // Whatever its angles, the model scores below sFarValue a bond whose hydrogen and lone
+    // pair are at least sFarHydrogenLonePair angstroms apart.
+    static constexpr float sFarHydrogenLonePair = 3.5f;
+    static constexpr double sFarValue = 0.003;
+    // Whether the bond of a donor of type donorType, its hydrogen h and the lone pair l is
+    // surely scored below sFarValue, found without evaluating it. Never for a methyl donor,
+    // whose evaluation places a hydrogen of its own (and needs the residue's C5).
+    static bool _isFar (const AtomType *donorType, const Vector3D &h, const Vector3D &l);
+
     // Moves both residues onto the equal ones (same identifier) of resSet; both are looked
     // up before either changes.
     void reassignResiduePointers (const std::set<const Residue*, less_deref<Residue> > &resSet);

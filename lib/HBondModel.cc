@@ -85,6 +85,19 @@ namespace ribozen
     return value;
   }
 
+  // Why 3.5 angstroms: component 0's term stays below 0.0014 times component 3's, whatever
+  // the angle features, for x0 = ln d(H, LP)^3 from 3.758 (d = 3.5) to 58.9. The difference
+  // of the two quadratic forms is positive definite in the angle features, and its minimum
+  // over them, a quadratic in x0, is large enough on that range. From x0 = 10.9 on, the
+  // quadratic form of component 0 alone exceeds 208 at any angle, so that its term rounds to
+  // 0 and the value is 0 or not a number. Rounding, denormal terms included, can at most
+  // double the share: below sFarValue either way.
+  bool HBond::_isFar (const AtomType *donorType, const Vector3D &h, const Vector3D &l)
+  {
+    return donorType != AtomType::aC5M
+      && h.squareDistance (l) >= sFarHydrogenLonePair * sFarHydrogenLonePair;
+  }
+
   Vector3D HBond::_methylHydrogen (const Vector3D &c5, const Vector3D &d, const Vector3D &l)
   {
     Vector3D up = (l - c5).normalize ();

@@ -30,7 +30,7 @@ namespace ribozen
     typedef MaximumFlowGraph<unsigned int, HBond, float> HBondFlowGraph;
 
     // Candidates at or below this probability stay out of the network.
-    const double kMinBondValue = 0.01;
+    constexpr double kMinBondValue = 0.01;
     // Total flows: a pairing from 0.8, one bond below 1.5, three bonds from 2.1.
     const float kMinPairingFlow = 0.8f;
     const float kOneBondFlow = 1.5f;
@@ -130,11 +130,15 @@ namespace ribozen
 
         // The candidates kept for the network, in order.
         std::vector<Candidate> kept;
-        // The bond from the hydrogen h of residue rD to the lone pair l of residue rA; the
-        // model's first test, the donor to acceptor distance, rejects most of them.
+        // The bond from the hydrogen h of residue rD to the lone pair l of residue rA. Most
+        // are far apart: without a trace to write, these are dropped unevaluated, as the
+        // threshold would drop them.
+        static_assert (HBond::sFarValue < kMinBondValue, "far bonds could enter the network");
         auto consider = [&] (const ResidueSites::Bound &h, const Residue *rD,
                              const ResidueSites::Bound &l, const Residue *rA)
           {
+            if (!trace && HBond::_isFar (h.heavy->getType (), *h.atom, *l.atom))
+              return;
             HBond bond (h.heavy->getType (), h.atom->getType (), l.heavy->getType (),
                         l.atom->getType ());
             bond._evalStatistically (rD, rA, *h.heavy, *h.atom, *l.heavy, *l.atom);

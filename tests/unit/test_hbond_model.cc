@@ -3,6 +3,7 @@
 // pseudo-hydrogen and the bounds of the contact score.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Atom.h"
@@ -137,6 +138,42 @@ TEST (HBondModel, CutOffAndStraightLine)
   EXPECT_EQ (v, hb.getValue ());
   rd.insert (Atom (std::cos (2.1 * kDeg), std::sin (2.1 * kDeg), 0, AtomType::aH1));
   EXPECT_NEAR (hb.evalStatistically (&rd, &ra), v, 1e-3);
+}
+
+// The pairing stage drops unevaluated, as too weak for its network, every candidate whose
+// hydrogen and lone pair are 3.5 angstroms apart or more: whatever the angles and the donor
+// to acceptor distance, the model must score such a bond below 0.003. The worst angles face
+// away from each other, at donor-acceptor distances too short for real bonds.
+TEST (HBondModel, FarHydrogenAndLonePairScoreLow)
+{
+  const double far = 3.5;
+  float worst = 0;
+  for (double da = 1.0; da <= 5.0; da += 0.25)
+    for (int angleD = 0; angleD <= 180; angleD += 6)
+      for (int angleA = 0; angleA <= 180; angleA += 6)
+        for (int twist = 0; twist < 180; twist += 45)
+          {
+            // D at the origin, A on the x axis; H 1 from D in the xy plane, L 1 from A,
+            // turned about the D-A axis by the twist.
+            const double tD = angleD * kDeg, tA = angleA * kDeg, w = twist * kDeg;
+            Residue donor (ResidueType::rRG, ResId ('A', 1, ' '));
+            Residue acceptor (ResidueType::rRC, ResId ('B', 2, ' '));
+            donor.insert (Atom (0, 0, 0, AtomType::aN1));
+            donor.insert (Atom (std::cos (tD), std::sin (tD), 0, AtomType::aH1));
+            acceptor.insert (Atom (da, 0, 0, AtomType::aN3));
+            acceptor.insert (Atom (da - std::cos (tA), std::sin (tA) * std::cos (w),
+                                   std::sin (tA) * std::sin (w), AtomType::aLP3));
+            if (donor.safeFind (AtomType::aH1)->distance (*acceptor.safeFind (AtomType::aLP3))
+                < far)
+              continue;
+            HBond bond (AtomType::aN1, AtomType::aH1, AtomType::aN3, AtomType::aLP3);
+            float v = bond.evalStatistically (&donor, &acceptor);
+            if (!std::isnan (v))
+              worst = std::max (worst, v);
+          }
+  EXPECT_LT (worst, 0.003);
+  // The sample reaches close enough to the bound to tell.
+  EXPECT_GT (worst, 0.0001);
 }
 
 // A methyl donor bonds through a pseudo-hydrogen 1.08 from C5M at 110 degrees from C5,
