@@ -473,9 +473,14 @@ namespace ribozen
     {
       if (v2vlabel.find (&v) != v2vlabel.end ())
         return false;
+      // The index is keyed by address: it is rebuilt only when the storage moves.
+      const bool moves = vertices.size () == vertices.capacity ();
       vertices.push_back (v);
       vertexWeights.push_back (w);
-      rebuildV2VLabel ();
+      if (moves)
+        rebuildV2VLabel ();
+      else
+        v2vlabel.insert (std::make_pair (&vertices.back (), (unsigned int) vertices.size () - 1));
       return true;
     }
 

@@ -13,7 +13,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <list>
 #include <ostream>
 #include <vector>
 
@@ -80,63 +79,132 @@ namespace ribozen
       if (!this->contains (source) || !this->contains (sink))
         return;
 
-      unsigned int sourceid = (unsigned int) this->getVertexLabel (source);
-      unsigned int sinkid = (unsigned int) this->getVertexLabel (sink);
+      Work w;
+      w.trace = gOut.shows (5);
+      w.source = (unsigned int) this->getVertexLabel (source);
+      w.sink = (unsigned int) this->getVertexLabel (sink);
       size_t n = this->size ();
-      std::vector<int> labels (n, std::numeric_limits<int>::max ());
-      std::vector<F> excess (n, F (0));
-      std::list<unsigned int> active;
-      std::list<unsigned int>::const_iterator it;
+      w.labels.assign (n, std::numeric_limits<int>::max ());
+      w.excess.assign (n, F (0));
+      listArcs (w);
 
       // Breadth-first distances from the source, edge directions ignored.
-      std::list<unsigned int> q;
-      q.push_back (sourceid);
-      labels[sourceid] = 0;
-      gOut (5) << "Labels " << labels << std::endl;
-      while (!q.empty ())
+      std::vector<unsigned int> q;
+      q.push_back (w.source);
+      w.labels[w.source] = 0;
+      if (w.trace)
+        gOut (5) << "Labels " << w.labels << std::endl;
+      for (size_t next = 0; next < q.size (); ++next)
         {
-          unsigned int u = q.front ();
-          int distance = labels[u] + 1;
-          std::list<unsigned int> around = this->internalOutNeighborhood (u);
-          std::list<unsigned int> in = this->internalInNeighborhood (u);
-          around.splice (around.end (), in);
-          for (it = around.begin (); it != around.end (); ++it)
-            if (distance < labels[*it])
-              {
-                labels[*it] = distance;
-                q.push_back (*it);
-              }
-          q.pop_front ();
+          unsigned int u = q[next];
+          int distance = w.labels[u] + 1;
+          auto reach = [&] (const Arc &a)
+            {
+              if (distance < w.labels[a.vertex])
+                {
+                  w.labels[a.vertex] = distance;
+                  q.push_back (a.vertex);
+                }
+            };
+          std::for_each (w.outBegin (u), w.outEnd (u), reach);
+          std::for_each (w.inBegin (u), w.inEnd (u), reach);
         }
-      gOut (5) << "Labels " << labels << std::endl;
+      if (w.trace)
+        gOut (5) << "Labels " << w.labels << std::endl;
 
-      std::list<unsigned int> out = this->internalOutNeighborhood (sourceid);
-      for (it = out.begin (); it != out.end (); ++it)
+      for (const Arc *a = w.outBegin (w.source); a != w.outEnd (w.source); ++a)
         {
-          F flow = capacity (sourceid, *it);
-          this->internalGetEdgeWeight (sourceid, *it) = flow;
-          excess[*it] = flow;
-          excess[sourceid] -= flow;
-          if (*it != sinkid && *it != sourceid)
-            active.push_back (*it);
+          F flow = capacity (a->edge);
+          flowOf (a->edge) = flow;
+          w.excess[a->vertex] = flow;
+          w.excess[w.source] -= flow;
+          if (a->vertex != w.sink && a->vertex != w.source)
+            w.active.push_back (a->vertex);
         }
-      gOut (5) << "Active " << active << std::endl;
-      gOut (5) << "Excess " << excess << std::endl;
+      if (w.trace)
+        {
+          std::ostream &os = gOut (5) << "Active ";
+          for (unsigned int v : w.active)
+            os << v << " ";
+          os << std::endl << "Excess " << w.excess << std::endl;
+        }
 
       // A front with excess left stays and is processed again.
-      while (!active.empty ())
+      while (w.front < w.active.size ())
         {
-          pushRelabel (active, excess, labels, sourceid, sinkid);
-          if (excess[active.front ()] == 0)
-            active.pop_front ();
+          pushRelabel (w);
+          if (w.excess[w.active[w.front]] == 0)
+            ++w.front;
         }
     }
 
   private:
 
-    F capacity (unsigned int h, unsigned int t) const { return F (this->internalGetEdge (h, t).getValue ()); }
+    // An edge seen from one of its ends: the vertex at the other end and the edge's label.
+    struct Arc
+    {
+      unsigned int vertex;
+      unsigned int edge;
+    };
 
-    F& flowOf (unsigned int h, unsigned int t) { return this->internalGetEdgeWeight (h, t); }
+    // The state of one flow computation. The arcs of vertex v are outArcs[outStart[v]] up to
+    // outArcs[outStart[v + 1]] (likewise in), each run ordered by the other end as the
+    // neighbourhoods are. Vertices are appended to active (even when already in it), and
+    // those before front are done.
+    struct Work
+    {
+      bool trace;
+      unsigned int source;
+      unsigned int sink;
+      std::vector<int> labels;
+      std::vector<F> excess;
+      std::vector<size_t> outStart, inStart;
+      std::vector<Arc> outArcs, inArcs;
+      std::vector<unsigned int> active;
+      size_t front = 0;
+      // The residuals of one push, reused.
+      std::vector<F> cap;
+
+      const Arc* outBegin (unsigned int v) const { return outArcs.data () + outStart[v]; }
+      const Arc* outEnd (unsigned int v) const { return outArcs.data () + outStart[v + 1]; }
+      const Arc* inBegin (unsigned int v) const { return inArcs.data () + inStart[v]; }
+      const Arc* inEnd (unsigned int v) const { return inArcs.data () + inStart[v + 1]; }
+    };
+
+    // The arcs of every vertex from one pass over the edge index, which is sorted by head,
+    // then tail: each run of outgoing arcs comes ascending by tail, and a stable placement
+    // by tail keeps each run of incoming arcs ascending by head.
+    void listArcs (Work &w) const
+    {
+      size_t n = this->size ();
+      w.outStart.assign (n + 1, 0);
+      w.inStart.assign (n + 1, 0);
+      for (const auto &entry : this->ev2elabel)
+        {
+          ++w.outStart[entry.first.getHeadLabel () + 1];
+          ++w.inStart[entry.first.getTailLabel () + 1];
+        }
+      for (size_t v = 0; v < n; ++v)
+        {
+          w.outStart[v + 1] += w.outStart[v];
+          w.inStart[v + 1] += w.inStart[v];
+        }
+      w.outArcs.resize (this->ev2elabel.size ());
+      w.inArcs.resize (this->ev2elabel.size ());
+      std::vector<size_t> outNext (w.outStart.begin (), w.outStart.end () - 1);
+      std::vector<size_t> inNext (w.inStart.begin (), w.inStart.end () - 1);
+      for (const auto &entry : this->ev2elabel)
+        {
+          unsigned int h = (unsigned int) entry.first.getHeadLabel ();
+          unsigned int t = (unsigned int) entry.first.getTailLabel ();
+          w.outArcs[outNext[h]++] = Arc { t, entry.second };
+          w.inArcs[inNext[t]++] = Arc { h, entry.second };
+        }
+    }
+
+    F capacity (unsigned int e) const { return F (this->edges[e].getValue ()); }
+
+    F& flowOf (unsigned int e) { return this->edgeWeights[e]; }
 
     // Float noise left by a share is absorbed so that a drained vertex leaves the list.
     static void snap (F &x)
@@ -147,117 +215,123 @@ namespace ribozen
 
     // One discharge step of the front of the active list: push forward to higher labels,
     // then back along incoming flow to higher labels, then relabel if excess remains.
-    // Vertices that receive flow are appended to the list (even when already in it).
-    void pushRelabel (std::list<unsigned int> &active, std::vector<F> &excess, std::vector<int> &labels,
-                      unsigned int source, unsigned int sink)
+    void pushRelabel (Work &w)
     {
-      unsigned int front = active.front ();
-      std::list<unsigned int> out = this->internalOutNeighborhood (front);
-      std::list<unsigned int> in = this->internalInNeighborhood (front);
+      unsigned int front = w.active[w.front];
 
-      gOut (5) << "Relabeling [" << front << "]" << std::endl;
+      if (w.trace)
+        gOut (5) << "Relabeling [" << front << "]" << std::endl;
 
-      if (excess[front] > 0)
-        pushForward (front, out, active, excess, labels, source, sink);
-      if (excess[front] > 0)
-        pushBack (front, in, active, excess, labels, source, sink);
-      if (excess[front] > 0)
-        relabel (front, out, in, excess, labels);
+      if (w.excess[front] > 0)
+        pushForward (w, front);
+      if (w.excess[front] > 0)
+        pushBack (w, front);
+      if (w.excess[front] > 0)
+        relabel (w, front);
     }
 
     // The excess of front shared over its outgoing edges with residual capacity towards
     // higher labels.
-    void pushForward (unsigned int front, const std::list<unsigned int> &out,
-                      std::list<unsigned int> &active, std::vector<F> &excess,
-                      const std::vector<int> &labels, unsigned int source, unsigned int sink)
+    void pushForward (Work &w, unsigned int front)
     {
-      std::list<unsigned int>::const_iterator it;
-      std::vector<F> cap;
-      for (it = out.begin (); it != out.end (); ++it)
-        if (labels[*it] > labels[front] && capacity (front, *it) > flowOf (front, *it))
-          cap.push_back (capacity (front, *it) - flowOf (front, *it));
-      F eq = equilibrateFlow (cap, excess[front]);
+      auto open = [&] (const Arc &a)
+        {
+          return w.labels[a.vertex] > w.labels[front] && capacity (a.edge) > flowOf (a.edge);
+        };
+      w.cap.clear ();
+      for (const Arc *a = w.outBegin (front); a != w.outEnd (front); ++a)
+        if (open (*a))
+          w.cap.push_back (capacity (a->edge) - flowOf (a->edge));
+      F eq = equilibrateFlow (w.cap, w.excess[front]);
 
-      for (it = out.begin (); it != out.end (); ++it)
-        if (labels[*it] > labels[front] && capacity (front, *it) > flowOf (front, *it))
+      for (const Arc *a = w.outBegin (front); a != w.outEnd (front); ++a)
+        if (open (*a))
           {
-            F residual = capacity (front, *it) - flowOf (front, *it);
+            F residual = capacity (a->edge) - flowOf (a->edge);
             F push_delta = residual < eq ? residual : eq;
-            gOut (5) << "Pushing " << push_delta << " from " << front << " to " << *it << std::endl;
-            flowOf (front, *it) += push_delta;
-            excess[front] -= push_delta;
-            snap (excess[front]);
-            if (*it != source && *it != sink)
+            if (w.trace)
+              gOut (5) << "Pushing " << push_delta << " from " << front << " to " << a->vertex
+                       << std::endl;
+            flowOf (a->edge) += push_delta;
+            w.excess[front] -= push_delta;
+            snap (w.excess[front]);
+            if (a->vertex != w.source && a->vertex != w.sink)
               {
-                gOut (5) << "         AddingA " << *it << std::endl;
-                active.push_back (*it);
+                if (w.trace)
+                  gOut (5) << "         AddingA " << a->vertex << std::endl;
+                w.active.push_back (a->vertex);
               }
-            excess[*it] += push_delta;
+            w.excess[a->vertex] += push_delta;
           }
     }
 
     // The excess of front sent back along its incoming edges that carry flow from higher
     // labels.
-    void pushBack (unsigned int front, const std::list<unsigned int> &in,
-                   std::list<unsigned int> &active, std::vector<F> &excess,
-                   const std::vector<int> &labels, unsigned int source, unsigned int sink)
+    void pushBack (Work &w, unsigned int front)
     {
-      std::list<unsigned int>::const_iterator it;
-      std::vector<F> cap;
-      for (it = in.begin (); it != in.end (); ++it)
-        if (labels[*it] > labels[front] && flowOf (*it, front) > 0)
-          cap.push_back (flowOf (*it, front));
-      F eq = equilibrateFlow (cap, excess[front]);
+      auto open = [&] (const Arc &a)
+        {
+          return w.labels[a.vertex] > w.labels[front] && flowOf (a.edge) > 0;
+        };
+      w.cap.clear ();
+      for (const Arc *a = w.inBegin (front); a != w.inEnd (front); ++a)
+        if (open (*a))
+          w.cap.push_back (flowOf (a->edge));
+      F eq = equilibrateFlow (w.cap, w.excess[front]);
 
-      for (it = in.begin (); it != in.end (); ++it)
-        if (labels[*it] > labels[front] && flowOf (*it, front) > 0)
+      for (const Arc *a = w.inBegin (front); a != w.inEnd (front); ++a)
+        if (open (*a))
           {
-            F flow = flowOf (*it, front);
+            F flow = flowOf (a->edge);
             F push_delta = flow < eq ? flow : eq;
-            gOut (5) << "Pushing back " << push_delta << " from " << front << " to " << *it << std::endl;
-            flowOf (*it, front) -= push_delta;
-            excess[front] -= push_delta;
-            snap (excess[front]);
-            if (*it != source && *it != sink)
+            if (w.trace)
+              gOut (5) << "Pushing back " << push_delta << " from " << front << " to "
+                       << a->vertex << std::endl;
+            flowOf (a->edge) -= push_delta;
+            w.excess[front] -= push_delta;
+            snap (w.excess[front]);
+            if (a->vertex != w.source && a->vertex != w.sink)
               {
-                gOut (5) << "         AddingB " << *it << std::endl;
-                active.push_back (*it);
+                if (w.trace)
+                  gOut (5) << "         AddingB " << a->vertex << std::endl;
+                w.active.push_back (a->vertex);
               }
-            excess[*it] += push_delta;
+            w.excess[a->vertex] += push_delta;
           }
     }
 
     // The label of front set one below its highest residual neighbour, forward or backward;
     // with none at all the label drops to -2n - 1.
-    void relabel (unsigned int front, const std::list<unsigned int> &out,
-                  const std::list<unsigned int> &in, const std::vector<F> &excess,
-                  std::vector<int> &labels)
+    void relabel (Work &w, unsigned int front)
     {
-      std::list<unsigned int>::const_iterator it;
       int max_dist = -2 * (int) this->size ();
 
-      gOut (5) << "Residual" << std::endl;
-      for (it = out.begin (); it != out.end (); ++it)
+      if (w.trace)
+        gOut (5) << "Residual" << std::endl;
+      for (const Arc *a = w.outBegin (front); a != w.outEnd (front); ++a)
         {
-          F residual = capacity (front, *it) - flowOf (front, *it);
-          if (residual > 0 && labels[*it] > max_dist)
+          F residual = capacity (a->edge) - flowOf (a->edge);
+          if (residual > 0 && w.labels[a->vertex] > max_dist)
             {
-              max_dist = labels[*it];
-              gOut (5) << "  max_dist forward residual = " << residual << std::endl;
+              max_dist = w.labels[a->vertex];
+              if (w.trace)
+                gOut (5) << "  max_dist forward residual = " << residual << std::endl;
             }
         }
-      for (it = in.begin (); it != in.end (); ++it)
+      for (const Arc *a = w.inBegin (front); a != w.inEnd (front); ++a)
         {
-          F flow = flowOf (*it, front);
-          if (flow > 0 && labels[*it] > max_dist)
+          F flow = flowOf (a->edge);
+          if (flow > 0 && w.labels[a->vertex] > max_dist)
             {
-              max_dist = labels[*it];
-              gOut (5) << "  max_dist back residual = " << flow << std::endl;
+              max_dist = w.labels[a->vertex];
+              if (w.trace)
+                gOut (5) << "  max_dist back residual = " << flow << std::endl;
             }
         }
-      gOut (5) << "Relabel[" << front << "] from " << labels[front] << " to " << max_dist - 1
-               << " (excess = " << excess[front] << ")" << std::endl;
-      labels[front] = max_dist - 1;
+      if (w.trace)
+        gOut (5) << "Relabel[" << front << "] from " << w.labels[front] << " to "
+                 << max_dist - 1 << " (excess = " << w.excess[front] << ")" << std::endl;
+      w.labels[front] = max_dist - 1;
     }
 
     // The share of excess to push along each of the residuals cap (sorted here): residuals

@@ -27,8 +27,6 @@ namespace ribozen
 {
   namespace
   {
-    typedef MaximumFlowGraph<unsigned int, HBond, float> HBondFlowGraph;
-
     // Candidates at or below this probability stay out of the network.
     constexpr double kMinBondValue = 0.01;
     // Total flows: a pairing from 0.8, one bond below 1.5, three bonds from 2.1.
@@ -165,7 +163,7 @@ namespace ribozen
             return;
           }
 
-        HBondFlowGraph graph;
+        HBondFlowGraph &graph = sites.emptyNetwork ();
         buildNetwork (graph, kept);
 
         if (trace)

@@ -4,13 +4,15 @@
 // the heavy atom it hangs on; the base atoms with the backbone oxygens that a base nitrogen
 // may meet; the geometry of the base rings. The entries point into the residue, which must
 // not change while they are used. ResidueSitesCache keeps those of the residues of one
-// annotation.
+// annotation, with the pairing stage's flow network, whose storage serves pair after pair.
 #ifndef RIBOZEN_RESIDUESITES_H
 #define RIBOZEN_RESIDUESITES_H
 
 #include <unordered_map>
 #include <vector>
 
+#include "HBond.h"
+#include "MaximumFlowGraph.h"
 #include "Vector3D.h"
 
 namespace ribozen
@@ -66,15 +68,26 @@ namespace ribozen
     Rings& getRings () { return rings; }
   };
 
+  // The pairing stage's network: source 0, sink 1, a vertex per hydrogen and lone pair,
+  // the candidate bonds as edges whose weights are their flows.
+  typedef MaximumFlowGraph<unsigned int, HBond, float> HBondFlowGraph;
+
   class ResidueSitesCache
   {
     std::unordered_map<const Residue *, ResidueSites> sites;
+    HBondFlowGraph network;
 
   public:
     // The lists of r, made on the first request.
     ResidueSites& get (const Residue *r);
     // Drops the lists of r, which are made again if requested again.
     void release (const Residue *r) { sites.erase (r); }
+    // The network, emptied.
+    HBondFlowGraph& emptyNetwork ()
+    {
+      network.clear ();
+      return network;
+    }
   };
 }
 

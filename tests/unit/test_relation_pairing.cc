@@ -1,6 +1,7 @@
 // The pairing stage on ideal bases: the canonical Watson-Crick and wobble pairs with their
-// classes and faces, one hydrogen shared by two lone pairs, a pair without candidates, and
-// the whole analysis of two adjacent stacked nucleotides with its inverted clone.
+// classes and faces, one hydrogen shared by two lone pairs, a pair without candidates, the
+// whole analysis of two adjacent stacked nucleotides with its inverted clone, and pairs
+// analysed one after another with shared atom lists and flow network.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "AnalysisTestUtil.h"
+#include "ResidueSites.h"
 #include "ResidueTestUtil.h"
 #include "TestSupport.h"
 
@@ -186,4 +188,30 @@ TEST (RelationPairing, AdjacentStackedNucleotides)
   EXPECT_EQ (fresh.getAnnotationType (), back->getAnnotationType ());
   EXPECT_TRUE (sameTransfo (back->getTransfo (), fresh.getTransfo (), 1e-4f));
   EXPECT_TRUE (sameTransfo (back->getPhosphateTransfo (), fresh.getPhosphateTransfo (), 1e-4f));
+}
+
+// The relations of one annotation share its atom lists and its flow network: each pair comes
+// out as it does analysed alone, whatever the pairs before it left behind.
+TEST (RelationPairing, PairsSharingOneNetwork)
+{
+  ResidueSitesCache shared;
+  for (const CanonicalPair *p : { &kCG, &kAU, &kGU, &kCG })
+    {
+      SCOPED_TRACE (p->name);
+      std::unique_ptr<Residue> a = ideal (*p->refType, ResId ('A', 1, ' '));
+      std::unique_ptr<Residue> b = ideal (*p->resType, ResId ('B', 1, ' '), rows (p->placement));
+      Relation alone (a.get (), b.get ());
+      Relation together (a.get (), b.get ());
+      EXPECT_TRUE (alone.annotate (15));
+      EXPECT_TRUE (together.annotate (15, shared));
+      EXPECT_EQ (testsupport::text (alone), testsupport::text (together));
+      ASSERT_EQ (alone.getHBondFlows ().size (), together.getHBondFlows ().size ());
+      for (size_t i = 0; i < alone.getHBondFlows ().size (); ++i)
+        {
+          EXPECT_TRUE (alone.getHBondFlows ()[i].hbond == together.getHBondFlows ()[i].hbond);
+          EXPECT_EQ (alone.getHBondFlows ()[i].flow, together.getHBondFlows ()[i].flow);
+        }
+      shared.release (a.get ());
+      shared.release (b.get ());
+    }
 }
