@@ -3,6 +3,8 @@
 // of a pair by the largest matching pattern (Relation::translatePairing).
 #include "PairingPattern.h"
 
+#include <algorithm>
+
 #include "Messagestream.h"
 #include "PropertyType.h"
 #include "Relation.h"
@@ -108,7 +110,10 @@ namespace ribozen
     if (!ra->getType ()->is (typeA) || !rb->getType ()->is (typeB) || bpori != baseOrientation)
       return nullptr;
 
-    hbf.sort ();
+    // Every pattern of the pair's types sorts the same list: once sorted it stays so, and a
+    // stable sort would leave it as it is.
+    if (!std::is_sorted (hbf.begin (), hbf.end ()))
+      hbf.sort ();
 
     // The residue in role B; with equal types the roles may change, but only when ra fails
     // to donate the A-to-B bonds.

@@ -210,7 +210,8 @@ namespace ribozen
     static const ResidueSites::Rings& _rings (ResidueSitesCache &sites, const Residue *r);
     // The stacking label of two bases' rings, if any.
     void _stackRings (const ResidueSites::Rings &a, const ResidueSites::Rings &b);
-    void addPairingLabels ();
+    // The labels of a pairing strong enough, with the ring geometry kept in sites.
+    void addPairingLabels (ResidueSitesCache &sites);
     void _reassignResiduePointers (const Residue *target_ref, const Residue *target_res);
   };
 

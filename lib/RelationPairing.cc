@@ -177,7 +177,7 @@ namespace ribozen
             if (trace)
               gOut (4) << "Pairing annotation sum flow = " << sum_flow << std::endl;
             if (sum_flow >= kMinPairingFlow)
-              addPairingLabels ();
+              addPairingLabels (sites);
           }
         else
           {
@@ -193,7 +193,7 @@ namespace ribozen
       }
   }
 
-  void Relation::addPairingLabels ()
+  void Relation::addPairingLabels (ResidueSitesCache &sites)
   {
     std::list<HBondFlow> hbf (hbonds.begin (), hbonds.end ());
 
@@ -202,10 +202,26 @@ namespace ribozen
     if (sum_flow < kOneBondFlow)
       labels.insert (PropertyType::pOneHbond);
 
-    Vector3D resCenter = _pyrimidine_ring_center (*res);
-    Vector3D resNormal = _pyrimidine_ring_normal (*res, resCenter);
-    Vector3D refCenter = _pyrimidine_ring_center (*ref);
-    Vector3D refNormal = _pyrimidine_ring_normal (*ref, refCenter);
+    // The six-membered rings as the stacking stage found them when both are whole; else
+    // computed here, so that a missing atom is reported.
+    const ResidueSites::Rings &resRings = _rings (sites, res);
+    const ResidueSites::Rings &refRings = _rings (sites, ref);
+    Vector3D resCenter, resNormal, refCenter, refNormal;
+    if (resRings.state == ResidueSites::Rings::USABLE
+        && refRings.state == ResidueSites::Rings::USABLE)
+      {
+        resCenter = resRings.center6;
+        resNormal = resRings.normal6;
+        refCenter = refRings.center6;
+        refNormal = refRings.normal6;
+      }
+    else
+      {
+        resCenter = _pyrimidine_ring_center (*res);
+        resNormal = _pyrimidine_ring_normal (*res, resCenter);
+        refCenter = _pyrimidine_ring_center (*ref);
+        refNormal = _pyrimidine_ring_normal (*ref, refCenter);
+      }
     const PropertyType *bpo = refNormal.dot (resNormal) > 0
       ? PropertyType::pParallel : PropertyType::pAntiparallel;
     labels.insert (bpo);
@@ -252,11 +268,11 @@ namespace ribozen
 
     // Cis or trans: the torsion about the line between the ring centres of the two
     // glycosidic bond directions, each carried to its ring centre.
-    Vector3D refpyr = _pyrimidine_ring_center (*ref);
-    Vector3D respyr = _pyrimidine_ring_center (*res);
-    Vector3D pc = refpyr + (*ref->safeFind (AtomType::aC1p) - *ref->safeFind (AtomType::aPSY));
-    Vector3D pd = respyr + (*res->safeFind (AtomType::aC1p) - *res->safeFind (AtomType::aPSY));
-    float t = refpyr.torsionAngle (pc, respyr, pd);
+    Vector3D pc = refCenter
+      + (*ref->safeFind (AtomType::aC1p) - *ref->safeFind (AtomType::aPSY));
+    Vector3D pd = resCenter
+      + (*res->safeFind (AtomType::aC1p) - *res->safeFind (AtomType::aPSY));
+    float t = refCenter.torsionAngle (pc, resCenter, pd);
     labels.insert (std::fabs (double (t)) < kHalfPi<double> ? PropertyType::pCis
                                                             : PropertyType::pTrans);
   }

@@ -215,3 +215,29 @@ TEST (RelationPairing, PairsSharingOneNetwork)
       shared.release (b.get ());
     }
 }
+
+// A paired base without its whole six-membered ring gets its bonds and the pairing label,
+// then the stage stops at the first missing ring atom, whether or not the stacking stage
+// looked at the rings first.
+TEST (RelationPairing, PairedBaseWithoutWholeRing)
+{
+  std::unique_ptr<Residue> c = ideal (ResidueType::rRC, ResId ('A', 1, ' '));
+  std::unique_ptr<Residue> g = ideal (ResidueType::rRG, ResId ('B', 1, ' '), rows (kCG.placement));
+  c->erase (AtomType::aC6);
+  const std::string says = "An error occured during pairing annotation: lib/Residue:356: "
+                           "NoSuchAtomException: residue <A1:R:C> is missing atom C6\n";
+  for (bool stackingFirst : { true, false })
+    {
+      SCOPED_TRACE (stackingFirst);
+      ResidueSitesCache sites;
+      Relation r (c.get (), g.get ());
+      std::string out = restest::outAtLevel (3, [&] {
+          r.annotate (stackingFirst ? Relation::stacking_mask | Relation::pairing_mask
+                                    : Relation::pairing_mask, sites);
+        });
+      ASSERT_GE (out.size (), says.size ());
+      EXPECT_EQ (says, out.substr (out.size () - says.size ())) << out;
+      EXPECT_EQ (Relation::LabelSet { PropertyType::pPairing }, r.getLabels ());
+      EXPECT_GT (r.getFlowSum (), 1.5f);
+    }
+}
