@@ -98,12 +98,14 @@ namespace annotate
     return *internalGetEdge (entry.first, entry.second);
   }
 
+  // The report's lines end without a flush: the tool flushes once per model instead of
+  // making a system write per line.
   std::ostream& AnnotateModel::output (std::ostream &os) const
   {
-    gOut (0) << "Residue conformations -------------------------------------------" << std::endl;
+    gOut (0) << "Residue conformations -------------------------------------------" << '\n';
     dumpConformations ();
     dumpStacks ();
-    gOut (0) << "Base-pairs ------------------------------------------------------" << std::endl;
+    gOut (0) << "Base-pairs ------------------------------------------------------" << '\n';
     dumpPairs ();
     return os;
   }
@@ -122,7 +124,7 @@ namespace annotate
             const PropertyType *pucker = it->getPucker ();
             gOut (0) << " " << pucker << " " << glycosyl;
           }
-        gOut (0) << std::endl;
+        gOut (0) << '\n';
       }
   }
 
@@ -136,10 +138,10 @@ namespace annotate
       gOut (0) << entry.fResId << "-" << entry.rResId << " : ";
       for (const PropertyType *label : rel.getLabels ())
         gOut (0) << label << " ";
-      gOut (0) << std::endl;
+      gOut (0) << '\n';
     };
 
-    gOut (0) << "Adjacent stackings ----------------------------------------------" << std::endl;
+    gOut (0) << "Adjacent stackings ----------------------------------------------" << '\n';
     for (const BaseStack &entry : stacks)
       {
         const Relation &rel = relationOf (entry);
@@ -149,13 +151,13 @@ namespace annotate
           nonAdjacent.push_back (&entry);
       }
 
-    gOut (0) << "Non-Adjacent stackings ------------------------------------------" << std::endl;
+    gOut (0) << "Non-Adjacent stackings ------------------------------------------" << '\n';
     for (const BaseStack *entry : nonAdjacent)
       writeStack (*entry, relationOf (*entry));
 
-    gOut (0) << "Number of stackings = " << stacks.size () << std::endl;
-    gOut (0) << "Number of adjacent stackings = " << stacks.size () - nonAdjacent.size () << std::endl;
-    gOut (0) << "Number of non adjacent stackings = " << nonAdjacent.size () << std::endl;
+    gOut (0) << "Number of stackings = " << stacks.size () << '\n';
+    gOut (0) << "Number of adjacent stackings = " << stacks.size () - nonAdjacent.size () << '\n';
+    gOut (0) << "Number of non adjacent stackings = " << nonAdjacent.size () << '\n';
   }
 
   void AnnotateModel::dumpPairs () const
@@ -170,7 +172,7 @@ namespace annotate
           gOut (0) << faces.first << "/" << faces.second << " ";
         for (const PropertyType *label : rel.getLabels ())
           gOut (0) << label << " ";
-        gOut (0) << std::endl;
+        gOut (0) << '\n';
       }
   }
 
