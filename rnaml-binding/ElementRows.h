@@ -3,6 +3,30 @@
 // Everything else about a class (its accessors, whether it is a container) follows from the
 // fields of its row.
 //
+// The row of the base element (records.def), for one, gives the class
+//
+//   class Base : public Object {
+//    public:
+//     Base();
+//     Base* clone() const;
+//     const char* getStrand() const;         (TEXT strand)
+//     void setStrand(const char* value);
+//     int getPosition() const;               (INT position)
+//     void setPosition(int value);
+//     ...
+//     Base(const Base& other);               (LIST atoms: a container, which mirrors it)
+//     Base& operator=(const Base& other);
+//     ~Base() override;
+//     void setCStructure(rnamlObject* record) override;
+//     std::vector<Atom*>& getAtoms();
+//     void addAtom(Atom* child);
+//    private:
+//     std::vector<Atom*> atoms;
+//   };
+//
+// with each accessor defined in Elements.cc around the record's (rnamlgetBaseStrand ...).
+// rnaml/README.md lists every class, written by scripts/rnaml-reference.
+//
 // A name is listed by defining RNAMLB_<list>_<Record> as RNAMLB_LISTED; RNAMLB_IS_LISTED of
 // the pasted name is then 1, and 0 for every name not defined.
 #pragma once
@@ -39,6 +63,14 @@
   TW_GLUE(RNAMLB_FOR_CLASS_, RNAMLB_IS_LISTED(RNAMLB_NO_CLASS_##Record))(m, Record, __VA_ARGS__)
 #define RNAMLB_FOR_CLASS_0(m, ...) m(__VA_ARGS__)
 #define RNAMLB_FOR_CLASS_1(m, ...)
+
+// RNAMLB_VALUE_TYPE(type, output): the plain type of a text, number, character or molecule
+// type field's accessors in the binding: the record accessor's, but bool for a flag.
+#define RNAMLB_FLAG_FLAG RNAMLB_LISTED
+#define RNAMLB_VALUE_TYPE(type, output) \
+  TW_GLUE(RNAMLB_VALUE_TYPE_, RNAMLB_IS_LISTED(RNAMLB_FLAG_##output))(type)
+#define RNAMLB_VALUE_TYPE_0(type) RNAML_GET_##type(None)
+#define RNAMLB_VALUE_TYPE_1(type) bool
 
 // RNAMLB_WHEN(probe)(tokens...): the tokens when the probe is listed.
 #define RNAMLB_WHEN(probe) TW_GLUE(RNAMLB_WHEN_, RNAMLB_IS_LISTED(probe))

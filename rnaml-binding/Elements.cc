@@ -44,7 +44,10 @@ void append(std::vector<C*>& children, typename D::R* parent, C* child) {
 
 // Definitions, by field type. RNAMLB_RECORD_ is the object's record as its record type.
 #define RNAMLB_RECORD_(Record) recordOf<rnaml##Record>(*this)
-#define RNAMLB_DEFINE_VALUE_(Record, member, Word)                                              \
+#define RNAMLB_DEFINE_VALUE_(Record, member, Word, type, output)                                \
+  static_assert(std::is_same_v<RNAMLB_VALUE_TYPE(type, output),                               \
+                               detail::FieldValue<rd::fields::Record##_##member>>,            \
+                "the plain type of " #Record "::get" #Word " is not the table's");            \
   detail::FieldValue<rd::fields::Record##_##member> Record::get##Word() const {               \
     return static_cast<detail::FieldValue<rd::fields::Record##_##member>>(                    \
         rnamlget##Record##Word(RNAMLB_RECORD_(Record)));                                       \
@@ -53,11 +56,16 @@ void append(std::vector<C*>& children, typename D::R* parent, C* child) {
     rnamlset##Record##Word(RNAMLB_RECORD_(Record),                                             \
                            static_cast<rd::SetOf<rd::fields::Record##_##member>>(value));      \
   }
-#define RNAMLB_DEFINE_TEXT(Record, member, Word, Item, Of) RNAMLB_DEFINE_VALUE_(Record, member, Word)
-#define RNAMLB_DEFINE_INT(Record, member, Word, Item, Of) RNAMLB_DEFINE_VALUE_(Record, member, Word)
-#define RNAMLB_DEFINE_CHAR(Record, member, Word, Item, Of) RNAMLB_DEFINE_VALUE_(Record, member, Word)
-#define RNAMLB_DEFINE_REAL(Record, member, Word, Item, Of) RNAMLB_DEFINE_VALUE_(Record, member, Word)
-#define RNAMLB_DEFINE_MTYPE(Record, member, Word, Item, Of) RNAMLB_DEFINE_VALUE_(Record, member, Word)
+#define RNAMLB_DEFINE_TEXT(Record, member, Word, Item, Of, output) \
+  RNAMLB_DEFINE_VALUE_(Record, member, Word, TEXT, output)
+#define RNAMLB_DEFINE_INT(Record, member, Word, Item, Of, output) \
+  RNAMLB_DEFINE_VALUE_(Record, member, Word, INT, output)
+#define RNAMLB_DEFINE_CHAR(Record, member, Word, Item, Of, output) \
+  RNAMLB_DEFINE_VALUE_(Record, member, Word, CHAR, output)
+#define RNAMLB_DEFINE_REAL(Record, member, Word, Item, Of, output) \
+  RNAMLB_DEFINE_VALUE_(Record, member, Word, REAL, output)
+#define RNAMLB_DEFINE_MTYPE(Record, member, Word, Item, Of, output) \
+  RNAMLB_DEFINE_VALUE_(Record, member, Word, MTYPE, output)
 // A single child of one class (CHILD) or of several (SLOT, as rnaml::Object).
 #define RNAMLB_DEFINE_PLACE_(Record, Word, Class, Stored)                     \
   Class* Record::get##Word() const {                                          \
@@ -69,9 +77,9 @@ void append(std::vector<C*>& children, typename D::R* parent, C* child) {
     rnamlset##Record##Word(parent, static_cast<Stored*>(placed));             \
     consume(child, placed && rnamlget##Record##Word(parent) == placed);       \
   }
-#define RNAMLB_DEFINE_CHILD(Record, member, Word, Item, Of) \
+#define RNAMLB_DEFINE_CHILD(Record, member, Word, Item, Of, output) \
   RNAMLB_DEFINE_PLACE_(Record, Word, Of, rnaml##Of)
-#define RNAMLB_DEFINE_SLOT(Record, member, Word, Item, Of) \
+#define RNAMLB_DEFINE_SLOT(Record, member, Word, Item, Of, output) \
   RNAMLB_DEFINE_PLACE_(Record, Word, Object, rnamlObject)
 // The copies, destruction and re-pointing of a class that mirrors a list of its record, with
 // `fill` rebuilding the mirror from the record and `release` emptying it.
@@ -97,11 +105,11 @@ void append(std::vector<C*>& children, typename D::R* parent, C* child) {
   void Record::add##item(Child* child) {                                                       \
     append<rd::fields::Record##_##member>(mirror, RNAMLB_RECORD_(Record), child);              \
   }
-#define RNAMLB_DEFINE_LIST(Record, member, Word, Item, Of) \
+#define RNAMLB_DEFINE_LIST(Record, member, Word, Item, Of, output) \
   RNAMLB_DEFINE_OBJECTS_(Record, member, Word, Item, Of, member, Word, Item)
-#define RNAMLB_DEFINE_ANYLIST(Record, member, Word, Item, Of) \
+#define RNAMLB_DEFINE_ANYLIST(Record, member, Word, Item, Of, output) \
   RNAMLB_DEFINE_OBJECTS_(Record, member, Word, Item, Object, children, Children, Child)
-#define RNAMLB_DEFINE_INTS(Record, member, Word, Item, Of)                                    \
+#define RNAMLB_DEFINE_INTS(Record, member, Word, Item, Of, output)                          \
   RNAMLB_DEFINE_MIRROR_(Record,                                                               \
                         fillValues(member, rnamlget##Record##Word(RNAMLB_RECORD_(Record))),   \
                         member.clear())                                                       \
@@ -112,7 +120,7 @@ void append(std::vector<C*>& children, typename D::R* parent, C* child) {
   }
 #define RNAMLB_DEFINE_FIELD_(Record, type, access, member, Word, Item, Of, unset, copy, output, \
                              name)                                                           \
-  RNAMLB_DEFINE_##type(Record, member, Word, Item, Of)
+  RNAMLB_DEFINE_##type(Record, member, Word, Item, Of, output)
 
 #define RNAMLB_DEFINE_CLASS_(Record, ...)                                            \
   RNAMLB_UNLESS(RNAMLB_NO_DEFAULT_CONSTRUCTOR_##Record)(                             \

@@ -38,7 +38,8 @@
 namespace rnaml {
 
 namespace detail {
-// What a field's accessors take and give in the binding.
+// What a field's accessors take and give in the binding: the table's rule, which the plain
+// types of the declarations (RNAMLB_VALUE_TYPE) are checked against in Elements.cc.
 template <class D>
 using FieldValue = std::conditional_t<D::kOutput == rnaml_detail::Output::FLAG, bool,
                                       rnaml_detail::GetOf<D>>;
@@ -50,58 +51,66 @@ using FieldValue = std::conditional_t<D::kOutput == rnaml_detail::Output::FLAG, 
 #include "records.def"
 #undef RNAMLB_DECLARE_CLASS_
 
-// Declarations, by field type.
-#define RNAMLB_DECLARE_VALUE_(Record, member, Word)                            \
-  detail::FieldValue<rnaml_detail::fields::Record##_##member> get##Word() const; \
-  void set##Word(detail::FieldValue<rnaml_detail::fields::Record##_##member> value);
-#define RNAMLB_DECLARE_TEXT(Record, member, Word, Item, Of) RNAMLB_DECLARE_VALUE_(Record, member, Word)
-#define RNAMLB_DECLARE_INT(Record, member, Word, Item, Of) RNAMLB_DECLARE_VALUE_(Record, member, Word)
-#define RNAMLB_DECLARE_CHAR(Record, member, Word, Item, Of) RNAMLB_DECLARE_VALUE_(Record, member, Word)
-#define RNAMLB_DECLARE_REAL(Record, member, Word, Item, Of) RNAMLB_DECLARE_VALUE_(Record, member, Word)
-#define RNAMLB_DECLARE_MTYPE(Record, member, Word, Item, Of) RNAMLB_DECLARE_VALUE_(Record, member, Word)
-#define RNAMLB_DECLARE_CHILD(Record, member, Word, Item, Of) \
-  Of* get##Word() const;                                     \
+// Declarations, by field type, in plain types. The stamping macros stay defined:
+// scripts/rnaml-reference expands RNAMLB_CLASS as well, to write the reference of every class
+// in rnaml/README.md.
+#define RNAMLB_DECLARE_VALUE_(Word, T) \
+  T get##Word() const;                 \
+  void set##Word(T value);
+#define RNAMLB_DECLARE_TEXT(Record, member, Word, Item, Of, output) \
+  RNAMLB_DECLARE_VALUE_(Word, RNAMLB_VALUE_TYPE(TEXT, output))
+#define RNAMLB_DECLARE_INT(Record, member, Word, Item, Of, output) \
+  RNAMLB_DECLARE_VALUE_(Word, RNAMLB_VALUE_TYPE(INT, output))
+#define RNAMLB_DECLARE_CHAR(Record, member, Word, Item, Of, output) \
+  RNAMLB_DECLARE_VALUE_(Word, RNAMLB_VALUE_TYPE(CHAR, output))
+#define RNAMLB_DECLARE_REAL(Record, member, Word, Item, Of, output) \
+  RNAMLB_DECLARE_VALUE_(Word, RNAMLB_VALUE_TYPE(REAL, output))
+#define RNAMLB_DECLARE_MTYPE(Record, member, Word, Item, Of, output) \
+  RNAMLB_DECLARE_VALUE_(Word, RNAMLB_VALUE_TYPE(MTYPE, output))
+#define RNAMLB_DECLARE_CHILD(Record, member, Word, Item, Of, output) \
+  Of* get##Word() const;                                             \
   void set##Word(Of* child);
-#define RNAMLB_DECLARE_SLOT(Record, member, Word, Item, Of) \
-  Object* get##Word() const;                                \
+#define RNAMLB_DECLARE_SLOT(Record, member, Word, Item, Of, output) \
+  Object* get##Word() const;                                        \
   void set##Word(Object* child);
 #define RNAMLB_DECLARE_MIRROR_(Record)          \
   Record(const Record& other);                  \
   Record& operator=(const Record& other);       \
   ~Record() override;                           \
   void setCStructure(rnamlObject* record) override;
-#define RNAMLB_DECLARE_LIST(Record, member, Word, Item, Of) \
-  RNAMLB_DECLARE_MIRROR_(Record)                            \
-  std::vector<Of*>& get##Word();                            \
-  void add##Item(Of* child);                                \
-                                                            \
- private:                                                   \
-  std::vector<Of*> member;                                  \
-                                                            \
+#define RNAMLB_DECLARE_LIST(Record, member, Word, Item, Of, output) \
+  RNAMLB_DECLARE_MIRROR_(Record)                                    \
+  std::vector<Of*>& get##Word();                                    \
+  void add##Item(Of* child);                                        \
+                                                                    \
+ private:                                                           \
+  std::vector<Of*> member;                                          \
+                                                                    \
  public:
-#define RNAMLB_DECLARE_ANYLIST(Record, member, Word, Item, Of) \
-  RNAMLB_DECLARE_MIRROR_(Record)                               \
-  std::vector<Object*>& getChildren();                         \
-  void addChild(Object* child);                                \
-                                                               \
- private:                                                      \
-  std::vector<Object*> children;                               \
-                                                               \
+#define RNAMLB_DECLARE_ANYLIST(Record, member, Word, Item, Of, output) \
+  RNAMLB_DECLARE_MIRROR_(Record)                                       \
+  std::vector<Object*>& getChildren();                                 \
+  void addChild(Object* child);                                        \
+                                                                       \
+ private:                                                              \
+  std::vector<Object*> children;                                       \
+                                                                       \
  public:
-#define RNAMLB_DECLARE_INTS(Record, member, Word, Item, Of) \
-  RNAMLB_DECLARE_MIRROR_(Record)                            \
-  const std::vector<int>& get##Word() const;                \
-  void add##Item(int value);                                \
-                                                            \
- private:                                                   \
-  std::vector<int> member;                                  \
-                                                            \
+#define RNAMLB_DECLARE_INTS(Record, member, Word, Item, Of, output) \
+  RNAMLB_DECLARE_MIRROR_(Record)                                    \
+  const std::vector<int>& get##Word() const;                        \
+  void add##Item(int value);                                        \
+                                                                    \
+ private:                                                           \
+  std::vector<int> member;                                          \
+                                                                    \
  public:
 #define RNAMLB_DECLARE_FIELD_(Record, type, access, member, Word, Item, Of, unset, copy, output, \
                               name)                                                           \
-  RNAMLB_DECLARE_##type(Record, member, Word, Item, Of)
+  RNAMLB_DECLARE_##type(Record, member, Word, Item, Of, output)
 
-#define RNAMLB_CLASS_(Record, ...)                                                   \
+// RNAMLB_CLASS(Record, field...): the class of a row.
+#define RNAMLB_CLASS(Record, ...)                                                    \
   class Record : public Object {                                                     \
    public:                                                                           \
     RNAMLB_UNLESS(RNAMLB_NO_DEFAULT_CONSTRUCTOR_##Record)(Record();)                 \
@@ -110,22 +119,7 @@ using FieldValue = std::conditional_t<D::kOutput == rnaml_detail::Output::FLAG, 
     RNAML_EACH_FIELD(RNAMLB_DECLARE_FIELD_, TW_NOSEP, Record, __VA_ARGS__)           \
   };
 #define RNAML_RECORD(number, lower, Record, element, writer, ...) \
-  RNAMLB_FOR_CLASS(RNAMLB_CLASS_, Record, __VA_ARGS__)
+  RNAMLB_FOR_CLASS(RNAMLB_CLASS, Record, __VA_ARGS__)
 #include "records.def"
-
-#undef RNAMLB_CLASS_
-#undef RNAMLB_DECLARE_FIELD_
-#undef RNAMLB_DECLARE_VALUE_
-#undef RNAMLB_DECLARE_TEXT
-#undef RNAMLB_DECLARE_INT
-#undef RNAMLB_DECLARE_CHAR
-#undef RNAMLB_DECLARE_REAL
-#undef RNAMLB_DECLARE_MTYPE
-#undef RNAMLB_DECLARE_CHILD
-#undef RNAMLB_DECLARE_SLOT
-#undef RNAMLB_DECLARE_MIRROR_
-#undef RNAMLB_DECLARE_LIST
-#undef RNAMLB_DECLARE_ANYLIST
-#undef RNAMLB_DECLARE_INTS
 
 }  // namespace rnaml

@@ -51,7 +51,9 @@ struct BasePairOrId {
 };
 }  // namespace of
 
-// Stored: the member; Get: what the getter returns; Set: what the setter or adder takes.
+// Stored: the member; Get: what the getter returns; Set: what the setter or adder takes. The
+// declarations say the same in plain types (RNAML_STORED_<type> ..., recordMacros.h), which
+// records.cc checks against these.
 template <FieldType T, class Of>
 struct Types;
 template <class Of>

@@ -454,8 +454,15 @@ namespace rd = rnaml_detail;
   }                                                                              \
   template bool rd::append<D>(rnaml##Record*, rd::SetOf<D>);
 #define RNAML_ACCESSOR_DEFINITION_S(Record, Word, Item, D) RNAML_SETTER_DEFINITION_(Record, Word, D)
+// The plain types that records.h declares a field's member and accessors with are the table's.
+#define RNAML_PLAIN_TYPES_CHECK_(Record, type, member, Of, D)                                \
+  static_assert(std::is_same_v<RNAML_STORED_##type(Of), rd::Stored<D::kType, D::OfType>> && \
+                    std::is_same_v<RNAML_GET_##type(Of), rd::GetOf<D>> &&                  \
+                    std::is_same_v<RNAML_SET_##type(Of), rd::SetOf<D>>,                    \
+                "the plain types of " #Record "." #member " are not the table's");
 #define RNAML_ACCESSOR_DEFINITION_(Record, type, access, member, Word, Item, Of, unset, copy, \
                                    output, name)                                            \
+  RNAML_PLAIN_TYPES_CHECK_(Record, type, member, Of, rd::fields::Record##_##member)          \
   RNAML_ACCESSOR_DEFINITION_##access(Record, Word, Item, rd::fields::Record##_##member)
 
 #define RNAML_RECORD(number, lower, Record, element, writer, ...)                              \

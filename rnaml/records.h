@@ -18,6 +18,8 @@
 // Setters copy texts; a child setter deletes the child it replaces and adopts the new one only
 // when its kind fits (otherwise the caller keeps it); an adder adopts what it appends. Setting a
 // field to the value it holds keeps it. Getters lend what the record owns.
+//
+// rnaml/README.md lists every record with its members and functions in their plain types.
 #pragma once
 
 #include <cfloat>
@@ -25,37 +27,39 @@
 #include "fieldTypes.h"
 #include "recordMacros.h"
 
+// The stamping macros stay defined: scripts/rnaml-reference expands them as well, to write the
+// reference of every record's declarations in rnaml/README.md.
+//
+// RNAML_STRUCT(row): the record struct, its members in their plain types.
 #define RNAML_MEMBER_(Record, type, access, member, Word, Item, Of, unset, copy, output, name) \
-  rnaml_detail::Stored<rnaml_detail::FieldType::type, rnaml_detail::of::Of> member;
-#define RNAML_RECORD(number, lower, Record, element, writer, ...) \
-  struct rnaml##Record : rnamlRecord {                            \
-    static constexpr rnamlObjectTag kind = rnaml##lower;          \
+  RNAML_STORED_##type(Of) member;
+#define RNAML_STRUCT(number, lower, Record, element, writer, ...)   \
+  struct rnaml##Record : rnamlRecord {                             \
+    static constexpr rnamlObjectTag kind = rnaml##lower;           \
     RNAML_EACH_FIELD(RNAML_MEMBER_, TW_NOSEP, Record, __VA_ARGS__) \
   };
-#include "records.def"
-#undef RNAML_MEMBER_
 
+// RNAML_FAMILY(row): the declarations of the record's family and accessors, in plain types.
 #define RNAML_TOXML_DECLARATION_ELEMENT(Record) \
   tagweaveObject* rnamltoXML##Record(const rnaml##Record* record);
 #define RNAML_TOXML_DECLARATION_CHARDATA(Record) RNAML_TOXML_DECLARATION_ELEMENT(Record)
 #define RNAML_TOXML_DECLARATION_NONE(Record)
 
-#define RNAML_GETTER_DECLARATION_(Record, Word, T, Of) \
-  rnaml_detail::Get<T, Of> rnamlget##Record##Word(const rnaml##Record* record);
-#define RNAML_ACCESSOR_DECLARATION_GS(Record, Word, Item, T, Of) \
-  RNAML_GETTER_DECLARATION_(Record, Word, T, Of)                 \
-  void rnamlset##Record##Word(rnaml##Record* record, rnaml_detail::Set<T, Of> value);
-#define RNAML_ACCESSOR_DECLARATION_GA(Record, Word, Item, T, Of) \
-  RNAML_GETTER_DECLARATION_(Record, Word, T, Of)                 \
-  void rnamladd##Record##Item(rnaml##Record* record, rnaml_detail::Set<T, Of> item);
-#define RNAML_ACCESSOR_DECLARATION_S(Record, Word, Item, T, Of) \
-  void rnamlset##Record##Word(rnaml##Record* record, rnaml_detail::Set<T, Of> value);
+#define RNAML_GETTER_DECLARATION_(Record, Word, type, Of) \
+  RNAML_GET_##type(Of) rnamlget##Record##Word(const rnaml##Record* record);
+#define RNAML_ACCESSOR_DECLARATION_GS(Record, Word, Item, type, Of) \
+  RNAML_GETTER_DECLARATION_(Record, Word, type, Of)                 \
+  void rnamlset##Record##Word(rnaml##Record* record, RNAML_SET_##type(Of) value);
+#define RNAML_ACCESSOR_DECLARATION_GA(Record, Word, Item, type, Of) \
+  RNAML_GETTER_DECLARATION_(Record, Word, type, Of)                 \
+  void rnamladd##Record##Item(rnaml##Record* record, RNAML_SET_##type(Of) item);
+#define RNAML_ACCESSOR_DECLARATION_S(Record, Word, Item, type, Of) \
+  void rnamlset##Record##Word(rnaml##Record* record, RNAML_SET_##type(Of) value);
 #define RNAML_ACCESSOR_DECLARATION_(Record, type, access, member, Word, Item, Of, unset, copy, \
                                     output, name)                                            \
-  RNAML_ACCESSOR_DECLARATION_##access(Record, Word, Item, rnaml_detail::FieldType::type,     \
-                                      rnaml_detail::of::Of)
+  RNAML_ACCESSOR_DECLARATION_##access(Record, Word, Item, type, Of)
 
-#define RNAML_RECORD(number, lower, Record, element, writer, ...)                       \
+#define RNAML_FAMILY(number, lower, Record, element, writer, ...)                       \
   int rnamlis##Record(const rnamlObject* obj);                                          \
   rnaml##Record* rnamlnew##Record();                                                    \
   void rnamldelete##Record(rnaml##Record* record);                                      \
@@ -63,12 +67,8 @@
   int rnamlequals##Record(const rnaml##Record* left, const rnaml##Record* right);       \
   RNAML_TOXML_DECLARATION_##writer(Record)                                              \
   RNAML_EACH_FIELD(RNAML_ACCESSOR_DECLARATION_, TW_NOSEP, Record, __VA_ARGS__)
+
+#define RNAML_RECORD RNAML_STRUCT
 #include "records.def"
-#undef RNAML_TOXML_DECLARATION_ELEMENT
-#undef RNAML_TOXML_DECLARATION_CHARDATA
-#undef RNAML_TOXML_DECLARATION_NONE
-#undef RNAML_GETTER_DECLARATION_
-#undef RNAML_ACCESSOR_DECLARATION_GS
-#undef RNAML_ACCESSOR_DECLARATION_GA
-#undef RNAML_ACCESSOR_DECLARATION_S
-#undef RNAML_ACCESSOR_DECLARATION_
+#define RNAML_RECORD RNAML_FAMILY
+#include "records.def"
