@@ -223,77 +223,50 @@ namespace ribozen
         gOut (5) << "Relabeling [" << front << "]" << std::endl;
 
       if (w.excess[front] > 0)
-        pushForward (w, front);
+        push (w, front, true);
       if (w.excess[front] > 0)
-        pushBack (w, front);
+        push (w, front, false);
       if (w.excess[front] > 0)
         relabel (w, front);
     }
 
-    // The excess of front shared over its outgoing edges with residual capacity towards
-    // higher labels.
-    void pushForward (Work &w, unsigned int front)
+    // The excess of front shared over its residuals towards higher labels: forward along its
+    // outgoing edges with capacity left, or back along its incoming edges that carry flow.
+    void push (Work &w, unsigned int front, bool forward)
     {
+      const Arc *first = forward ? w.outBegin (front) : w.inBegin (front);
+      const Arc *last = forward ? w.outEnd (front) : w.inEnd (front);
       auto open = [&] (const Arc &a)
         {
-          return w.labels[a.vertex] > w.labels[front] && capacity (a.edge) > flowOf (a.edge);
+          return w.labels[a.vertex] > w.labels[front]
+            && (forward ? capacity (a.edge) > flowOf (a.edge) : flowOf (a.edge) > 0);
+        };
+      auto residual = [&] (const Arc &a)
+        {
+          return forward ? capacity (a.edge) - flowOf (a.edge) : flowOf (a.edge);
         };
       w.cap.clear ();
-      for (const Arc *a = w.outBegin (front); a != w.outEnd (front); ++a)
+      for (const Arc *a = first; a != last; ++a)
         if (open (*a))
-          w.cap.push_back (capacity (a->edge) - flowOf (a->edge));
+          w.cap.push_back (residual (*a));
       F eq = equilibrateFlow (w.cap, w.excess[front]);
 
-      for (const Arc *a = w.outBegin (front); a != w.outEnd (front); ++a)
+      for (const Arc *a = first; a != last; ++a)
         if (open (*a))
           {
-            F residual = capacity (a->edge) - flowOf (a->edge);
-            F push_delta = residual < eq ? residual : eq;
+            F r = residual (*a);
+            F push_delta = r < eq ? r : eq;
             if (w.trace)
-              gOut (5) << "Pushing " << push_delta << " from " << front << " to " << a->vertex
-                       << std::endl;
-            flowOf (a->edge) += push_delta;
+              gOut (5) << (forward ? "Pushing " : "Pushing back ") << push_delta << " from "
+                       << front << " to " << a->vertex << std::endl;
+            flowOf (a->edge) += forward ? push_delta : -push_delta;
             w.excess[front] -= push_delta;
             snap (w.excess[front]);
             if (a->vertex != w.source && a->vertex != w.sink)
               {
                 if (w.trace)
-                  gOut (5) << "         AddingA " << a->vertex << std::endl;
-                w.active.push_back (a->vertex);
-              }
-            w.excess[a->vertex] += push_delta;
-          }
-    }
-
-    // The excess of front sent back along its incoming edges that carry flow from higher
-    // labels.
-    void pushBack (Work &w, unsigned int front)
-    {
-      auto open = [&] (const Arc &a)
-        {
-          return w.labels[a.vertex] > w.labels[front] && flowOf (a.edge) > 0;
-        };
-      w.cap.clear ();
-      for (const Arc *a = w.inBegin (front); a != w.inEnd (front); ++a)
-        if (open (*a))
-          w.cap.push_back (flowOf (a->edge));
-      F eq = equilibrateFlow (w.cap, w.excess[front]);
-
-      for (const Arc *a = w.inBegin (front); a != w.inEnd (front); ++a)
-        if (open (*a))
-          {
-            F flow = flowOf (a->edge);
-            F push_delta = flow < eq ? flow : eq;
-            if (w.trace)
-              gOut (5) << "Pushing back " << push_delta << " from " << front << " to "
-                       << a->vertex << std::endl;
-            flowOf (a->edge) -= push_delta;
-            w.excess[front] -= push_delta;
-            snap (w.excess[front]);
-            if (a->vertex != w.source && a->vertex != w.sink)
-              {
-                if (w.trace)
-                  gOut (5) << "         AddingB " << a->vertex << std::endl;
+                  gOut (5) << "         Adding" << (forward ? "A " : "B ") << a->vertex
+                           << std::endl;
                 w.active.push_back (a->vertex);
               }
             w.excess[a->vertex] += push_delta;
