@@ -22,7 +22,6 @@
 #include "ResidueFactoryMethod.h"
 #include "RnamlReader.h"
 #include "Version.h"
-#include "scanner.h"
 
 using namespace ribozen;
 
@@ -205,7 +204,7 @@ namespace
     RnamlReader reader (name.c_str (), &fm);
     if (Molecule *molecule = reader.read ())
       return molecule;
-    if (tagweaveFatalScannerError != 0)
+    if (reader.scannerFailed ())
       scannerFailed = true;
     return readMolecule<izfPdbstream> (name, "pdb", fm, [] (izfPdbstream &) {});
   }

@@ -19,6 +19,7 @@
 #include "ResidueFactoryMethod.h"
 #include "ResidueType.h"
 #include "Unmarshaller.h"
+#include "scanner.h"
 
 namespace ribozen
 {
@@ -91,6 +92,7 @@ namespace ribozen
         rnaml::Unmarshaller unmarshaller;
         unmarshaller.setValidating (true);
         rnaml.reset (unmarshaller.unmarshall (*is));
+        scannerFailure = tagweaveFatalScannerError != 0;
         children.clear ();
         if (rnaml)
           children = rnaml->getChildren ();

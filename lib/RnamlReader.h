@@ -40,6 +40,8 @@ namespace ribozen
     std::vector<rnaml::Object*> children;
     // The next child to look at.
     std::size_t it = 0;
+    // The XML scanner gave up on the document (its input could not be read, say).
+    bool scannerFailure = false;
 
   public:
     // Opens the named file, plain or gzip-compressed; a file that cannot be opened gets a
@@ -57,6 +59,9 @@ namespace ribozen
     Molecule* read ();
     // Closes the stream, if any; the result is not reported.
     void close ();
+    // Whether the XML scanner gave up on the document that read () tried last: it has written
+    // its message on standard error, and read () found no molecule.
+    bool scannerFailed () const { return scannerFailure; }
 
   private:
     Molecule* toRibozen (rnaml::Molecule &molecule) const;
