@@ -1,17 +1,14 @@
-// The node records: stamped constructors and accessors, strings and text helpers, the error
-// printers, and the engine's start-up and shutdown.
+// The node records: stamped constructors and accessors, strings and text helpers, and the
+// error printers.
 #include "records.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
-#include "constraints.h"
 #include "internal.h"
 #include "lists.h"
 #include "operations.h"
-#include "referenceTables.h"
 
 namespace tw = tagweave_detail;
 
@@ -266,24 +263,4 @@ void tagweaveinternalError(const char* message, const char* file, int line) {
 
 void tagweavefatalError(const char* message) {
   std::fprintf(stderr, "%s\n", message ? message : "");
-}
-
-void tagweaveinit() {
-  if (staticDTDTable) return;
-  staticDTDTable = tagweavenewStaticDTDTable();
-  validatorStructure = tagweavenewMap();
-  GERTable = tagweavenewGEReferenceTable();
-  PERTable = tagweavenewPEReferenceTable();
-  EAITable = tagweavenewEAIDTable();
-  UETable = tagweavenewMap();
-}
-
-void tagweavedestroy() {
-  // Reset as they go, so that a later tagweaveinit starts from fresh tables.
-  for (tagweaveMap** table :
-       {&staticDTDTable, &validatorStructure, &PERTable, &GERTable, &EAITable, &UETable}) {
-    tagweavedelete(*table);
-    *table = nullptr;
-  }
-  tagweaveconstraintsDestroy();
 }

@@ -103,6 +103,7 @@ void tagweaveinternalError(const char* message, const char* file, int line);
 void tagweavefatalError(const char* message);
 
 // The engine's global tables: created once by the first tagweaveinit, deleted by
-// tagweavedestroy, after which tagweaveinit creates them anew.
+// tagweavedestroy, after which tagweaveinit creates them anew (init.cc; xml/README.md lists
+// the engine's global variables).
 void tagweaveinit();
 void tagweavedestroy();

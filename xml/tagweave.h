@@ -9,7 +9,8 @@
 //                     dispatch are all stamped from it (kindMacros.h holds the stamping
 //                     helpers). A new field or kind is a new line there.
 //   records.h         the kind tag, the records, their constructors and accessors, strings
-//                     and text helpers, internal errors, tagweaveinit/tagweavedestroy.
+//                     and text helpers, internal errors, tagweaveinit/tagweavedestroy
+//                     (defined apart, in init.cc, over the tables below).
 //   lists.h           lists, maps, iterators and the string-keyed reference tables.
 //   operations.h      tagweaveclone, tagweaveequals, tagweavedelete(light) on any record,
 //                     and the element helpers of the document tree.
@@ -30,7 +31,8 @@
 // Errors: internal errors are printed as ":file:line: message" on standard error and the run
 // goes on; a failed allocation reports "Out of Memory" and yields null. The stream functions
 // print nothing: they return -1 or null and set errno. internal.h (with streamFiles.h) is for
-// the engine's own modules (and its tests) only.
+// the engine's own modules (and its tests) only. The data of a parse passes through global
+// variables: xml/README.md lists them, with who sets, reads and clears each.
 #pragma once
 
 #include "records.h"

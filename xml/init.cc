@@ -1,0 +1,27 @@
+// The engine's start-up and shutdown: its global tables (referenceTables.h) and the lists of
+// the checks (constraints.h). Kept apart from the records, which the tables are made of.
+#include <initializer_list>
+
+#include "constraints.h"
+#include "operations.h"
+#include "referenceTables.h"
+
+void tagweaveinit() {
+  if (staticDTDTable) return;
+  staticDTDTable = tagweavenewStaticDTDTable();
+  validatorStructure = tagweavenewMap();
+  GERTable = tagweavenewGEReferenceTable();
+  PERTable = tagweavenewPEReferenceTable();
+  EAITable = tagweavenewEAIDTable();
+  UETable = tagweavenewMap();
+}
+
+void tagweavedestroy() {
+  // Reset as they go, so that a later tagweaveinit starts from fresh tables.
+  for (tagweaveMap** table :
+       {&staticDTDTable, &validatorStructure, &PERTable, &GERTable, &EAITable, &UETable}) {
+    tagweavedelete(*table);
+    *table = nullptr;
+  }
+  tagweaveconstraintsDestroy();
+}
