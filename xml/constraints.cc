@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "internal.h"
@@ -120,30 +122,44 @@ bool keep(tagweaveList*& list, tagweaveObject* obj) {
   return false;
 }
 
-// The texts of usedIDs in a hash set: every ID and every reference is looked up among the IDs
-// met, and a document can hold many thousand of both. The set mirrors the list it was filled
-// from, which only this file appends to; the list replaced, it is filled anew.
-struct IdIndex {
-  const tagweaveList* list = nullptr;
-  std::unordered_set<std::string> texts;
-};
-IdIndex idIndex;
+// The texts of a check list in a hash set: every ID and every reference is looked up among
+// the IDs met, every notation and element type declared among those before it, and a document
+// can hold many thousand of each. The set mirrors the list it was filled from, which only this
+// file appends to; the list replaced, it is filled anew.
+class TextIndex {
+ public:
+  explicit TextIndex(tagweaveList*& list) : list_(list) {}
 
-bool isUsedID(const char* text) {
-  if (idIndex.list != usedIDs) {
-    idIndex.texts.clear();
-    idIndex.list = usedIDs;
-    tagweaveListIterator it = tw::walker(usedIDs);
-    while (tagweavehasNext(&it))
-      if (const auto* s = tw::as<tagweaveString>(tagweavenext(&it)); s && s->str)
-        idIndex.texts.insert(s->str);
+  bool holds(const char* text) {
+    if (filledFrom_ != list_) {
+      texts_.clear();
+      filledFrom_ = list_;
+      tagweaveListIterator it = tw::walker(list_);
+      while (tagweavehasNext(&it))
+        if (const auto* s = tw::as<tagweaveString>(tagweavenext(&it)); s && s->str)
+          texts_.insert(s->str);
+    }
+    return texts_.count(text) != 0;
   }
-  return idIndex.texts.count(text) != 0;
-}
+  // Appends a copy of `text` to the list, and to the set while it mirrors the list.
+  void add(const char* text);
+  void forget() {
+    filledFrom_ = nullptr;
+    texts_.clear();
+  }
 
-void forgetIDs() {
-  idIndex.list = nullptr;
-  idIndex.texts.clear();
+ private:
+  tagweaveList*& list_;
+  const tagweaveList* filledFrom_ = nullptr;
+  std::unordered_set<std::string> texts_;
+};
+TextIndex idIndex(usedIDs);
+TextIndex notationIndex(usedNameNotation);
+TextIndex elementTypeIndex(elementList);
+TextIndex* const kIndexes[] = {&idIndex, &notationIndex, &elementTypeIndex};
+
+void forgetTexts() {
+  for (TextIndex* index : kIndexes) index->forget();
 }
 
 // The declared type of an attribute in an attribute map, or null when undeclared.
@@ -166,6 +182,10 @@ void forEachDeclaredAttribute(const tagweaveElement* element, tagweaveMap* specs
   }
 }
 
+void TextIndex::add(const char* text) {
+  if (keep(list_, newText(text)) && filledFrom_ == list_) texts_.insert(text);
+}
+
 // Records an IDREF value with the name of the element that refers to it.
 void recordReference(const char* value, const tagweaveElement* element) {
   tagweaveObject* text = newText(value);
@@ -181,7 +201,7 @@ void recordReference(const char* value, const tagweaveElement* element) {
 }  // namespace
 
 void tagweaveconstraintsInit() {
-  forgetIDs();
+  forgetTexts();
   for (tagweaveList** list : kLists) {
     tagweavedelete(*list);
     *list = tagweavenewList();
@@ -189,7 +209,7 @@ void tagweaveconstraintsInit() {
 }
 
 void tagweaveconstraintsDestroy() {
-  forgetIDs();
+  forgetTexts();
   for (tagweaveList** list : kLists) {
     tagweavedelete(*list);
     *list = nullptr;
@@ -248,19 +268,21 @@ int failShort(const char* format, Args... args) {
 }  // namespace
 
 int tagweavewellFormednessUniqueAttSpec(const char* name, const tagweaveList* atts) {
-  tagweaveListIterator outer = tw::walker(atts);
-  while (tagweavehasNext(&outer)) {
-    const auto* attribute = tw::as<tagweaveAttribute>(tagweavenext(&outer));
-    if (!attribute) continue;
-    const char* attributeName = textOf(attribute->name);
-    // The first attribute whose name comes again later.
-    tagweaveListIterator inner = outer;
-    while (tagweavehasNext(&inner)) {
-      const auto* other = tw::as<tagweaveAttribute>(tagweavenext(&inner));
-      if (other && std::strcmp(textOf(other->name), attributeName) == 0)
-        return failShort("Attribute '%s' appears more than once in the element '%s' dtd",
-                         attributeName, name ? name : "");
-    }
+  // The message names the first attribute whose name comes again later, which need not be the
+  // first repeat met ("a b b a" names a): the names are counted first, in one pass.
+  std::unordered_map<std::string_view, int> counts;
+  bool repeated = false;
+  tagweaveListIterator it = tw::walker(atts);
+  while (tagweavehasNext(&it))
+    if (const auto* attribute = tw::as<tagweaveAttribute>(tagweavenext(&it)))
+      repeated = ++counts[textOf(attribute->name)] > 1 || repeated;
+  if (!repeated) return 1;
+  it = tw::walker(atts);
+  while (tagweavehasNext(&it)) {
+    const auto* attribute = tw::as<tagweaveAttribute>(tagweavenext(&it));
+    if (attribute && counts[textOf(attribute->name)] > 1)
+      return failShort("Attribute '%s' appears more than once in the element '%s' dtd",
+                       textOf(attribute->name), name ? name : "");
   }
   return 1;
 }
@@ -362,7 +384,7 @@ void tagweavevalidityAttributeDefaultLegal(const tagweaveAttDef* attDef) {
       everyToken(tagweaveNmTokenForm);
       break;
     case tagweavenotationtype:
-      legal = listHoldsText(usedNameNotation, text);
+      legal = notationIndex.holds(text);
       break;
     case tagweaveenumeration:
       legal = listHoldsText(static_cast<const tagweaveEnumeration*>(type)->nmTokens, text);
@@ -380,18 +402,18 @@ void tagweavevalidityAttributeDefaultLegal(const tagweaveAttDef* attDef) {
 
 void tagweavevalidityUniqueNotationName(const tagweaveString* name) {
   const char* text = textOf(name);
-  if (validityWarnings() && listHoldsText(usedNameNotation, text))
+  if (validityWarnings() && notationIndex.holds(text))
     warn(__LINE__, "The notation '%s' is declared more than once", text);
-  keep(usedNameNotation, newText(text));
+  notationIndex.add(text);
 }
 
 int tagweavevalidityUniqueElementTypeDeclaration(const tagweaveString* elementName) {
   const char* text = textOf(elementName);
-  if (listHoldsText(elementList, text)) {
+  if (elementTypeIndex.holds(text)) {
     warn(__LINE__, "The element '%s' is declared more than once", text);
     return 0;
   }
-  keep(elementList, newText(text));
+  elementTypeIndex.add(text);
   return 1;
 }
 
@@ -478,11 +500,11 @@ void tagweavevalidityID(const tagweaveString* attributeValue, const tagweaveElem
   if (!tagweavenameForm(value))
     warnWhenAsked(__LINE__, "ID '%s' from element '%s' is not in Name form.", value,
                   nameOf(element));
-  if (validityWarnings() && isUsedID(value)) {
+  if (validityWarnings() && idIndex.holds(value)) {
     warn(__LINE__, "ID '%s' from element '%s' already defined.", value, nameOf(element));
     return;
   }
-  if (keep(usedIDs, newText(value)) && idIndex.list == usedIDs) idIndex.texts.insert(value);
+  idIndex.add(value);
 }
 
 void tagweavevalidityIDREF(const tagweaveAttribute* attribute, const tagweaveElement* element) {
@@ -617,7 +639,7 @@ void tagweavevalidityIDReferences() {
     const auto* reference = tw::as<tagweavePair>(tagweavenext(&it));
     if (!reference) continue;
     const char* value = textOf(tw::as<tagweaveString>(reference->head));
-    if (!isUsedID(value))
+    if (!idIndex.holds(value))
       warnWhenAsked(__LINE__, "No referenced for IDREF '%s' from element '%s'.", value,
                     nameOf(tw::as<tagweaveElement>(reference->tail)));
   }

@@ -65,13 +65,21 @@ const R* as(const tagweaveObject* object) {
   return object && object->tag == R::kind ? static_cast<const R*>(object) : nullptr;
 }
 
-// A list keeps its last cell so that appending does not walk the chain. That cell is trusted
-// only in the epoch in which it was cached: the epoch moves on whenever a chain may have lost
-// its last cell behind its list's back (a pair's field set through an accessor, a bare chain
-// cleared, a chain's last cell unlinked by an iterator, which does not know its list).
+// A list keeps its last cell so that appending does not walk the chain, and a map an index of
+// its entries by key text so that a lookup does not either. Each is trusted only in the epoch
+// in which it was made. chainEpoch moves on whenever a chain may have lost its last cell
+// behind its list's back (a pair's field set through an accessor, a bare chain cleared, a
+// chain's last cell unlinked by an iterator, which does not know its list); mapEpoch whenever
+// an entry may have left a map's chain behind the map's back (a pair's field set, a bare chain
+// cleared, an entry unlinked by a map iterator). A key is the map's own copy, never changed
+// in place.
 extern unsigned long long chainEpoch;
+extern unsigned long long mapEpoch;
 inline void fieldSet(tagweaveObject*) {}
-inline void fieldSet(tagweavePair*) { ++chainEpoch; }
+inline void fieldSet(tagweavePair*) {
+  ++chainEpoch;
+  ++mapEpoch;
+}
 
 // tagweaveaddLast that says whether `obj` was appended (false after an internal error).
 bool addLast(tagweaveList* list, tagweaveObject* obj);
@@ -80,8 +88,13 @@ bool addLast(tagweaveList* list, tagweaveObject* obj);
 // anything that is not a list it has nothing to visit.
 tagweaveListIterator walker(const tagweaveList* list);
 
-// The entry of `key` in a map's entry list (elements that are not entries are skipped).
+// The entry of `key` in a map's entry list (elements that are not entries are skipped),
+// searched along the chain.
 tagweaveMapEntry* findEntry(const tagweaveList* entries, const tagweaveObject* key);
+// The same in a map, through its index when `key` is a text.
+tagweaveMapEntry* findEntry(tagweaveMap* map, const tagweaveObject* key);
+// Frees a map's index (null: nothing).
+void deleteMapIndex(tagweaveMapIndex* index);
 
 // A message formatted into a buffer of exactly the size needed, which the caller frees; null
 // after an "Out of Memory" internal error reported with `module` and `line`.

@@ -3,11 +3,23 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <unordered_map>
 
 #include "internal.h"
 #include "operations.h"
 
 namespace tw = tagweave_detail;
+
+// A map's entries by the text of their keys: the entity tables and DTDs of a document can hold
+// a hundred thousand names, each looked up or entered at every declaration. The texts are the
+// keys' own, which the map owns; keys that are not texts are found along the chain.
+struct tagweaveMapIndex {
+  unsigned long long epoch;
+  std::unordered_map<std::string_view, tagweaveMapEntry*> entries;
+};
 
 namespace {
 
@@ -45,20 +57,79 @@ bool pushFront(tagweaveList* list, tagweaveObject* obj) {
   return true;
 }
 
-// The entry whose key is a string record holding `text`.
-tagweaveMapEntry* findTextEntry(const tagweaveMap* map, const char* text) {
+// Maps with fewer entries are searched along their chain: an index would cost more than it
+// saves.
+constexpr unsigned kIndexedSize = 8;
+
+// The text by which a key is indexed; null for a key that is not a text.
+const char* keyText(const tagweaveObject* key) {
+  const auto* string = tw::as<tagweaveString>(key);
+  return string ? string->str : nullptr;
+}
+
+void dropIndex(tagweaveMap* map) {
+  tw::deleteMapIndex(map->index);
+  map->index = nullptr;
+}
+
+// The map's index, made anew when it is stale; null for a small map, or when memory runs out.
+tagweaveMapIndex* indexOf(tagweaveMap* map) {
+  if (map->index && map->index->epoch == tw::mapEpoch) return map->index;
+  dropIndex(map);
   tagweaveListIterator it = tw::walker(map->assoc);
-  while (tagweavehasNext(&it)) {
-    auto* entry = tw::as<tagweaveMapEntry>(tagweavenext(&it));
-    const auto* key = entry ? tw::as<tagweaveString>(entry->key) : nullptr;
-    if (key && key->str && std::strcmp(key->str, text) == 0) return entry;
+  unsigned size = 0;
+  for (; size < kIndexedSize && tagweavehasNext(&it); ++size) tagweavenext(&it);
+  if (size < kIndexedSize) return nullptr;
+  try {
+    auto index = std::make_unique<tagweaveMapIndex>();
+    index->epoch = tw::mapEpoch;
+    it = tw::walker(map->assoc);
+    while (tagweavehasNext(&it)) {
+      auto* entry = tw::as<tagweaveMapEntry>(tagweavenext(&it));
+      // The first of equal keys, as a search along the chain finds it.
+      if (const char* text = entry ? keyText(entry->key) : nullptr)
+        index->entries.emplace(text, entry);
+    }
+    map->index = index.release();
+  } catch (const std::bad_alloc&) {
   }
-  return nullptr;
+  return map->index;
+}
+
+// Keeps a fresh index in step with an entry just linked in or about to be unlinked.
+void indexEntry(tagweaveMap* map, tagweaveMapEntry* entry, bool linked) {
+  const char* text = keyText(entry->key);
+  if (!text || !map->index || map->index->epoch != tw::mapEpoch) return;
+  try {
+    if (linked)
+      map->index->entries.emplace(text, entry);
+    else
+      map->index->entries.erase(text);
+  } catch (const std::bad_alloc&) {
+    dropIndex(map);
+  }
+}
+
+// The entry whose key is a string record holding `text`.
+tagweaveMapEntry* findTextEntry(tagweaveMap* map, const char* text) {
+  tagweaveString key = tw::borrowedKey(text);
+  return tw::findEntry(map, &key);
 }
 
 }  // namespace
 
 unsigned long long tagweave_detail::chainEpoch = 0;
+unsigned long long tagweave_detail::mapEpoch = 0;
+
+tagweaveMapEntry* tagweave_detail::findEntry(tagweaveMap* map, const tagweaveObject* key) {
+  const char* text = keyText(key);
+  tagweaveMapIndex* index = text ? indexOf(map) : nullptr;
+  if (!index) return findEntry(map->assoc, key);
+  auto found = index->entries.find(text);
+  return found == index->entries.end() ? nullptr : found->second;
+}
+
+void tagweave_detail::deleteMapIndex(tagweaveMapIndex* index) { delete index; }
 
 tagweaveListIterator tagweave_detail::walker(const tagweaveList* list) {
   tagweaveListIterator it{};
@@ -148,7 +219,7 @@ tagweaveObject* tagweaveget(tagweaveMap* map, const tagweaveObject* key) {
     tw::reportWrongKind(__LINE__);
     return nullptr;
   }
-  tagweaveMapEntry* entry = tw::findEntry(m->assoc, key);
+  tagweaveMapEntry* entry = tw::findEntry(m, key);
   return entry ? entry->value : nullptr;
 }
 
@@ -158,7 +229,7 @@ tagweaveObject* tagweaveput(tagweaveMap* map, tagweaveObject* key, tagweaveObjec
     tw::reportWrongKind(__LINE__);
     return nullptr;
   }
-  if (tagweaveMapEntry* entry = tw::findEntry(m->assoc, key)) {
+  if (tagweaveMapEntry* entry = tw::findEntry(m, key)) {
     tagweaveObject* previous = entry->value;
     entry->value = value;
     return previous;
@@ -178,13 +249,15 @@ tagweaveObject* tagweaveput(tagweaveMap* map, tagweaveObject* key, tagweaveObjec
   if (!pushFront(m->assoc, entry)) {
     entry->value = nullptr;
     tagweavedelete(entry);
+    return nullptr;
   }
+  indexEntry(m, entry, true);
   return nullptr;
 }
 
 int tagweavecontainsKey(tagweaveObject* map, tagweaveObject* key) {
   auto* m = tw::as<tagweaveMap>(map);
-  return m && tw::findEntry(m->assoc, key) ? 1 : 0;
+  return m && tw::findEntry(m, key) ? 1 : 0;
 }
 
 tagweaveObject* tagweavegetKey(const tagweaveObject* entry) {
@@ -243,15 +316,15 @@ tagweaveObject* tagweaveRemove(tagweaveObject* container, tagweaveObject* obj) {
     return nullptr;
   }
   if (auto* map = tw::as<tagweaveMap>(container)) {
+    tagweaveMapEntry* entry = tw::findEntry(map, obj);
+    if (!entry) return nullptr;
+    // The walk to the entry's cell is the map's own: its index is kept, not made stale.
     tagweaveListIterator it = tw::walker(map->assoc);
-    while (tagweavehasNext(&it)) {
-      auto* entry = tw::as<tagweaveMapEntry>(tagweavenext(&it));
-      if (entry && tagweaveequals(entry->key, obj)) {
-        tagweaveremove(&it);
-        return entry;
-      }
+    while (tagweavehasNext(&it) && tagweavenext(&it) != entry) {
     }
-    return nullptr;
+    indexEntry(map, entry, false);
+    tagweaveremove(&it);
+    return entry;
   }
   auto* list = tw::as<tagweaveList>(container);
   if (!list) return nullptr;
@@ -270,12 +343,17 @@ tagweaveObject* tagweaveRemove(tagweaveObject* container, tagweaveObject* obj) {
 void tagweaveclear(tagweaveObject* obj) { tagweaveclearlight(obj, 0); }
 
 void tagweaveclearlight(tagweaveObject* obj, int light) {
-  if (auto* map = tw::as<tagweaveMap>(obj)) obj = map->assoc;
+  if (auto* map = tw::as<tagweaveMap>(obj)) {
+    dropIndex(map);
+    obj = map->assoc;
+  }
   if (auto* list = tw::as<tagweaveList>(obj)) {
     list->end = nullptr;
     obj = list->begin;
   } else if (tw::as<tagweavePair>(obj)) {
-    ++tw::chainEpoch;  // the chain of a list, perhaps
+    // The chain of a list or a map, perhaps.
+    ++tw::chainEpoch;
+    ++tw::mapEpoch;
   }
   auto* pair = tw::as<tagweavePair>(obj);
   if (!pair) return;
@@ -340,6 +418,7 @@ void tagweaveremove(tagweaveIterator* it) {
   }
   auto* last = tw::as<tagweavePair>(*cursor.last);
   if (!last) return;
+  if (!cursor.overList) ++tw::mapEpoch;  // the iterator does not know its map
   if (auto* pos = tw::as<tagweavePair>(*cursor.pos)) {
     if (!isPair(pos->tail)) ++tw::chainEpoch;  // the last cell goes: no list may keep it
     last->tail = pos->tail;

@@ -1,8 +1,10 @@
 // The engine's containers. A list is a chain of pairs behind a sentinel pair; a map is a list
-// of key/value entries, newest first, searched linearly with tagweaveequals; iterators walk
-// both and can unlink the element they returned last. Reference tables are maps keyed by
-// string records and addressed with plain texts. Nothing is indexed: every search and every
-// size walks the chain; only appending starts from the last cell, which the list keeps.
+// of key/value entries, newest first, whose keys are compared with tagweaveequals; iterators
+// walk both and can unlink the element they returned last. Reference tables are maps keyed by
+// string records and addressed with plain texts. Searching a list and counting either walks
+// the chain; appending starts from the last cell, which the list keeps, and a map of more than
+// a few entries finds a text key through a hashed index beside its chain (other keys along the
+// chain). Iteration order is the chain's in every case.
 //
 // Lists may also hold values that are not records (plain texts, integers); such lists are only
 // walked with iterators and freed with a light delete.

@@ -87,6 +87,7 @@ void deleteField(tagweaverole::text, char* field, int) { std::free(field); }
 void deleteField(tagweaverole::ref, tagweaveObject*, int) {}
 template <class V>
 void deleteField(tagweaverole::hint, V, int) {}
+void deleteField(tagweaverole::hint, tagweaveMapIndex* field, int) { tw::deleteMapIndex(field); }
 
 // Pair chains, in loops: a list is as long as a document is wide.
 tagweaveObject* cloneChain(const tagweavePair* pair) {

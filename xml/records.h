@@ -36,6 +36,8 @@ struct tagweaveOutputStream : tagweaveObject {};
 #define TW_KIND(number, enumerator, Record, ...) struct tagweave##Record;
 #define TW_LEAF(number, enumerator, Record) struct tagweave##Record;
 #include "kinds.def"
+// The hashed index a map keeps of its entries (lists.cc); no record of its own.
+struct tagweaveMapIndex;
 
 #define TW_MEMBER_(Record, role, type, member, accessors, word, wrong) type member;
 #define TW_KIND(number, enumerator, Record, view, constructor, operations, ...) \

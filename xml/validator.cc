@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -172,13 +175,17 @@ void checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
   // chain makes every list forget the last cell it keeps, and the lists of IDs and references,
   // which grow with the document, would be walked again at their next append.
   std::vector<std::pair<const tagweaveObject*, bool>> required;
+  std::unordered_map<std::string_view, std::size_t> requiredAt;  // their places in `required`
   const char* idName = nullptr;
   tagweaveListIterator declared = tw::walker(tw::as<tagweaveMap>(attributes) ? attributes->assoc : nullptr);
   while (tagweavehasNext(&declared)) {
     const auto* entry = tw::as<tagweaveMapEntry>(tagweavenext(&declared));
     const auto* declaration = entry ? tw::as<tagweavePair>(entry->value) : nullptr;
     if (!declaration) continue;
-    if (tw::as<tagweaveRequired>(declaration->tail)) required.emplace_back(entry->key, false);
+    if (tw::as<tagweaveRequired>(declaration->tail)) {
+      requiredAt.emplace(textOf(entry->key), required.size());
+      required.emplace_back(entry->key, false);
+    }
     if (tw::as<tagweaveId>(declaration->head)) idName = textOf(entry->key);
   }
 
@@ -192,8 +199,8 @@ void checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
       continue;
     }
     tagweavevalidityAttributeValueType(attribute, attributes, element);
-    for (auto& name : required)
-      if (tagweaveequals(name.first, attribute->name)) name.second = true;
+    auto found = requiredAt.find(textOf(attribute->name));
+    if (found != requiredAt.end()) required[found->second].second = true;
   }
   if (tagweaveList* missing = tagweavenewList()) {
     for (const auto& name : required)
@@ -216,38 +223,30 @@ void putOrDelete(tagweaveMap* map, tagweaveObject* key, tagweaveObject* value) {
   tagweavedelete(replaced);
 }
 
-// Takes the first element out of a list that has one.
-tagweaveObject* takeFirst(tagweaveList* list) {
-  tagweaveListIterator it = tw::walker(list);
-  if (!tagweavehasNext(&it)) return nullptr;
-  tagweaveObject* first = tagweavenext(&it);
-  tagweaveremove(&it);
-  return first;
+// A new pair of copies of `head` and `tail`; null, with nothing left allocated, when memory
+// runs out.
+tagweavePair* pairOfCopies(const tagweaveObject* head, const tagweaveObject* tail) {
+  tagweaveObject* headCopy = tagweaveclone(head);
+  tagweaveObject* tailCopy = tagweaveclone(tail);
+  tagweavePair* pair = tagweavenewPair(headCopy, tailCopy);
+  if (!pair) {
+    tagweavedelete(headCopy);
+    tagweavedelete(tailCopy);
+  }
+  return pair;
 }
 
-// The attribute map of an element declaration: the definitions of every attribute-list
-// declaration of its name in `rest`, which are taken out of it. The records of `rest` are
-// the caller's copies, so the types and defaults move into the map.
-tagweaveMap* groupAttributes(const tagweaveString* name, tagweaveList* rest) {
-  tagweaveMap* attributes = tagweavenewMap();
-  if (!attributes) return nullptr;
-  tagweaveListIterator it = tw::walker(rest);
+// Enters the definitions of an attribute-list declaration into an element's attribute map,
+// each as the pair (type . default declaration); a name already in the map keeps its first
+// definition.
+void addDefinitions(tagweaveMap* attributes, const tagweaveAttlistDecl* list) {
+  tagweaveListIterator it = tw::walker(list->attdefs);
   while (tagweavehasNext(&it)) {
-    auto* list = tw::as<tagweaveAttlistDecl>(tagweavenext(&it));
-    if (!list || !tagweaveequals(list->name, name)) continue;
-    tagweaveremove(&it);
-    tagweaveListIterator definitions = tw::walker(list->attdefs);
-    while (tagweavehasNext(&definitions)) {
-      auto* definition = tw::as<tagweaveAttDef>(tagweavenext(&definitions));
-      if (!definition || tagweavecontainsKey(attributes, definition->name)) continue;
-      tagweavePair* declaration = tagweavenewPair(definition->attType, definition->defaultDecl);
-      if (!declaration) continue;
-      definition->attType = definition->defaultDecl = nullptr;
+    const auto* definition = tw::as<tagweaveAttDef>(tagweavenext(&it));
+    if (!definition || tagweavecontainsKey(attributes, definition->name)) continue;
+    if (tagweavePair* declaration = pairOfCopies(definition->attType, definition->defaultDecl))
       putOrDelete(attributes, definition->name, declaration);
-    }
-    tagweavedelete(list);
   }
-  return attributes;
 }
 
 }  // namespace
@@ -346,28 +345,44 @@ tagweaveIterator* tagweavevalidityChildren(tagweaveIterator* it, const tagweaveO
   return result;
 }
 
+// One pass in document order: an element declaration enters its content model with an empty
+// attribute map, which the attribute-list declarations of its name that follow it then fill
+// (they belong to the first declaration of the name, the only one entered). An attribute-list
+// declaration whose element has not been declared before it is out of place.
 tagweaveMap* tagweavegenerateValidatorStructure(const tagweaveList* dtd) {
   if (!tw::as<tagweaveList>(dtd)) return nullptr;
-  auto* rest = static_cast<tagweaveList*>(tagweaveclone(dtd));
-  if (!rest) return nullptr;
   tagweaveMap* elements = tagweavenewMap();
-  while (elements && !tagweaveisEmpty(rest)) {
-    tagweaveObject* first = takeFirst(rest);
-    switch (first ? first->tag : tagweaveObjectTag(-1)) {
+  std::unordered_set<std::string_view> declared;  // element names met, entered or not
+  tagweaveListIterator it = tw::walker(dtd);
+  while (elements && tagweavehasNext(&it)) {
+    const tagweaveObject* declaration = tagweavenext(&it);
+    switch (declaration ? declaration->tag : tagweaveObjectTag(-1)) {
       case tagweaveelementdecl: {
-        auto* declaration = static_cast<tagweaveElementDecl*>(first);
-        tagweaveMap* attributes = groupAttributes(declaration->name, rest);
-        if (attributes && tagweavevalidityUniqueElementTypeDeclaration(declaration->name)) {
-          tagweavePair* entry = tagweavenewPair(declaration->contentspec, attributes);
-          if (entry) {
-            declaration->contentspec = nullptr;
-            putOrDelete(elements, declaration->name, entry);
-          } else {
-            tagweavedelete(attributes);
-          }
+        const auto* element = static_cast<const tagweaveElementDecl*>(declaration);
+        declared.insert(textOf(element->name));
+        if (!tagweavevalidityUniqueElementTypeDeclaration(element->name)) break;
+        tagweaveMap* attributes = tagweavenewMap();
+        tagweavePair* entry = attributes ? pairOfCopies(element->contentspec, nullptr) : nullptr;
+        if (entry) {
+          entry->tail = attributes;
+          putOrDelete(elements, element->name, entry);
         } else {
           tagweavedelete(attributes);
         }
+        break;
+      }
+      case tagweaveattlistdecl: {
+        const auto* list = static_cast<const tagweaveAttlistDecl*>(declaration);
+        if (!declared.count(textOf(list->name))) {
+          tagweavefatalError("Invalid dtd in groupElementsAndAttributes.");
+          tagweavedelete(elements);
+          elements = nullptr;
+          break;
+        }
+        // A name refused (declared already when the check lists were last emptied) has no
+        // entry: its definitions are dropped.
+        if (const auto* entry = tw::as<tagweavePair>(tagweaveget(elements, list->name)))
+          if (auto* attributes = tw::as<tagweaveMap>(entry->tail)) addDefinitions(attributes, list);
         break;
       }
       case tagweavecomment:
@@ -376,16 +391,14 @@ tagweaveMap* tagweavegenerateValidatorStructure(const tagweaveList* dtd) {
       case tagweavenotationdecl:
         break;
       case tagweavepedecl:
-        tagweavevalidityProperDeclarationPENesting(static_cast<tagweavePEDecl*>(first));
+        tagweavevalidityProperDeclarationPENesting(static_cast<const tagweavePEDecl*>(declaration));
         break;
       default:
         tagweavefatalError("Invalid dtd in groupElementsAndAttributes.");
         tagweavedelete(elements);
         elements = nullptr;
     }
-    tagweavedelete(first);
   }
-  tagweavedelete(rest);
   return elements;
 }
 

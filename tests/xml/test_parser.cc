@@ -74,6 +74,9 @@ TEST_F(Parser, ResultsAndMessagesByOption) {
        "The name in the element a's end-tag does not match the element type in the start tag.\n"},
       {"attribute twice", "<a x=\"1\" x=\"2\"/>", 2, false, "",
        "Attribute 'x' appears more than once in the element 'a' dtd\n"},
+      // The first attribute whose name comes again is named, not the first repeat met.
+      {"attributes twice", "<a x='1' y='2' y='3' x='4'/>", 2, false, "",
+       "Attribute 'x' appears more than once in the element 'a' dtd\n"},
       {"literal < in a value", "<a v='a<b'/>", 2, false, "",
        "The attribute 'v' contains a < character.\n"},
       {"< from an entity's text", "<!DOCTYPE a [<!ENTITY e 'x<y'>]><a v='&e;'/>", 2, false, "",
