@@ -43,6 +43,25 @@ namespace ribozen
       std::free (text);
       return result;
     }
+
+    // A text without the XML white space around it, as other tools pad their texts
+    // (" P  "); empty for none.
+    std::string trimmed (const char *text)
+    {
+      const char *const blanks = " \t\r\n";
+      const std::string s (text != nullptr ? text : "");
+      const std::string::size_type first = s.find_first_not_of (blanks);
+      if (first == std::string::npos)
+        return std::string ();
+      return s.substr (first, s.find_last_not_of (blanks) - first + 1);
+    }
+
+    // A chain or insertion code goes into the report as it stands: only a printable
+    // character (a blank stands for none) may.
+    bool printable (char c)
+    {
+      return c >= ' ' && c <= '~';
+    }
   }
 
   RnamlReader::RnamlReader (const char *name, const ModelFactoryMethod *fm)
@@ -141,16 +160,20 @@ namespace ribozen
 
   Residue* RnamlReader::toRibozen (rnaml::Base &b) const
   {
-    ResId id;
-    if (const char *strand = b.getStrand ())
-      id.setChainId (strand[0]);
-    id.setResNo (b.getPosition ());
-    if (b.getInsertion () != kNoInsertion)
-      id.setInsertionCode (b.getInsertion ());
+    // An empty strand is a blank chain.
+    const std::string strand = trimmed (b.getStrand ());
+    const char chain = strand.empty () ? ' ' : strand[0];
+    const char insertion = b.getInsertion () != kNoInsertion ? b.getInsertion () : ' ';
+    ResId id (printable (chain) ? chain : ' ', b.getPosition (),
+              printable (insertion) ? insertion : ' ');
+    if (! printable (chain) || ! printable (insertion))
+      gErr (1) << "Warning: RNAML base " << id << ": its "
+               << (printable (chain) ? "insertion code" : "chain")
+               << " is not a printable character and is read as blank." << std::endl;
 
     // The registry needs a name to look up.
-    const char *baseType = b.getBaseType ();
-    if (baseType == nullptr)
+    const std::string baseType = trimmed (b.getBaseType ());
+    if (baseType.empty ())
       {
         gErr (1) << "Warning: ignored RNAML base " << id << " without base type." << std::endl;
         return nullptr;
@@ -171,19 +194,19 @@ namespace ribozen
 
   Atom* RnamlReader::toRibozen (rnaml::Atom &a, const Residue &residue) const
   {
-    const char *atomType = a.getAtomType ();
-    if (atomType == nullptr)
+    const std::string atomType = trimmed (a.getAtomType ());
+    if (atomType.empty ())
       {
         gErr (1) << "Warning: ignored RNAML atom of residue " << residue
                  << " without atom type." << std::endl;
         return nullptr;
       }
     // The PDB and binary readers refuse such coordinates too: they would give an invented
-    // report.
+    // report. Coordinates the document does not give in full are not numbers either.
     if (! std::isfinite (a.getX ()) || ! std::isfinite (a.getY ()) || ! std::isfinite (a.getZ ()))
       {
         gErr (1) << "Warning: ignored RNAML atom " << atomType << " of residue " << residue
-                 << " with a coordinate that is not a finite number." << std::endl;
+                 << " without three finite coordinates." << std::endl;
         return nullptr;
       }
     return new Atom (a.getX (), a.getY (), a.getZ (), AtomType::parseType (atomType));

@@ -66,9 +66,11 @@ namespace ribozen
   private:
     Molecule* toRibozen (rnaml::Molecule &molecule) const;
     AbstractModel* toRibozen (rnaml::Model &model) const;
-    // Null for a base without base type.
+    // Null for a base without base type. The strand, base type and atom type texts are
+    // read without the white space around them; a chain or insertion code that is not a
+    // printable character is read as blank, with a warning.
     Residue* toRibozen (rnaml::Base &base) const;
-    // Null for an atom without atom type or with a coordinate that is not a finite number.
+    // Null for an atom without atom type or without three finite coordinates.
     Atom* toRibozen (rnaml::Atom &atom, const Residue &residue) const;
   };
 }

@@ -12,11 +12,16 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <set>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "accessors.h"
 #include "rnamlInternal.h"
@@ -33,6 +38,8 @@ constexpr const char* kModule = "tagweave/rnaml/contentHandler";
 tagweaveList* content = nullptr;  // the open records, innermost first; the cells own nothing
 const char* charData = nullptr;   // the pending text: borrowed from the parser's tree
 rnamlRnaml* root = nullptr;       // the finished root, until it is handed over
+// The elements left out for their place, as (element, enclosing element): one warning each.
+std::set<std::pair<std::string, std::string>> misplaced;
 
 rnamlObject* top() {
   tagweaveListIterator it = tw::walker(content);
@@ -61,6 +68,34 @@ void deleteOpenRecords() {
   while (tagweavehasNext(&it)) rnamldelete(recordIn(tagweavenext(&it)));
   tagweavedeletelight(content, 1);
   content = nullptr;
+}
+
+const char* elementOf(const rnamlObject* record) {
+  static const std::unordered_map<int, const char*> elements = [] {
+    std::unordered_map<int, const char*> built;
+    forEachRecord([&](auto* kind) {
+      using R = std::remove_pointer_t<decltype(kind)>;
+      built[R::kind] = Record<R>::kElement;
+    });
+    return built;
+  }();
+  auto found = elements.find(kindOf(record));
+  return found == elements.end() ? "" : found->second;
+}
+
+// An element that no enclosing record can take is left out like an unknown element, with
+// what it holds (`record`, null for a text field), and the document goes on: documents of
+// other tools put elements where the DTD has no place for them.
+void ignoreMisplaced(const char* element, rnamlObject* record) {
+  rnamldelete(record);
+  const rnamlObject* parent = top();
+  std::string parentElement = parent ? elementOf(parent) : "";
+  if (!misplaced.emplace(element, parentElement).second) return;
+  if (parent)
+    std::fprintf(stderr, "Warning: RNAML element '%s' inside '%s' ignored.\n", element,
+                 parentElement.c_str());
+  else
+    std::fprintf(stderr, "Warning: RNAML element '%s' outside 'rnaml' ignored.\n", element);
 }
 
 // --- Values read from texts. A value that is absent or does not fit leaves its field as it
@@ -386,6 +421,22 @@ void readAttributes(R* record, tagweaveMap* map) {
   });
 }
 
+// Coordinates that the document does not give in full are not numbers, never the origin: a
+// reader must be able to tell an atom without coordinates from one at 0 0 0.
+template <class R>
+void clearCoordinates(R* record) {
+  bool inGroup = false;
+  forEachField<R>([&](auto d) {
+    using D = decltype(d);
+    if (D::kOutput == Output::COORDINATES)
+      inGroup = true;
+    else if (D::kOutput != Output::ALONG)
+      inGroup = false;
+    if constexpr (D::kType == FieldType::REAL)
+      if (inGroup) Accessors<D>::set(record, std::numeric_limits<float>::quiet_NaN());
+  });
+}
+
 // --- The work of the elements.
 
 template <class X, Attributes attributes>
@@ -396,6 +447,7 @@ void openRecord(tagweaveList* atts) {
     rnamlStopHandlers();
     return;
   }
+  clearCoordinates(record);
   if constexpr (attributes == Attributes::COMMON || hasOwnAttributes<X>()) {
     tagweaveMap* map = rnamlmapAttributes(atts);
     if constexpr (attributes == Attributes::COMMON) rnamladdObjectAttributes(record, map);
@@ -407,9 +459,9 @@ void openRecord(tagweaveList* atts) {
 template <class X, class ParentList>
 void closeRecord() {
   rnamlObject* popped = pop();
-  // The end tag of another element than the innermost open one: the parser fails the
-  // document at that tag anyway.
-  if (popped && !isKind<X>(popped)) {
+  // No record open, or the end tag of another element than the innermost open one: the
+  // stack is broken (the parser fails such a document at that tag anyway).
+  if (!isKind<X>(popped)) {
     rnamldelete(popped);
     rnamlStopHandlers();
     return;
@@ -425,17 +477,11 @@ void closeRecord() {
   }
   if constexpr (std::is_same_v<ParentList, Parents<>>) {
     static_assert(std::is_same_v<X, rnamlRnaml>, "only the root has no parent");
-    if (!record) {
-      rnamlStopHandlers();
-      return;
-    }
     // A root completed inside another one gives way to it.
     if (root != record) rnamldeleteRnaml(root);
     root = record;
   } else if (!attachToParent(ParentList{}, top(), record)) {
-    rnamldelete(record);
-    rnamlStopHandlers();
-    return;
+    ignoreMisplaced(Record<X>::kElement, record);
   }
   if constexpr (std::is_same_v<X, rnamlDate>) charData = nullptr;
 }
@@ -445,9 +491,7 @@ void closeTextRecord() {
   X* record = Record<X>::make();
   readText(record, charData);
   charData = nullptr;
-  if (attachToParent(ParentList{}, top(), record)) return;
-  rnamldelete(record);
-  rnamlStopHandlers();
+  if (!attachToParent(ParentList{}, top(), record)) ignoreMisplaced(Record<X>::kElement, record);
 }
 
 struct FieldStore {
@@ -455,16 +499,17 @@ struct FieldStore {
   void (*store)(rnamlObject* parent, const char* text);
 };
 
-void closeField(const std::vector<FieldStore>& stores) {
+void closeField(const char* element, const std::vector<FieldStore>& stores) {
   rnamlObject* parent = top();
+  const char* text = charData;
+  charData = nullptr;
   for (const FieldStore& field : stores) {
     if (parent && kindOf(parent) == field.kind) {
-      field.store(parent, charData);
-      charData = nullptr;
+      field.store(parent, text);
       return;
     }
   }
-  rnamlStopHandlers();
+  ignoreMisplaced(element, nullptr);
 }
 
 // --- The rules of the element names.
@@ -568,6 +613,7 @@ void* rnamlStartDocumentContentHandler() {
   rd::deleteOpenRecords();
   rd::content = tagweavenewList();
   rd::charData = nullptr;
+  rd::misplaced.clear();
   return nullptr;
 }
 
@@ -587,6 +633,8 @@ void* rnamlCharDatContentHandler(const char* ch, int, int) {
 
 void* rnamlStartElementContentHandler(const char*, const char*, const char* qName,
                                       tagweaveList* atts) {
+  // A text belongs to the element that it ends: an empty element after it gets none.
+  rd::charData = nullptr;
   const rd::Rule* rule = rd::ruleOf(qName);
   if (rule && rule->open) rule->open(atts);
   return nullptr;
@@ -598,7 +646,7 @@ void* rnamlEndElementContentHandler(const char*, const char*, const char* qName)
   if (rule->close)
     rule->close();
   else
-    rd::closeField(rule->stores);
+    rd::closeField(qName, rule->stores);
   return nullptr;
 }
 

@@ -1,13 +1,19 @@
 // The content handlers that build the records of an RNAML document while the XML parser reads
 // it, beside the parser's own tree: one record per RNAML element, made at its start tag (or,
 // for text elements, at its end tag), filled by its children and attached to the record of
-// the enclosing element when it ends. An element in a place where its record cannot go stops
-// the handlers: they delete what they built and ignore the rest of the document, which then
-// yields no root. Unknown elements are skipped.
+// the enclosing element when it ends. Unknown elements are skipped; an element in a place
+// where no enclosing record can take it is left out with what it holds, after a warning on
+// standard error ("Warning: RNAML element 'numbering-table' inside 'sequence' ignored.", once
+// per element and enclosing element in a document). Only a broken stack of open records (an
+// end tag that is not the innermost open record's, a record that cannot be pushed) stops the
+// handlers: they delete what they built and ignore the rest of the document, which then yields
+// no root.
 //
 // The handlers keep the state of one document at a time: the stack of open records, the
-// pending text (the latest run of character data, not a copy: it lives in the parser's tree)
-// and the finished root. The unmarshaller drives them: rnamlSetHandlers, the parse,
+// pending text (the latest run of character data, not a copy: it lives in the parser's tree;
+// each start tag clears it, so an empty element gets no text) and the finished root. Records
+// with coordinates start with coordinates that are not numbers, which the numbers of a
+// coordinates text replace. The unmarshaller drives them: rnamlSetHandlers, the parse,
 // rnamlgetRoot, rnamlStopHandlers.
 #pragma once
 

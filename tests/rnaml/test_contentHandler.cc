@@ -1,6 +1,6 @@
 // The content handlers: the vocabulary they recognise against the built-in DTD, and documents
 // read into records, each shown as the records write themselves back (compact XML), including
-// the places where an element stops them and the values that cannot be read.
+// the values that cannot be read and the elements left out for their place.
 #include <map>
 #include <set>
 
@@ -111,10 +111,6 @@ TEST(ContentHandlers, ReadDocumentsIntoRecords) {
        inModel("<str-annotation><surface-constraint>" + baseId(3) +
                "<atom-type>O2'</atom-type><surface-value>0.500000</surface-value>"
                "</surface-constraint></str-annotation>")},
-      {"surface value anywhere else stops",
-       inRoot(inModel("<str-annotation><distance-constraint><surface-value>1</surface-value>"
-                      "</distance-constraint></str-annotation>")),
-       "(null)"},
       {"a third helix-id replaces the second; a fourth base-pair-id the third",
        inRoot(inModel("<str-annotation><pseudoknot><helix-id ref=\"h1\"/><helix-id ref=\"h2\"/>"
                       "<helix-id ref=\"h3\"/></pseudoknot><base-triple><base-pair-id ref=\"p1\"/>"
@@ -137,7 +133,8 @@ TEST(ContentHandlers, ReadDocumentsIntoRecords) {
                          "4 abc 99999999999 -5x</numbering-table></numbering-system></sequence>")),
        inMolecule("<sequence><numbering-system id=\"n\"><numbering-table>4 0 -5</numbering-table>"
                   "</numbering-system></sequence>")},
-      {"coordinates: three numbers in an atom (a missing one stays unset), two in an ss-base-coord",
+      {"coordinates: three numbers in an atom (a missing one is not a number), two in an "
+       "ss-base-coord",
        inRoot(inModel("<base><position>1</position><atom><atom-type>P</atom-type><coordinates> 1.0 "
                       "2.0 3.0 </coordinates></atom><atom><atom-type>C</atom-type><coordinates>4 5"
                       "</coordinates></atom></base><secondary-structure-display><ss-base-coord>" +
@@ -145,7 +142,7 @@ TEST(ContentHandlers, ReadDocumentsIntoRecords) {
                       "</secondary-structure-display>")),
        inModel("<base><position>1</position><atom><atom-type>P</atom-type><coordinates>1.000000 "
                "2.000000 3.000000</coordinates></atom><atom><atom-type>C</atom-type><coordinates>"
-               "4.000000 5.000000 0.000000</coordinates></atom></base><secondary-structure-display>"
+               "4.000000 5.000000 nan</coordinates></atom></base><secondary-structure-display>"
                "<ss-base-coord>" + baseId(1) + "<coordinates>6.000000 7.000000</coordinates>"
                "</ss-base-coord></secondary-structure-display>")},
       {"pages read as \"%d , %d\", the end page only after a comma; text records in a reference",
@@ -153,7 +150,8 @@ TEST(ContentHandlers, ReadDocumentsIntoRecords) {
               "<issue>x</issue><title>T</title></reference>"),
        "<reference id=\"r\"><pages>12,15</pages><pages>7,-1</pages><volume>3</volume><issue>-1"
        "</issue><title>T</title></reference>"},
-      {"values that cannot be read leave their fields unset",
+      {"values that cannot be read leave their fields unset; coordinates not given are not "
+       "numbers",
        inRoot(inModel("<base><position>99999999999</position><alt-loc> </alt-loc><insertion> B "
                       "</insertion><atom><atom-type>P</atom-type><occupancy>1e99</occupancy>"
                       "<temp-factor>x</temp-factor></atom></base><model-info><method>X-ray</method>"
@@ -162,22 +160,19 @@ TEST(ContentHandlers, ReadDocumentsIntoRecords) {
        inModel("<model-info><method>X-ray</method><resolution>1.500000</resolution><free-energy>"
                "-3.250000</free-energy><free-energy>" + kLargestFloat + "</free-energy>"
                "</model-info><base><insertion>B</insertion><atom><atom-type>P</atom-type>"
-               "<coordinates>0.000000 0.000000 0.000000</coordinates></atom></base>")},
-      {"position directly in an atom stops",
-       inRoot(inModel("<base><atom><position>1</position></atom></base>") +
-              "<molecule id=\"n\"/>"),
-       "(null)"},
+               "<coordinates>nan nan nan</coordinates></atom></base>")},
       {"an unknown element is skipped, what it holds is not",
        inRoot(inModel("<note><base><position>4</position></base></note>")),
        inModel("<base><position>4</position></base>")},
       {"text in a revision, interleaved with its dates",
        inRoot("<revision>first<date><year>2005</year></date>second</revision>"),
        "<revision>first<date><year>2005</year></date>second</revision>"},
-      {"an empty element takes the whitespace before it; with none pending it clears its field",
+      {"an empty element gets no text, not the white space before it: it clears its field",
        inRoot(inModel("<base> <strand></strand><position>1</position></base><base><strand>A"
-                      "</strand><strand></strand><position>2</position></base>")),
-       inModel("<base><strand> </strand><position>1</position></base><base><position>2"
-               "</position></base>")},
+                      "</strand><strand></strand><position>2</position></base><base>\n"
+                      "<base-type/><position>3</position></base>")),
+       inModel("<base><position>1</position></base><base><position>2</position></base><base>"
+               "<position>3</position></base>")},
       {"segments end with a base-id-3p or a length",
        inRoot(inMolecule("<sequence><seq-annotation><segment><seg-name>s</seg-name><base-id-5p>" +
                          baseId(1) + "</base-id-5p><base-id-3p>" + baseId(3) + "</base-id-3p>"
@@ -199,13 +194,58 @@ TEST(ContentHandlers, ReadDocumentsIntoRecords) {
       {"a root completed inside the root gives way to it",
        inRoot("<rnaml version=\"1.0\"><molecule id=\"inner\"/></rnaml><molecule id=\"m\"/>"),
        "<molecule id=\"m\"/>"},
-      {"a text record outside its parent stops", inRoot("<title>T</title>"), "(null)"},
-      {"a text field outside its parent stops", inRoot("<name>n</name>"), "(null)"},
-      {"a root that is not rnaml yields nothing", "<molecule id=\"m1\"/>", "(null)"},
   };
   for (const auto& c : cases) {
     std::string expected = c.records == "(null)" ? c.records : inRoot(c.records);
     EXPECT_EQ(readBack(c.document), expected) << c.what;
+  }
+}
+
+// An element where no enclosing record can take it is left out with what it holds, and the
+// document read on; one warning per element and enclosing element in a document.
+TEST(ContentHandlers, LeaveOutMisplacedElementsWithAWarning) {
+  const struct {
+    const char* what;
+    std::string document;
+    std::string records;
+    std::string err;
+  } cases[] = {
+      {"a numbering table directly in a sequence, as other tools write it",
+       inRoot(inMolecule("<sequence><numbering-table length=\"2\">1 2</numbering-table>"
+                         "<seq-data>GC</seq-data></sequence>")),
+       inMolecule("<sequence><seq-data>GC</seq-data></sequence>"),
+       "Warning: RNAML element 'numbering-table' inside 'sequence' ignored.\n"},
+      {"what a misplaced record holds goes with it; one warning for two",
+       inRoot(inMolecule("<structure><base><position>1</position><atom><atom-type>P</atom-type>"
+                         "</atom></base><base/><model><base><position>2</position></base>"
+                         "</model></structure>")),
+       inMolecule("<structure><model><base><position>2</position></base></model></structure>"),
+       "Warning: RNAML element 'base' inside 'structure' ignored.\n"},
+      {"a text field where its parent has no field of that name",
+       inRoot(inModel("<str-annotation><distance-constraint><surface-value>1</surface-value>"
+                      "</distance-constraint></str-annotation>")),
+       inModel("<str-annotation><distance-constraint/></str-annotation>"),
+       "Warning: RNAML element 'surface-value' inside 'distance-constraint' ignored.\n"},
+      {"position directly in an atom; the same element in another parent warns again",
+       inRoot(inModel("<base><atom><position>1</position><atom-type>P</atom-type></atom>"
+                      "<position>2</position></base>") +
+              "<position>3</position><molecule id=\"n\"/>"),
+       inModel("<base><position>2</position><atom><atom-type>P</atom-type><coordinates>nan nan "
+               "nan</coordinates></atom></base>") + "<molecule id=\"n\"/>",
+       "Warning: RNAML element 'position' inside 'atom' ignored.\n"
+       "Warning: RNAML element 'position' inside 'rnaml' ignored.\n"},
+      {"a text record outside its parent", inRoot("<title>T</title>"), "<rnaml version=\"1.1\"/>",
+       "Warning: RNAML element 'title' inside 'rnaml' ignored.\n"},
+      {"a root that is not rnaml yields nothing", "<molecule id=\"m1\"/>", "(null)",
+       "Warning: RNAML element 'molecule' outside 'rnaml' ignored.\n"},
+  };
+  for (const auto& c : cases) {
+    Unmarshalled result = unmarshal(c.document);
+    bool whole = c.records == "(null)" || c.records.rfind("<rnaml", 0) == 0;
+    EXPECT_EQ(result.root ? xmlOfRecord(result.root.get()) : "(null)",
+              whole ? c.records : inRoot(c.records))
+        << c.what;
+    EXPECT_EQ(result.err, c.err) << c.what;
   }
 }
 

@@ -50,7 +50,6 @@ TEST(Unmarshaller, InputsWithoutRootYieldNull) {
       {"a failed check after the root's records were built",
        "<rnaml version=\"1.1\"><molecule id=\"m\"><structure/></molecule><molecule id=\"a\" "
        "id=\"b\"/></rnaml>"},
-      {"handlers stopped", "<rnaml version=\"1.1\"><molecule id=\"m\"><atom/></molecule></rnaml>"},
   };
   for (const auto& c : cases) {
     for (int validating : {0, 1}) {
@@ -63,23 +62,30 @@ TEST(Unmarshaller, InputsWithoutRootYieldNull) {
 
 TEST(Unmarshaller, ReadsDocumentsOneAfterTheOther) {
   // The first document leaves text pending after its molecule: the compact second one, whose
-  // empty <name> has none of its own, must not read the first one's freed text.
+  // empty <name> has none of its own, must not read the first one's freed text. A misplaced
+  // element is warned about once in each document that holds it.
+  const std::string misplacedAtom = "<rnaml version=\"1.1\"><molecule id=\"m3\"><atom/></molecule></rnaml>";
   std::vector<Unmarshalled> results = unmarshalAll({
       "<rnaml version=\"1.1\"><molecule id=\"m1\"/>\n  </rnaml>",
       "<rnaml version=\"1.1\"><molecule id=\"m2\"><identity><name></name></identity></molecule>"
       "</rnaml>",
       "<html/>",
-      "<rnaml version=\"1.1\"><molecule id=\"m3\"><atom/></molecule></rnaml>",
+      misplacedAtom,
       kEmptyRoot + "<",
       "<rnaml version=\"1.1\"><molecule id=\"m4\"/></rnaml>",
+      misplacedAtom,
   });
-  ASSERT_EQ(results.size(), 6u);
+  ASSERT_EQ(results.size(), 7u);
   EXPECT_EQ(xmlOfRecord(results[0].root.get()), "<rnaml version=\"1.1\"><molecule id=\"m1\"/></rnaml>");
   EXPECT_EQ(xmlOfRecord(results[1].root.get()),
             "<rnaml version=\"1.1\"><molecule id=\"m2\"><identity/></molecule></rnaml>");
   // Neither an earlier root nor anything else for the documents that yield none.
-  for (int i : {2, 3, 4}) EXPECT_EQ(results[i].root, nullptr) << i;
+  for (int i : {2, 4}) EXPECT_EQ(results[i].root, nullptr) << i;
   EXPECT_EQ(xmlOfRecord(results[5].root.get()), "<rnaml version=\"1.1\"><molecule id=\"m4\"/></rnaml>");
+  for (int i : {3, 6}) {
+    EXPECT_EQ(xmlOfRecord(results[i].root.get()), "<rnaml version=\"1.1\"><molecule id=\"m3\"/></rnaml>");
+    EXPECT_EQ(results[i].err, "Warning: RNAML element 'atom' inside 'molecule' ignored.\n");
+  }
 }
 
 TEST(Unmarshaller, ReadsFromAnEngineStreamAndLeavesFilesOpen) {

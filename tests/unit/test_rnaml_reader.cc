@@ -133,17 +133,26 @@ TEST (RnamlReader, MoleculeProperties)
 
 TEST (RnamlReader, ResidueIdentifiers)
 {
-  const struct { const char *inner; const char *id; } cases[] = {
-    { "<strand>AB</strand><position>12</position>", "A12" },
-    { "<position>12</position>", "12" },
-    { "<strand>A</strand>", "A-1" },
-    { "<strand>A</strand><position>12</position><insertion>B</insertion>", "A12.B" },
+  // A strand is read without the white space around it, an empty one is a blank chain, and a
+  // character that cannot be printed never reaches the report: it is read as blank.
+  const struct { const char *inner; const char *id; bool warned; } cases[] = {
+    { "<strand>AB</strand><position>12</position>", "A12", false },
+    { "<position>12</position>", "12", false },
+    { "<strand>A</strand>", "A-1", false },
+    { "<strand>A</strand><position>12</position><insertion>B</insertion>", "A12.B", false },
+    { "<strand>\n  B \t</strand><position>3</position>", "B3", false },
+    { "\n  <strand></strand><position>4</position>", "4", false },
+    { "<strand> \r\n</strand><position>5</position>", "5", false },
+    { "<strand>\xe9</strand><position>6</position>", "6", true },
+    { "<strand>C</strand><position>7</position><insertion>\xe9</insertion>", "C7", true },
   };
   for (const auto &c : cases)
     {
       SCOPED_TRACE (c.inner);
-      std::unique_ptr<Molecule> m = firstMolecule (
-        molecule ("", model (base (std::string (c.inner) + "<base-type>A</base-type>"))));
+      Document doc (molecule ("", model (base (std::string (c.inner) + "<base-type>A</base-type>"))));
+      RnamlReader reader (doc.name ());
+      std::unique_ptr<Molecule> m;
+      std::string warnings = errAtLevel (1, [&] { m.reset (reader.read ()); });
       ASSERT_TRUE (m);
       const ResId &id = onlyResidue (*m).getResId ();
       EXPECT_EQ (text (id), c.id);
@@ -151,6 +160,8 @@ TEST (RnamlReader, ResidueIdentifiers)
         {
           EXPECT_EQ (id.getInsertionCode (), ' ');
         }
+      EXPECT_EQ (warnings.find ("is not a printable character") != std::string::npos, c.warned)
+        << warnings;
     }
 }
 
@@ -162,6 +173,9 @@ TEST (RnamlReader, TypeNamesGoToTheRegistries)
       { "r:g", "C1'", ResidueType::rRG, AtomType::aC1p },
       { "R:G", "c1*", ResidueType::rRG, AtomType::aC1p },
       { "D:A", "O3'", ResidueType::rDA, AtomType::aO3p },
+      // Padded as other tools write them.
+      { " r:g\n", " P  ", ResidueType::rRG, AtomType::aP },
+      { "\tD:A ", "\n O3'\r\n", ResidueType::rDA, AtomType::aO3p },
     };
   for (const auto &c : cases)
     {
@@ -184,11 +198,16 @@ TEST (RnamlReader, TypeNamesGoToTheRegistries)
 
 TEST (RnamlReader, LeavesOutWhatHasNoTypeOrNoFiniteCoordinates)
 {
+  // Coordinates that are not three numbers leave an atom out as coordinates that are not
+  // finite do: it must not be placed at the origin.
   const std::string doc = molecule ("", model (
-    base ("<position>1</position>")
+    base ("<position>1</position>") + base ("<position>3</position><base-type> \n</base-type>")
     + base ("<position>2</position><base-type>A</base-type>",
             atom ("C1'") + "<atom><coordinates>1 2 3</coordinates></atom>"
-            + atom ("C2'", "nan 0 0") + atom ("C3'", "0 inf 0"))));
+            + "<atom><atom-type> </atom-type><coordinates>1 2 3</coordinates></atom>"
+            + atom ("C2'", "nan 0 0") + atom ("C3'", "0 inf 0")
+            + "<atom><atom-type>C4'</atom-type></atom>" + atom ("C5'", "1") + atom ("O3'", "1 2")
+            + atom ("O4'", "x y z") + atom ("O2'", "") + atom ("P", "1,2,3"))));
   Document file (doc);
   RnamlReader reader (file.name ());
   std::unique_ptr<Molecule> m;
@@ -197,11 +216,17 @@ TEST (RnamlReader, LeavesOutWhatHasNoTypeOrNoFiniteCoordinates)
   const Residue &r = onlyResidue (*m);
   EXPECT_EQ (r.getResId ().getResNo (), 2);
   EXPECT_EQ (r.size (), 1u);
+  EXPECT_TRUE (r.contains (AtomType::aC1p));
   EXPECT_NE (warnings.find ("Warning: ignored RNAML base 1 without base type."),
              std::string::npos) << warnings;
-  EXPECT_NE (warnings.find ("without atom type."), std::string::npos) << warnings;
-  EXPECT_NE (warnings.find ("Warning: ignored RNAML atom C2'"), std::string::npos) << warnings;
-  EXPECT_NE (warnings.find ("Warning: ignored RNAML atom C3'"), std::string::npos) << warnings;
+  EXPECT_NE (warnings.find ("Warning: ignored RNAML base 3 without base type."),
+             std::string::npos) << warnings;
+  EXPECT_NE (warnings.find ("without atom type.\nWarning: ignored RNAML atom of residue"),
+             std::string::npos) << warnings;
+  for (const char *type : { "C2'", "C3'", "C4'", "C5'", "O3'", "O4'", "O2'", "P" })
+    EXPECT_NE (warnings.find (std::string ("Warning: ignored RNAML atom ") + type
+                              + " of residue 2A without three finite coordinates."),
+               std::string::npos) << type << ": " << warnings;
 }
 
 TEST (RnamlReader, ModelClassesComeFromTheFactory)
