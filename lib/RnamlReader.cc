@@ -1,14 +1,17 @@
 // RnamlReader: RNAML document to molecules, through the RNAML binding.
 #include "RnamlReader.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "AbstractModel.h"
 #include "Atom.h"
 #include "AtomType.h"
 #include "Elements.h"
+#include "Exception.h"
 #include "FileInputStream.h"
 #include "GZIPInputStream.h"
 #include "Messagestream.h"
@@ -113,14 +116,34 @@ namespace ribozen
         rnaml.reset (unmarshaller.unmarshall (*is));
         scannerFailure = tagweaveFatalScannerError != 0;
         children.clear ();
-        if (rnaml)
-          children = rnaml->getChildren ();
         it = 0;
+        if (rnaml)
+          {
+            _check_end ();
+            children = rnaml->getChildren ();
+          }
       }
     while (it < children.size ())
       if (rnaml::Molecule *molecule = dynamic_cast<rnaml::Molecule*> (children[it++]))
         return toRibozen (*molecule);
     return nullptr;
+  }
+
+  void RnamlReader::_check_end ()
+  {
+    // zlib reports a gzip file cut short in its trailer only as the error text of a stream
+    // that ended like a complete one, and by failing its close.
+    std::string reason = is->getErrorString ();
+    if (! is->close ())
+      return;
+    rnaml.reset ();
+    is.reset ();
+    // zlib names the stream by its descriptor: that says nothing to the user.
+    if (reason.compare (0, 4, "<fd:") == 0 && reason.find (": ") != std::string::npos)
+      reason.erase (0, reason.find (": ") + 2);
+    if (reason.empty ())
+      reason = std::strerror (errno);
+    raise<FatalIntLibException> ("lib/RnamlReader", __LINE__, "read error: ", reason);
   }
 
   Molecule* RnamlReader::toRibozen (rnaml::Molecule &m) const

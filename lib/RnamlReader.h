@@ -55,7 +55,9 @@ namespace ribozen
     virtual ~RnamlReader ();
 
     // The next molecule of the document, the caller's; null when there is none (no stream,
-    // no RNAML document, or no further molecule).
+    // no RNAML document, or no further molecule). Once a document is read its stream is
+    // closed; a stream that fails its close (a gzip file cut short in its trailer) has its
+    // document refused with FatalIntLibException, giving the reason.
     Molecule* read ();
     // Closes the stream, if any; the result is not reported.
     void close ();
@@ -64,6 +66,9 @@ namespace ribozen
     bool scannerFailed () const { return scannerFailure; }
 
   private:
+    // Closes the stream of the document just read, refusing the document (stream and
+    // document dropped, FatalIntLibException) when the close fails.
+    void _check_end ();
     Molecule* toRibozen (rnaml::Molecule &molecule) const;
     AbstractModel* toRibozen (rnaml::Model &model) const;
     // Null for a base without base type. The strand, base type and atom type texts are

@@ -3,6 +3,7 @@
 #include "unmarshaller.h"
 
 #include <cerrno>
+#include <cstdio>
 
 #include "contentHandler.h"
 #include "parser.h"
@@ -29,6 +30,11 @@ rnamlRnaml* rnamlunmarshallUnmarshallerStream(rnamlUnmarshaller* um, tagweaveInp
   // Whatever the handlers still hold (the open records of a failed document, or a root
   // completed before the document failed) is deleted here.
   rnamlStopHandlers();
+  // A file that is plainly no XML (a PDB file) costs nothing but the parse; one that began as
+  // XML is said why it gave no root, unless the scanner gave up on it with its own message.
+  if (!root && tagweave_detail::beganWithMarkup() && !tagweaveFatalScannerError)
+    std::fprintf(stderr, "Document not read as RNAML: %s.\n",
+                 parsed ? "no 'rnaml' root element" : tagweave_detail::parseFailure());
   if (!parsed) return nullptr;
   if (um->validating) tagweavevalidate(tagweaveast);
   tagweavedelete(tagweaveast);

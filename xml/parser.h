@@ -29,3 +29,14 @@ extern tagweaveObject* tagweaveast;
 int tagweaveparse();
 // Prints "tagweave:<line>:<s>" on standard error when syntax messages are on; returns 1.
 int tagweaveerror(const char* s);
+
+namespace tagweave_detail {
+
+// Why the last parse built no tree, for a caller that explains a refused document, whatever
+// the message switches: "syntax error at line 12", "unexpected end of the document at line
+// 40", "elements nested too deeply at line 3", or for a document that a failed check or the
+// scanner stopped (with a message of its own) "the parser stopped at line 5"; empty when the
+// parse met none of these.
+const char* parseFailure();
+
+}  // namespace tagweave_detail

@@ -39,6 +39,8 @@ tagweaveObject* staticDTD = nullptr;
 int isRootElement = 1;
 // Set by a failed check that stops the parse.
 bool parseStopped = false;
+// Why the parse built no tree, as parseFailure() gives it.
+std::string failure;
 
 void beginParse();
 void stopParse();
@@ -609,6 +611,7 @@ void beginParse() {
   isRootElement = 1;
   isExtern = 0;
   parseStopped = false;
+  failure.clear();
 }
 
 void stopParse() { parseStopped = true; }
@@ -714,12 +717,26 @@ tagweaveObject* emptyOrAny(const char* name) {
 
 int tagweaveparse() {
   int result = parseDocument();
-  return parseStopped || tw::scannerStopped() ? 2 : result;
+  bool stopped = parseStopped || tw::scannerStopped();
+  // A failed check or the scanner has printed why.
+  if (stopped) failure = "the parser stopped at line " + std::to_string(tagweaveLineNo);
+  return stopped ? 2 : result;
 }
 
 int tagweaveerror(const char* s) {
   // A document the scanner stopped has had its message.
-  if (!tw::scannerStopped() && (tagweaveUserOptions & tagweaveSyntaxMessages))
+  if (tw::scannerStopped()) return 1;
+  if (tagweaveUserOptions & tagweaveSyntaxMessages)
     std::fprintf(stderr, "tagweave:%d:%s\n", tagweaveLineNo, s);
+  // The parser's stack reaches its depth limit under elements nested too deeply.
+  if (std::strcmp(s, "memory exhausted") == 0)
+    failure = "elements nested too deeply";
+  else if (yychar == TAGWEAVEEOF)
+    failure = "unexpected end of the document";
+  else
+    failure = "syntax error";
+  failure += " at line " + std::to_string(tagweaveLineNo);
   return 1;
 }
+
+const char* tagweave_detail::parseFailure() { return failure.c_str(); }

@@ -63,5 +63,7 @@ bool expandEntity(const char* name, bool parameter, const char* text, int refere
 bool attributeValueHadLessThan();
 // Whether the scanner has stopped the current document (entity limits or a fatal error).
 bool scannerStopped();
+// Whether the input of the current (or last) parse began with markup: "<" after white space.
+bool beganWithMarkup();
 
 }  // namespace tagweave_detail

@@ -237,7 +237,8 @@ TEST(ContentHandlers, LeaveOutMisplacedElementsWithAWarning) {
       {"a text record outside its parent", inRoot("<title>T</title>"), "<rnaml version=\"1.1\"/>",
        "Warning: RNAML element 'title' inside 'rnaml' ignored.\n"},
       {"a root that is not rnaml yields nothing", "<molecule id=\"m1\"/>", "(null)",
-       "Warning: RNAML element 'molecule' outside 'rnaml' ignored.\n"},
+       "Warning: RNAML element 'molecule' outside 'rnaml' ignored.\n"
+       "Document not read as RNAML: no 'rnaml' root element.\n"},
   };
   for (const auto& c : cases) {
     Unmarshalled result = unmarshal(c.document);

@@ -12,6 +12,12 @@ namespace {
 
 const std::string kEmptyRoot = "<rnaml version=\"1.1\"></rnaml>";
 
+std::string repeated(const std::string& text, int times) {
+  std::string result;
+  for (int i = 0; i < times; ++i) result += text;
+  return result;
+}
+
 TEST(Unmarshaller, ReadsTheRootWithOrWithoutValidation) {
   for (int validating : {0, 1}) {
     Unmarshalled result = unmarshal(kEmptyRoot, validating);
@@ -34,28 +40,42 @@ TEST(Unmarshaller, ValidityWarningsChangeNothing) {
   EXPECT_TRUE(rnamlequals(checked.root.get(), unchecked.root.get()));
 }
 
-// Each of these yields no root; what the handlers had built is freed.
+// Each of these yields no root; what the handlers had built is freed. An input that began as
+// XML is said why in one line, last on standard error; one that did not costs no word.
 TEST(Unmarshaller, InputsWithoutRootYieldNull) {
   const struct {
     const char* what;
     std::string text;
+    const char* why;  // null: no line
   } cases[] = {
-      {"not XML", "ATOM      1  P     G A   1      1.000   2.000   3.000\n"},
-      {"empty", ""},
-      {"another root element", "<html><body>text</body></html>"},
+      {"not XML", "ATOM      1  P     G A   1      1.000   2.000   3.000\n", nullptr},
+      {"empty", "", nullptr},
+      {"another root element", "<html><body>text</body></html>", "no 'rnaml' root element"},
       {"cut off inside open records",
-       "<rnaml version=\"1.1\"><molecule id=\"m\"><structure><model><base><position>1</position>"},
-      {"end tag of another element", "<rnaml version=\"1.1\"><molecule id=\"m\"><identity></molecule>"},
-      {"text after the root", kEmptyRoot + "trailing"},
+       "<?xml version=\"1.0\"?>\n<rnaml version=\"1.1\"><molecule id=\"m\"><structure><model>\n"
+       "<base><position>1</position>\n",
+       "unexpected end of the document at line 4"},
+      {"end tag of another element", "<rnaml version=\"1.1\"><molecule id=\"m\"><identity></molecule>",
+       "the parser stopped at line 1"},
+      {"text after the root", kEmptyRoot + "\ntrailing", "syntax error at line 2"},
       {"a failed check after the root's records were built",
        "<rnaml version=\"1.1\"><molecule id=\"m\"><structure/></molecule><molecule id=\"a\" "
-       "id=\"b\"/></rnaml>"},
+       "id=\"b\"/></rnaml>",
+       "the parser stopped at line 1"},
+      {"nested deeper than the parser's stack", "<rnaml version=\"1.1\">" + repeated("<a>", 20000),
+       "elements nested too deeply at line 1"},
   };
   for (const auto& c : cases) {
     for (int validating : {0, 1}) {
-      EXPECT_EQ(unmarshal(c.text, validating).root, nullptr) << c.what << " " << validating;
+      Unmarshalled result = unmarshal(c.text, validating);
+      EXPECT_EQ(result.root, nullptr) << c.what << " " << validating;
       // Not even a root completed before the document failed is left for later.
       EXPECT_EQ(rnamlgetRoot(), nullptr) << c.what;
+      const std::string line = c.why ? "Document not read as RNAML: " + std::string(c.why) + ".\n" : "";
+      bool last = result.err.size() >= line.size() &&
+                  result.err.compare(result.err.size() - line.size(), line.size(), line) == 0;
+      EXPECT_TRUE(last && (c.why || result.err.find("Document not read") == std::string::npos))
+          << c.what << ": " << result.err;
     }
   }
 }

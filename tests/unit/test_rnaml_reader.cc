@@ -22,9 +22,11 @@
 #include "ResidueFactoryMethod.h"
 #include "ResidueType.h"
 #include "RnamlReader.h"
+#include "TestFiles.h"
 #include "TestSupport.h"
 
 using namespace ribozen;
+using namespace testfiles;
 using namespace testsupport;
 
 namespace
@@ -249,6 +251,38 @@ TEST (RnamlReader, ModelClassesComeFromTheFactory)
   ASSERT_TRUE (m);
   for (const AbstractModel &model : *m)
     EXPECT_NE (dynamic_cast<const annotate::AnnotateModel*> (&model), nullptr);
+}
+
+TEST (RnamlReader, RefusesAGzipDocumentCutShortInItsTrailer)
+{
+  // The whole document decompresses; only zlib's check of the trailer fails.
+  Document plain (molecule ("", model (base ("<position>1</position><base-type>A</base-type>"))));
+  const std::string bytes = readRaw (plain.name ());
+  TempFile whole ("-whole.xml.gz"), cut ("-cut.xml.gz");
+  writeGzip (whole.path (), bytes);
+  const std::string compressed = readRaw (whole.path ());
+  writePlain (cut.path (), compressed.substr (0, compressed.size () - 4));
+
+  RnamlReader complete (whole.c_str ());
+  std::unique_ptr<Molecule> m;
+  errAtLevel (0, [&] { m.reset (complete.read ()); });
+  EXPECT_TRUE (m);
+
+  RnamlReader reader (cut.c_str ());
+  errAtLevel (0, [&] {
+      try
+        {
+          m.reset (reader.read ());
+          ADD_FAILURE () << "no exception";
+        }
+      catch (const FatalIntLibException &ex)
+        {
+          EXPECT_NE (std::string (ex.what ()).find ("read error: unexpected end of file"),
+                     std::string::npos) << ex.what ();
+        }
+      // The document is gone with its stream.
+      EXPECT_EQ (reader.read (), nullptr);
+    });
 }
 
 TEST (RnamlReader, FilesThatAreNoDocument)

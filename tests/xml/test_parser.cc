@@ -228,6 +228,32 @@ TEST_F(Parser, ChosenDtdServesTheEntities) {
   EXPECT_EQ(contentOf(rootOf(parsed)), "[|RNAML|&]");
 }
 
+// What the parse leaves for a caller that explains a refused document.
+TEST_F(Parser, SaysWhyADocumentFailed) {
+  const struct {
+    std::string input;
+    bool markup;
+    const char* failure;
+  } cases[] = {
+      {"<a>ok</a>", true, ""},
+      {"  \n<?xml version='1.0'?><a/>", true, ""},
+      {"ATOM      1  P     G A   1", false, "syntax error at line 1"},
+      {"", false, "unexpected end of the document at line 1"},
+      {"<a>\n<b>\n", true, "unexpected end of the document at line 3"},
+      {"<a>\n<b></a>", true, "the parser stopped at line 2"},
+      {"<a/>\n\ntrailing", true, "syntax error at line 3"},
+  };
+  for (const auto& c : cases) {
+    parse(c.input);
+    EXPECT_EQ(tw::beganWithMarkup(), c.markup) << c.input;
+    EXPECT_STREQ(tw::parseFailure(), c.failure) << c.input;
+  }
+  std::string deep;
+  for (int i = 0; i < 5000; ++i) deep += "<e>";
+  parse(deep);
+  EXPECT_STREQ(tw::parseFailure(), "elements nested too deeply at line 1");
+}
+
 TEST_F(Parser, EveryDocumentStartsAfresh) {
   // Entities of one document are not those of the next.
   EXPECT_EQ(contentOf(rootOf(parse("<!DOCTYPE a [<!ENTITY e 'one'>]><a>&e;</a>"))), "one");
