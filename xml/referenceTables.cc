@@ -119,6 +119,12 @@ void tagweaveputPEntity(const char* key, const char* value) {
 
 const char* tagweavegetGEntity(const char* str) { return tagweavegetReferenceTable(GERTable, str); }
 
+int tagweavehasGEntity(const char* str) {
+  if (!str || !tw::as<tagweaveMap>(GERTable)) return 0;
+  tagweaveString key = tw::borrowedKey(str);
+  return tagweavecontainsKey(GERTable, &key) ? 1 : 0;
+}
+
 const char* tagweavegetPEntity(const char* str) { return tagweavegetReferenceTable(PERTable, str); }
 
 void tagweaveclearEAIDTable() { tagweaveclearReferenceTable(EAITable); }

@@ -44,6 +44,8 @@ void tagweaveputGEntity(const char* key, const char* value);
 void tagweaveputPEntity(const char* key, const char* value);
 const char* tagweavegetGEntity(const char* str);
 const char* tagweavegetPEntity(const char* str);
+// 1 when the general entity table knows the name (its text may be empty), else 0.
+int tagweavehasGEntity(const char* str);
 
 // Deletes the elements of the ID table.
 void tagweaveclearEAIDTable();

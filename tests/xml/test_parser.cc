@@ -228,6 +228,24 @@ TEST_F(Parser, ChosenDtdServesTheEntities) {
   EXPECT_EQ(contentOf(rootOf(parsed)), "[|RNAML|&]");
 }
 
+// An entity reference in content that the tables do not know still expands to nothing, with
+// a warning once per name and document when warnings are on.
+TEST_F(Parser, UnknownEntitiesInContentAreWarnedAbout) {
+  const std::string document =
+      "<!DOCTYPE rnaml [<!ENTITY mine 'M'>]><rnaml version='1.1'>[&mine;|&rn;|&nope;|&mine;]"
+      "</rnaml>";
+  for (int round = 0; round < 2; ++round) {
+    Parsed parsed = parse(document, tagweaveValidityWarnings);
+    ASSERT_NE(rootOf(parsed), nullptr);
+    EXPECT_EQ(contentOf(rootOf(parsed)), "[|RNAML||]");
+    EXPECT_EQ(parsed.err,
+              "Warning: entity 'mine' is not expanded.\nWarning: entity 'nope' is not expanded.\n");
+  }
+  EXPECT_EQ(parse(document).err, "");
+  // Declared with an empty text, and kept: nothing to say.
+  EXPECT_EQ(parse("<!DOCTYPE a [<!ENTITY z ''>]><a>[&z;]</a>", tagweaveValidityWarnings).err, "");
+}
+
 // What the parse leaves for a caller that explains a refused document.
 TEST_F(Parser, SaysWhyADocumentFailed) {
   const struct {
