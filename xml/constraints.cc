@@ -313,6 +313,15 @@ int tagweavewellFormednessParsedEntity(const char* entity) {
   return failShort("The entity reference '%s' contain the name of an unparsed entity.", entity);
 }
 
+int tagweavewellFormednessLegalCharacter(const char* reference, long character) {
+  if (character == 0x9 || character == 0xA || character == 0xD ||
+      (character >= 0x20 && character <= 0xD7FF) || (character >= 0xE000 && character <= 0xFFFD) ||
+      (character >= 0x10000 && character <= 0x10FFFF))
+    return 1;
+  return failShort("The character reference '%s' does not refer to a legal character.",
+                   reference ? reference : "");
+}
+
 void tagweavewellFormednessInDTD(const char* entity) {
   char text[kShortMessage];
   std::snprintf(text, sizeof text, "The parameter entity '%s' is refered in the DTD ",

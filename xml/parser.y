@@ -56,6 +56,9 @@ void checkExternalSubset(const tagweaveObject* identifier);
 bool expandAttributeReference(const char* name);
 int standaloneValue(const char* text);
 tagweaveObject* emptyOrAny(const char* name);
+// False when a run of character data has grown beyond the cap on one piece of text: the
+// document stops after its message, and the run is freed.
+bool runFits(std::string* run);
 
 }  // namespace
 
@@ -583,10 +586,19 @@ opt_run
   * already been pushed back and arrives as further pieces) makes one text. */
 charrun
   : CHARDATA { $$ = new std::string($1); std::free($1); }
-  | CHARREF { $$ = new std::string; if ($1 & 0xFF) *$$ += tagweavegetCharacterReferenceTable($1); }
+  | CHARREF { $$ = new std::string(tw::characterText($1)); }
   | REFERENCE { $$ = new std::string; std::free($1); }
-  | charrun CHARDATA { $$ = $1; *$$ += $2; std::free($2); }
-  | charrun CHARREF { $$ = $1; if ($2 & 0xFF) *$$ += tagweavegetCharacterReferenceTable($2); }
+  | charrun CHARDATA {
+      $$ = $1;
+      *$$ += $2;
+      std::free($2);
+      if (!runFits($$)) YYABORT;
+    }
+  | charrun CHARREF {
+      $$ = $1;
+      *$$ += tw::characterText($2);
+      if (!runFits($$)) YYABORT;
+    }
   | charrun REFERENCE { $$ = $1; std::free($2); }
   ;
 
@@ -711,6 +723,12 @@ tagweaveObject* emptyOrAny(const char* name) {
   if (textIs(name, "EMPTY")) return tagweavenewEmpty();
   if (textIs(name, "ANY")) return tagweavenewAny();
   return nullptr;
+}
+
+bool runFits(std::string* run) {
+  if (tw::withinTextCap(run->size(), "run of character data")) return true;
+  delete run;
+  return false;
 }
 
 }  // namespace

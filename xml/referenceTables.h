@@ -49,5 +49,6 @@ int tagweavehasGEntity(const char* str);
 
 // Deletes the elements of the ID table.
 void tagweaveclearEAIDTable();
-// The character of a character reference: the low 8 bits of its number.
+// The byte of a character reference below 256 (the low 8 bits of its number); characters
+// beyond are written in UTF-8 by the scanner (characterText in scanner.h).
 char tagweavegetCharacterReferenceTable(int val);

@@ -6,12 +6,19 @@
 //
 // Entity expansion is bounded: a reference met again inside its own expansion, expansions
 // nested deeper than 64, or more expanded text than the larger of 1 MiB and ten times the
-// bytes read stop the document with a message. A fatal scanner error (unreadable input, a
-// push-back or buffer overflow, a broken start-condition stack) prints its message and fails
-// the current document only: the scanner is reset and tagweaveFatalScannerError is set.
+// bytes read stop the document with a message. So does text beyond the cap on one piece
+// (kMaxTextSize), in a gathered literal as in a run of character data, however many tokens
+// line ends and references cut it into. A character reference stands for its character whole
+// (see characterText); one to no character of XML stops the document as a well-formedness
+// error, and control bytes are refused in values and literals as in content. A fatal scanner
+// error (unreadable input, a push-back or buffer overflow, a broken start-condition stack)
+// prints its message and fails the current document only: the scanner is reset and
+// tagweaveFatalScannerError is set.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "records.h"
 
@@ -51,6 +58,19 @@ void tagweavevalidatePITarget(const char* str);
 void tagweavevalidateCharData(int c);
 
 namespace tagweave_detail {
+
+// The most text the engine takes in one piece: one token in the scanner's buffer, one gathered
+// literal (attribute or entity value, comment, CDATA section...), one run of character data. No
+// RNAML document comes near it; a stream without end would otherwise take all memory.
+inline constexpr std::size_t kMaxTextSize = std::size_t{16} << 20;
+
+// True when a piece of text of `length` bytes stays within the cap; otherwise false, after a
+// message naming the cap and the `kind` of text, and the document stops.
+bool withinTextCap(std::size_t length, const char* kind);
+
+// The bytes that stand for the character of a reference: one byte below 256 (the engine reads
+// Latin-1), the UTF-8 bytes above.
+std::string characterText(long character);
 
 // Starts a parse: a fresh scanner over tagweavein, line 1, no entity expanded yet.
 void resetScanner();

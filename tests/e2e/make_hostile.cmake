@@ -3,6 +3,8 @@
 #   same-place.pdb       36,000 one-atom residues (2.9 MB), all at one coordinate
 #   entity-overflow.pdb  an XML document whose entity is too large for the scanner to push
 #                        back, before the records of pair-gc.pdb
+#   long-value.pdb       an RNAML document whose attribute value, cut by a line end every 80
+#                        bytes, passes 16 MiB (17 MB), before the records of pair-gc.pdb
 file(MAKE_DIRECTORY "${DIR}")
 
 # Residue numbers 1000 to 9999 on four chains fill the fixed columns without padding; the
@@ -29,3 +31,13 @@ string(REPEAT "x" 10000 text)
 file(READ "${DATA}/pair-gc.pdb" records)
 file(WRITE "${DIR}/entity-overflow.pdb"
   "<!DOCTYPE a [<!ENTITY % p '${text}'><!ENTITY big '%p;%p;%p;'>]><a>&big;</a>\n${records}")
+
+# 210 blocks of 1024 lines of 80 bytes: 17.2 MB in one attribute value.
+string(REPEAT "x" 79 line)
+string(REPEAT "${line}\n" 1024 block)
+set(file "${DIR}/long-value.pdb")
+file(WRITE "${file}" "<rnaml version=\"1.1\"><molecule id=\"")
+foreach(i RANGE 1 210)
+  file(APPEND "${file}" "${block}")
+endforeach()
+file(APPEND "${file}" "\"/></rnaml>\n${records}")

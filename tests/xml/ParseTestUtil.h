@@ -2,6 +2,8 @@
 // standard error, the tree and the content handlers' events.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,6 +22,29 @@ inline FILE* fileWith(const std::string& text) {
   std::fwrite(text.data(), 1, text.size(), file);
   std::rewind(file);
   return file;
+}
+
+// A file that reads as `head` followed by `unit` repeated without end (a stream that never
+// ends, as a pipe may be); closed by the caller.
+inline FILE* endlessFile(const std::string& head, const std::string& unit) {
+  struct Source {
+    std::string head, unit;
+    std::size_t at = 0;  // bytes of head + unit* read so far
+  };
+  cookie_io_functions_t functions{};
+  functions.read = [](void* cookie, char* buffer, std::size_t size) -> ssize_t {
+    auto* source = static_cast<Source*>(cookie);
+    for (std::size_t i = 0; i < size; ++i, ++source->at)
+      buffer[i] = source->at < source->head.size()
+                      ? source->head[source->at]
+                      : source->unit[(source->at - source->head.size()) % source->unit.size()];
+    return static_cast<ssize_t>(size);
+  };
+  functions.close = [](void* cookie) {
+    delete static_cast<Source*>(cookie);
+    return 0;
+  };
+  return fopencookie(new Source{head, unit}, "r", functions);
 }
 
 struct Parsed {

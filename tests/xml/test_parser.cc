@@ -119,6 +119,27 @@ TEST_F(Parser, ResultsAndMessagesByOption) {
       {"notation declared twice",
        "<!DOCTYPE a [<!NOTATION n PUBLIC 'p'><!NOTATION n SYSTEM 's'>]><a/>", 0, true, "",
        "Validity Warning: The notation 'n' is declared more than once\n"},
+      // Control bytes are refused in values and literals as in content, not cut at.
+      {"NUL in a value", std::string("<a id='m\0 1'/>", 14), 0, false, "",
+       "tagweave:1:syntax error\n"},
+      {"control byte in a value", "<a id='m\x01 1'/>", 0, false, "", "tagweave:1:syntax error\n"},
+      {"control byte in an entity value", "<!DOCTYPE a [<!ENTITY e 'x\x02y'>]><a/>", 0, false, "",
+       "tagweave:1:syntax error\n"},
+      {"control byte in a literal", "<!DOCTYPE a SYSTEM 'x\x0Cy'><a/>", 0, false, "",
+       "tagweave:1:syntax error\n"},
+      // A character reference must refer to a character of XML, however many its digits.
+      {"reference to NUL", "<a>&#0;</a>", 2, false, "",
+       "The character reference '&#0;' does not refer to a legal character.\n"},
+      {"reference to a surrogate", "<a v='&#xD800;'/>", 2, false, "",
+       "The character reference '&#xD800;' does not refer to a legal character.\n"},
+      {"reference beyond the last character", "<a>&#x110000;</a>", 2, false, "",
+       "The character reference '&#x110000;' does not refer to a legal character.\n"},
+      {"reference of many digits", "<a>&#4294967361;</a>", 2, false, "",
+       "The character reference '&#4294967361;' does not refer to a legal character.\n"},
+      {"reference to a control character", "<!DOCTYPE a [<!ENTITY e '&#1;'>]><a/>", 2, false, "",
+       "The character reference '&#1;' does not refer to a legal character.\n"},
+      {"reference to U+FFFF", "<a>&#xFFFF;</a>", 2, false, "",
+       "The character reference '&#xFFFF;' does not refer to a legal character.\n"},
   };
   for (const DocumentCase& c : cases) {
     for (int options : {0, kAllMessages}) {
@@ -218,6 +239,50 @@ TEST_F(Parser, HandlerSlotsAreReadAtEachCall) {
   parse("<b/>");
   EXPECT_EQ(EventLog::events(),
             (std::vector<std::string>{"start document", "start a", "end a", "start document"}));
+}
+
+// A character reference gives its character whole: one byte below 256, UTF-8 above, and the
+// text after it is kept.
+TEST_F(Parser, CharacterReferencesKeepTheirCharacter) {
+  Parsed parsed = parse("<!DOCTYPE a [<!ENTITY e '&#8364;'>]>"
+                        "<a v='&#256;x&#x10FFFF;'>&#321;&#xE9;&#9;z&e;&#xFFFD;</a>");
+  ASSERT_NE(rootOf(parsed), nullptr) << parsed.err;
+  auto* value = tw::as<tagweaveAttribute>(elementsOf(rootOf(parsed)->attributes)[0])->value;
+  EXPECT_STREQ(value->str, "\xC4\x80x\xF4\x8F\xBF\xBF");
+  EXPECT_EQ(contentOf(rootOf(parsed)), "\xC5\x81\xE9\tz\xE2\x82\xAC\xEF\xBF\xBD");
+}
+
+// Text cut into many tokens by line ends or references is capped as a whole: a document whose
+// literal or run of character data never ends fails when the text passes 16 MiB.
+TEST_F(Parser, LongTextIsCappedAsAWhole) {
+  const std::string line = std::string(79, 'x') + "\n";
+  const std::string withAmp = std::string(999, 'x') + "&amp;";
+  const struct {
+    const char* head;
+    std::string unit;
+    const char* kind;
+  } cases[] = {
+      {"<a v='", line, "attribute value"},
+      {"<a v='", withAmp, "attribute value"},
+      {"<a>", withAmp, "run of character data"},
+      {"<a>", std::string(999, 'x') + "&#65;", "run of character data"},
+      {"<!--", line, "comment"},
+      {"<a><![CDATA[", line, "CDATA section"},
+      {"<?t ", line, "processing instruction"},
+      {"<!DOCTYPE a [<!ENTITY e '", line, "entity value"},
+      {"<!DOCTYPE a SYSTEM '", line, "literal"},
+  };
+  for (const auto& c : cases) {
+    FILE* endless = endlessFile(c.head, c.unit);
+    Parsed parsed = parseFile(endless);
+    std::fclose(endless);
+    EXPECT_EQ(parsed.result, 2) << c.head;
+    EXPECT_EQ(parsed.tree, nullptr) << c.head;
+    EXPECT_EQ(parsed.fatal, 0) << c.head;
+    EXPECT_EQ(parsed.err, std::string("The document has more than 16 MiB of text in one ") +
+                              c.kind + ".\n");
+    EXPECT_EQ(contentOf(rootOf(parse("<a>next</a>"))), "next");
+  }
 }
 
 TEST_F(Parser, ChosenDtdServesTheEntities) {

@@ -83,9 +83,13 @@ TEST(Scanner, TokensOfShortInputs) {
         "NAME:[a]", "CLOSE"}},
       {"<a>x\r\ny\rz</a>",
        {"STAG_OPEN", "NAME:[a]", "CLOSE", "CHARDATA:[x\ny\nz]", "ETAG_OPEN", "NAME:[a]", "CLOSE"}},
-      // Attribute values: references replaced by their low byte, "<" kept, blanks made spaces.
+      // Attribute values: references replaced by their character (one byte below 256, UTF-8
+      // above), "<" kept, blanks made spaces, control bytes refused.
       {"<a v='&#233;&#321;a<b&amp;'/>",
-       {"STAG_OPEN", "NAME:[a]", "NAME:[v]", "EQ", "REFERENCE:[amp]", "ATT_VALUE_TEXT:[\xE9" "Aa<b]",
+       {"STAG_OPEN", "NAME:[a]", "NAME:[v]", "EQ", "REFERENCE:[amp]",
+        "ATT_VALUE_TEXT:[\xE9\xC5\x81" "a<b]", "EMPTY_CLOSE"}},
+      {"<a v='m\x01 1'/>",
+       {"STAG_OPEN", "NAME:[a]", "NAME:[v]", "EQ", "UNEXPECTED", "ATT_VALUE_TEXT:[m 1]",
         "EMPTY_CLOSE"}},
       {"<a v='1\t2\n3\r4  5'/>",
        {"STAG_OPEN", "NAME:[a]", "NAME:[v]", "EQ", "ATT_VALUE_TEXT:[1 2 3 4  5]", "EMPTY_CLOSE"}},
@@ -117,6 +121,9 @@ TEST(Scanner, TokensOfShortInputs) {
   std::string nul("<a>\0</a>", 8);
   EXPECT_EQ(tokensOf(nul), (Tokens{"STAG_OPEN", "NAME:[a]", "CLOSE", "UNEXPECTED", "ETAG_OPEN",
                                    "NAME:[a]", "CLOSE"}));
+  std::string nulInValue("<a id='m\0 1'/>", 14);
+  EXPECT_EQ(tokensOf(nulInValue), (Tokens{"STAG_OPEN", "NAME:[a]", "NAME:[id]", "EQ", "UNEXPECTED",
+                                          "ATT_VALUE_TEXT:[m 1]", "EMPTY_CLOSE"}));
 }
 
 TEST(Scanner, CommentWithDoubleDashIsReportedAndDropped) {
