@@ -46,6 +46,35 @@ namespace
   const int EXIT_SCANNER_FAILURE = 2;
   bool scannerFailed = false;
 
+  // One line on gErr, after the report written so far.
+  std::ostream& problem ()
+  {
+    // Selecting level 0 reattaches the buffer that a dropped message may have detached.
+    gOut (0).flush ();
+    return gErr (0) << PROGNAME << ": ";
+  }
+
+  // A report that never reached standard output (a full disk) is a failure like any other:
+  // the buffer reports it when flushed, and stdio keeps the error of any earlier write.
+  bool outputFailed ()
+  {
+    gOut (0).flush ();
+    return gOut.bad () || std::ferror (stdout) != 0;
+  }
+
+  int writeFailed ()
+  {
+    problem () << "write error on standard output." << std::endl;
+    return EXIT_DATA_ERROR;
+  }
+
+  // Help and version text are output as a report is: when they cannot be written, the run
+  // ends with the report's write error.
+  [[noreturn]] void exitAfterText ()
+  {
+    exit (outputFailed () ? writeFailed () : EXIT_SUCCESS);
+  }
+
   void usage ()
   {
     gOut (0) << "usage: " << PROGNAME
@@ -94,7 +123,7 @@ namespace
         {
         case 'V':
           version ();
-          exit (EXIT_SUCCESS);
+          exitAfterText ();
         case 'b':
           binary = true;
           break;
@@ -116,7 +145,7 @@ namespace
         case 'h':
           usage ();
           help ();
-          exit (EXIT_SUCCESS);
+          exitAfterText ();
         case 'l':
           gErr.setVerboseLevel (gErr.getVerboseLevel () + 1);
           break;
@@ -209,14 +238,6 @@ namespace
     return readMolecule<izfPdbstream> (name, "pdb", fm, [] (izfPdbstream &) {});
   }
 
-  // One line on gErr, after the report written so far.
-  std::ostream& problem ()
-  {
-    // Selecting level 0 reattaches the buffer that a dropped message may have detached.
-    gOut (0).flush ();
-    return gErr (0) << PROGNAME << ": ";
-  }
-
   // One line on gErr for an exception that ended the work on a file or a model.
   void reportFailure (const std::string &name, const std::exception &ex)
   {
@@ -228,14 +249,6 @@ namespace
     gErr (0) << std::endl;
   }
 
-  // A report that never reached standard output (a full disk) is a failure like any other:
-  // the buffer reports it when flushed, and stdio keeps the error of any earlier write.
-  bool outputFailed ()
-  {
-    gOut (0).flush ();
-    return gOut.bad () || std::ferror (stdout) != 0;
-  }
-
   // The models of a binary file are of the class the file names: an annotated copy is made
   // of any other (a stored annotated graph keeps its relations).
   annotate::AnnotateModel& annotatedModel (AbstractModel &model,
@@ -245,12 +258,6 @@ namespace
       return *am;
     holder.reset (annotationFactory ().createModel (model));
     return dynamic_cast<annotate::AnnotateModel&> (*holder);
-  }
-
-  int writeFailed ()
-  {
-    problem () << "write error on standard output." << std::endl;
-    return EXIT_DATA_ERROR;
   }
 }
 
