@@ -1,13 +1,14 @@
 // The library's exception family. Raising code calls raise<E> with the place and the parts of
 // the message, which builds the exception, streams the parts into it with operator<< and
 // throws it by value. The internal branch (IntLibException and below) also carries the source
-// file and line of the raise.
+// file and line of the raise; the others drop them.
 #ifndef RIBOZEN_EXCEPTION_H
 #define RIBOZEN_EXCEPTION_H
 
 #include <exception>
 #include <ostream>
 #include <string>
+#include <type_traits>
 
 namespace ribozen
 {
@@ -167,12 +168,19 @@ namespace ribozen
   // Appends the printed form of another exception (with its location, if any).
   Exception& operator<< (Exception &left, const Exception &right);
 
-  // Throws an E located at file and line whose message is the parts, streamed in order:
+  // Throws an E whose message is the parts, streamed in order; an E that carries a place
+  // (IntLibException and below) is located at file and line:
   //   raise<NoSuchAtomException> ("lib/Residue", __LINE__, "residue ", r, " is missing atom ", t);
   template <class E, class... Parts>
   [[noreturn]] void raise (const std::string &file, int line, const Parts &...parts)
   {
-    E ex ("", file, line);
+    E ex = [&] ()
+      {
+        if constexpr (std::is_constructible_v<E, const char *, const std::string &, int>)
+          return E ("", file, line);
+        else
+          return E ("");
+      } ();
     static_cast<void> ((ex << ... << parts));
     throw ex;
   }

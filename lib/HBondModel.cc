@@ -9,6 +9,7 @@
 
 #include "Atom.h"
 #include "AtomType.h"
+#include "MathConstants.h"
 #include "Residue.h"
 
 namespace ribozen
@@ -19,9 +20,8 @@ namespace ribozen
     const double kCutOff = 5.0;
 
     // A methyl group donates through a pseudo-hydrogen turned toward the lone pair: 1.08
-    // angstroms from the methyl carbon, leaving the C5-C5M axis at 70 degrees, so that the
-    // angle C5-C5M-H is 110 degrees. 2.7474773 is tan (70 degrees).
-    const float kMethylTan = 2.7474773f;
+    // angstroms from the methyl carbon, leaving the C5-C5M axis at 70 degrees (kTan70), so
+    // that the angle C5-C5M-H is 110 degrees.
     const float kMethylCH = 1.08f;
 
     // (2 pi)^1.5, the normalisation of a three-dimensional gaussian.
@@ -104,7 +104,7 @@ namespace ribozen
     Vector3D py = (d - c5).normalize ();
     Vector3D px = up.cross (py).normalize ();
     Vector3D pz = py.cross (px);
-    Vector3D pv = (py + pz * kMethylTan).normalize ();
+    Vector3D pv = (py + pz * kTan70).normalize ();
     return d + pv * kMethylCH;
   }
 

@@ -86,7 +86,7 @@ namespace ribozen
             HomogeneousTransfo refReferential = ref->getReferential ();
             po4_tfo = refReferential.invert () * po4Referential;
           }
-        catch (IntLibException &ex)
+        catch (const IntLibException &ex)
           {
             gOut (3) << "unable to compute phosphate transfo in adjacent relation: " << ex
                      << std::endl;

@@ -62,7 +62,7 @@ namespace ribozen
         for (unsigned int b = 0; b < 5; ++b)
           bases[b].faces->swap (built[b]);
       }
-    catch (IntLibException &ex)
+    catch (const IntLibException &ex)
       {
         raise<FatalIntLibException> ("lib/Relation", __LINE__,
                                      "failed to initialize faces in relation: ", ex.what ());

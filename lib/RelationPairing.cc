@@ -187,7 +187,7 @@ namespace ribozen
             hbonds.clear ();
           }
       }
-    catch (IntLibException &ex)
+    catch (const IntLibException &ex)
       {
         gOut (3) << "An error occured during pairing annotation: " << ex << std::endl;
       }

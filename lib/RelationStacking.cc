@@ -257,7 +257,7 @@ namespace ribozen
           }
         _stackRings (rings[0], rings[1]);
       }
-    catch (IntLibException &ex)
+    catch (const IntLibException &ex)
       {
         gOut (3) << "An error occured during stacking annotation: " << ex << std::endl;
       }

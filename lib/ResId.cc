@@ -20,12 +20,13 @@ namespace ribozen
     }
 
     // "'" chain "'" number part, then "." code when a non-empty code part is present.
-    void appendContext (FatalLibException &ex, char chain, const std::string &number,
-                        bool hasCode, const std::string &code)
+    std::string context (char chain, const std::string &number, bool hasCode,
+                         const std::string &code)
     {
-      ex << "'" << chain << "'" << number;
+      std::string text = std::string ("'") + chain + "'" + number;
       if (hasCode && !code.empty ())
-        ex << "." << code;
+        text += "." + code;
+      return text;
     }
   }
 
@@ -38,11 +39,7 @@ namespace ribozen
     if (!text.empty () && text[0] == '\'')
       {
         if (text.size () < 4 || text[2] != '\'')
-          {
-            FatalLibException ex ("");
-            ex << "Malformed residue id " << text;
-            throw ex;
-          }
+          raise<FatalLibException> ("lib/ResId", __LINE__, "Malformed residue id ", text);
         chain = text[1];
         rest = text.substr (3);
       }
@@ -60,20 +57,13 @@ namespace ribozen
     const std::string code = hasCode ? rest.substr (dot + 1) : std::string ();
 
     if (number.empty ())
-      {
-        FatalLibException ex ("");
-        ex << "Malformed residue number in residue id ";
-        appendContext (ex, chain, number, hasCode, code);
-        throw ex;
-      }
+      raise<FatalLibException> ("lib/ResId", __LINE__, "Malformed residue number in residue id ",
+                                context (chain, number, hasCode, code));
     for (char c : number)
       if (c < '0' || c > '9')
-        {
-          FatalLibException ex ("");
-          ex << "Residue number is non numeric in residue id ";
-          appendContext (ex, chain, number, hasCode, code);
-          throw ex;
-        }
+        raise<FatalLibException> ("lib/ResId", __LINE__,
+                                  "Residue number is non numeric in residue id ",
+                                  context (chain, number, hasCode, code));
 
     // Digits only, so never negative; beyond the 32-bit range saturates like strtol does.
     errno = 0;
@@ -83,12 +73,9 @@ namespace ribozen
     if (hasCode)
       {
         if (code.size () != 1)
-          {
-            FatalLibException ex ("");
-            ex << "Malformed insertion code in residue id " << "'" << chain << "'" << no
-               << "." << code;
-            throw ex;
-          }
+          raise<FatalLibException> ("lib/ResId", __LINE__,
+                                    "Malformed insertion code in residue id '", chain, "'", no,
+                                    ".", code);
         iCode = code[0];
       }
   }

@@ -4,6 +4,7 @@
 #include "Residue.h"
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <ostream>
 
@@ -27,6 +28,27 @@ namespace ribozen
     // time always ends.
     const float kWrapLimit = 16 * kTwoPi<float>;
 
+    // The class of an angle among ranges that cover one turn in order: the angle is brought
+    // into the turn by whole turns, and lies in the first range whose end it has not reached
+    // (the end of the turn, and an angle that is not a finite number, in the last).
+    template <std::size_t N>
+    const PropertyType* classify (float angle, const ConformationRange (&ranges)[N])
+    {
+      const ConformationRange &last = ranges[N - 1];
+      if (!std::isfinite (angle))
+        return *last.label;
+      if (std::fabs (angle) > kWrapLimit)
+        angle = std::fmod (angle, kTwoPi<float>);
+      while (angle < ranges[0].min)
+        angle += kTwoPi<float>;
+      while (angle > last.max)
+        angle -= kTwoPi<float>;
+      for (const ConformationRange &range : ranges)
+        if (angle < range.max)
+          return *range.label;
+      return *last.label;
+    }
+
     // The contribution of one torsion difference to the amino-acid distance: the shorter way
     // round the circle.
     float angularGap (float d)
@@ -48,7 +70,7 @@ namespace ribozen
         c4 = _safe_get (AtomType::aC4p);
         o4 = _safe_get (AtomType::aO4p);
       }
-    catch (Exception &ex)
+    catch (const Exception &ex)
       {
         raise<IntLibException> ("lib/Residue", RIBOZEN_FIXED_LINE (1561),
                                 "cannot evaluate pseudorotation for ", *this, "\n\t", ex.what ());
@@ -78,7 +100,7 @@ namespace ribozen
         c4 = _safe_get (AtomType::aC4p);
         o4 = _safe_get (AtomType::aO4p);
       }
-    catch (Exception &ex)
+    catch (const Exception &ex)
       {
         raise<IntLibException> ("lib/Residue", RIBOZEN_FIXED_LINE (1593),
                                 "cannot evaluate pseudorotation for ", *this, "\n\t", ex.what ());
@@ -102,7 +124,7 @@ namespace ribozen
       {
         return getPuckerType (getRho ());
       }
-    catch (IntLibException &ex)
+    catch (const IntLibException &ex)
       {
         gOut (3) << "Failed to compute pseudorotation: " << ex << std::endl;
       }
@@ -111,19 +133,7 @@ namespace ribozen
 
   const PropertyType* Residue::getPuckerType (float rho)
   {
-    // An infinite phase is taken like one that is not a number: the last class.
-    if (!std::isfinite (rho))
-      return PropertyType::pC2p_exo;
-    if (std::fabs (rho) > kWrapLimit)
-      rho = std::fmod (rho, kTwoPi<float>);
-    while (rho < 0)
-      rho += kTwoPi<float>;
-    while (rho > kTwoPi<float>)
-      rho -= kTwoPi<float>;
-    for (const ConformationRange &range : kPuckerRanges)
-      if (rho < range.max)
-        return *range.label;
-    return PropertyType::pC2p_exo;
+    return classify (rho, kPuckerRanges);
   }
 
   float Residue::getChi () const
@@ -136,7 +146,7 @@ namespace ribozen
         const Atom *o4 = _safe_get (AtomType::aO4p);
         return c1->torsionAngle (*o4, *n, *c);
       }
-    catch (IntLibException &ex)
+    catch (const IntLibException &ex)
       {
         raise<IntLibException> ("lib/Residue", RIBOZEN_FIXED_LINE (1641),
                                 "cannot evaluate glycosyl torsion for ", *this, "\n\t",
@@ -150,7 +160,7 @@ namespace ribozen
       {
         return getGlycosylType (getChi ());
       }
-    catch (IntLibException &ex)
+    catch (const IntLibException &ex)
       {
         gOut (3) << "Failed to compute glycosyl torsion: " << ex << std::endl;
       }
@@ -159,17 +169,7 @@ namespace ribozen
 
   const PropertyType* Residue::getGlycosylType (float chi)
   {
-    // An infinite torsion is taken like one that is not a number: anti.
-    if (!std::isfinite (chi))
-      return PropertyType::pAnti;
-    const ConformationRange &syn = kGlycosylRanges[0], &anti = kGlycosylRanges[1];
-    if (std::fabs (chi) > kWrapLimit)
-      chi = std::fmod (chi, kTwoPi<float>);
-    while (chi < syn.min)
-      chi += kTwoPi<float>;
-    while (chi > anti.max)
-      chi -= kTwoPi<float>;
-    return chi < syn.max ? *syn.label : *anti.label;
+    return classify (chi, kGlycosylRanges);
   }
 
   float Residue::distance (const Residue &r) const

@@ -49,7 +49,7 @@ namespace ribozen
         const float rho = getRho ();
         return theta0 / std::cos (rho);
       }
-    catch (Exception &ex)
+    catch (const Exception &ex)
       {
         raise<IntLibException> ("lib/Residue", RIBOZEN_FIXED_LINE (1682),
                                 "cannot evaluate pucker amplitude for ", *this, "\n\t",
@@ -77,7 +77,7 @@ namespace ribozen
         if (behind (*_safe_get (AtomType::aO2p), *c2, *c3, *c1))
           ftype += 8;
       }
-    catch (Exception &ex)
+    catch (const Exception &ex)
       {
         raise<IntLibException> ("lib/Residue", RIBOZEN_FIXED_LINE (1742),
                                 "cannot evaluate furanose type for ", *this, "\n\t", ex.what ());

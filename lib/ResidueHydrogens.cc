@@ -11,6 +11,7 @@
 
 #include "AtomType.h"
 #include "Exception.h"
+#include "MathConstants.h"
 #include "Messagestream.h"
 #include "ResidueType.h"
 
@@ -25,9 +26,9 @@ namespace ribozen
     const float kOH = 0.96f;
     const float kLonePair = 1.0f;
 
-    // Tangents of 60, 70, 30, 54 and 19 degrees: they set the angles of the placed atoms.
+    // Tangents of 60, 30, 54 and 19 degrees (and kTan70): they set the angles of the placed
+    // atoms.
     const float kTan60 = 1.7320508f;
-    const float kTan70 = 2.7474773f;
     const float kTan30 = 0.57735026f;
     const float kTan54 = 1.3763819f;
     const float kTan19 = 0.3443276f;
@@ -162,10 +163,10 @@ namespace ribozen
           for (const AtomType *t : types)
             res.insert (Atom (pts[k++], t));
         }
-      catch (IntLibException &ex)
+      catch (const IntLibException &ex)
         {
-          if (dynamic_cast<NoSuchAtomException *> (&ex) == nullptr
-              && !(catchType && dynamic_cast<TypeException *> (&ex) != nullptr))
+          if (dynamic_cast<const NoSuchAtomException *> (&ex) == nullptr
+              && !(catchType && dynamic_cast<const TypeException *> (&ex) != nullptr))
             throw;
           gOut (4) << "Failed to add " << what << (types.size () > 1 ? "s " : " ");
           std::size_t i = 0;

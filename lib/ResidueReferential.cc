@@ -57,7 +57,7 @@ namespace ribozen
         else
           gOut (4) << "Unknown pseudo-atoms for residue type " << *this << std::endl;
       }
-    catch (IntLibException &ex)
+    catch (const IntLibException &ex)
       {
         gOut (4) << "Unknown pseudo-atoms for residue " << *this << ": " << ex << std::endl;
       }
@@ -114,7 +114,7 @@ namespace ribozen
           }
         gOut (4) << "no referential for residue type " << *this << std::endl;
       }
-    catch (NoSuchAtomException &ex)
+    catch (const NoSuchAtomException &ex)
       {
         gOut (4) << "no referential for residue " << *this << ": " << ex << std::endl;
       }
