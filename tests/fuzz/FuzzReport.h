@@ -7,10 +7,12 @@
 #ifndef PAIRSCRIBE_FUZZREPORT_H
 #define PAIRSCRIBE_FUZZREPORT_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -109,6 +111,15 @@ namespace fuzz
     catch (const ribozen::Exception &)
       {
       }
+  }
+
+  // Reads a molecule from the input through a Stream over it in memory, and reports it.
+  template <class Stream>
+  void readAndReport (const std::uint8_t *data, std::size_t size)
+  {
+    std::stringbuf buf (std::string (reinterpret_cast<const char*> (data), size));
+    Stream stream (&buf);
+    readAndReport (stream);
   }
 
   inline void reportAll (ribozen::Molecule &molecule)

@@ -3,8 +3,6 @@
 // reported.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
-#include <string>
 
 #include "Binstream.h"
 #include "FuzzReport.h"
@@ -17,8 +15,6 @@ extern "C" int LLVMFuzzerInitialize (int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t *data, std::size_t size)
 {
-  std::stringbuf buf (std::string (reinterpret_cast<const char*> (data), size));
-  ribozen::iBinstream stream (&buf);
-  fuzz::readAndReport (stream);
+  fuzz::readAndReport<ribozen::iBinstream> (data, size);
   return 0;
 }

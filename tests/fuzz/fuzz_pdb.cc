@@ -2,8 +2,6 @@
 // models are annotated and reported.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
-#include <string>
 
 #include "FuzzReport.h"
 #include "Pdbstream.h"
@@ -16,8 +14,6 @@ extern "C" int LLVMFuzzerInitialize (int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t *data, std::size_t size)
 {
-  std::stringbuf buf (std::string (reinterpret_cast<const char*> (data), size));
-  ribozen::iPdbstream stream (&buf);
-  fuzz::readAndReport (stream);
+  fuzz::readAndReport<ribozen::iPdbstream> (data, size);
   return 0;
 }
