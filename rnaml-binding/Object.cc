@@ -65,9 +65,10 @@ void Object::setCStructure(rnamlObject* record) {
   databaseIds.clear();
   if (!rnamlisObject(record)) return;
   cStruct = record;
-  collect(referenceIds, rnamlgetObjectReferenceIds(record));
-  collect(analysisIds, rnamlgetObjectAnalysisIds(record));
-  collect(databaseIds, rnamlgetObjectDatabaseIds(record));
+  // Lists the record has not made yet are empty: they are not made for the mirror.
+  collect(referenceIds, rnaml_detail::peekIds(record, &rnamlObject::referenceIds));
+  collect(analysisIds, rnaml_detail::peekIds(record, &rnamlObject::analysisIds));
+  collect(databaseIds, rnaml_detail::peekIds(record, &rnamlObject::databaseIds));
 }
 
 tagweaveObject* Object::toXML() const { return rnamltoXML(cStruct); }

@@ -31,20 +31,29 @@ char* copyText(const char* text, const char* module, int line) {
 
 namespace {
 
-// The three id lists of a header, in their order.
+// The three id lists of a header, in their order. A list is made when it is first asked for or
+// added to: most records carry no id, and three empty lists would cost more than the record.
 tagweaveList* rnamlObject::*const kIdLists[] = {
     &rnamlObject::referenceIds, &rnamlObject::analysisIds, &rnamlObject::databaseIds};
+
+// The list of a record, made now when it is not there yet; null when it cannot be made.
+tagweaveList* idList(const rnamlObject* obj, tagweaveList* rnamlObject::*list) {
+  auto* header = const_cast<rnamlObject*>(obj);
+  if (!(header->*list)) header->*list = tagweavenewList();
+  return header->*list;
+}
 
 void freeIds(tagweaveList* list) {
   tagweaveListIterator it = tw::walker(list);
   while (tagweavehasNext(&it)) std::free(const_cast<char*>(rd::textIn(tagweavenext(&it))));
 }
 
-// Appends a copy of `id`; false when either allocation fails (nothing is appended then).
-bool addId(tagweaveList* list, const char* id) {
-  char* copy = rd::copyText(id, rd::kObjectModule, __LINE__);
+// Appends a copy of `id`; false when an allocation fails (nothing is appended then).
+bool addId(rnamlObject* obj, tagweaveList* rnamlObject::*list, const char* id) {
+  tagweaveList* ids = idList(obj, list);
+  char* copy = ids ? rd::copyText(id, rd::kObjectModule, __LINE__) : nullptr;
   if (!copy) return false;
-  if (tw::addLast(list, rd::cellOf(copy))) return true;
+  if (tw::addLast(ids, rd::cellOf(copy))) return true;
   std::free(copy);
   return false;
 }
@@ -86,7 +95,11 @@ char* idsToString(const tagweaveList* list) {
 }
 
 void addIdOf(rnamlObject* obj, tagweaveList* rnamlObject::*list, const char* id) {
-  if (rnamlisObject(obj) && id) addId(obj->*list, id);
+  if (rnamlisObject(obj) && id) addId(obj, list, id);
+}
+
+tagweaveList* idsOf(const rnamlObject* obj, tagweaveList* rnamlObject::*list) {
+  return rnamlisObject(obj) ? idList(obj, list) : nullptr;
 }
 
 char* idsStringOf(const rnamlObject* obj, tagweaveList* rnamlObject::*list) {
@@ -95,21 +108,15 @@ char* idsStringOf(const rnamlObject* obj, tagweaveList* rnamlObject::*list) {
 
 }  // namespace
 
-bool rnaml_detail::initHeader(rnamlObject* obj) {
-  if (!obj) return false;
+void rnaml_detail::initHeader(rnamlObject* obj) {
+  if (!obj) return;
   obj->tag = rnamlobject;
   obj->comment = nullptr;
-  bool whole = true;
-  for (auto list : kIdLists) {
-    obj->*list = tagweavenewList();
-    whole = whole && obj->*list;
-  }
-  if (whole) return true;
-  for (auto list : kIdLists) {
-    tagweavedelete(obj->*list);
-    obj->*list = nullptr;
-  }
-  return false;
+  for (auto list : kIdLists) obj->*list = nullptr;
+}
+
+tagweaveList* rnaml_detail::peekIds(const rnamlObject* obj, tagweaveList* rnamlObject::*list) {
+  return rnamlisObject(obj) ? obj->*list : nullptr;
 }
 
 bool rnaml_detail::assignHeader(rnamlObject* left, const rnamlObject* right) {
@@ -123,7 +130,7 @@ bool rnaml_detail::assignHeader(rnamlObject* left, const rnamlObject* right) {
     freeIds(left->*list);
     tagweaveclearlight(left->*list, 1);
     tagweaveListIterator it = tw::walker(right->*list);
-    while (tagweavehasNext(&it)) whole = addId(left->*list, textIn(tagweavenext(&it))) && whole;
+    while (tagweavehasNext(&it)) whole = addId(left, list, textIn(tagweavenext(&it))) && whole;
   }
   return whole;
 }
@@ -146,13 +153,13 @@ void rnamlsetObjectComment(rnamlObject* obj, const char* comment) {
 }
 
 tagweaveList* rnamlgetObjectReferenceIds(const rnamlObject* obj) {
-  return rnamlisObject(obj) ? obj->referenceIds : nullptr;
+  return idsOf(obj, &rnamlObject::referenceIds);
 }
 tagweaveList* rnamlgetObjectAnalysisIds(const rnamlObject* obj) {
-  return rnamlisObject(obj) ? obj->analysisIds : nullptr;
+  return idsOf(obj, &rnamlObject::analysisIds);
 }
 tagweaveList* rnamlgetObjectDatabaseIds(const rnamlObject* obj) {
-  return rnamlisObject(obj) ? obj->databaseIds : nullptr;
+  return idsOf(obj, &rnamlObject::databaseIds);
 }
 
 void rnamladdObjectReferenceId(rnamlObject* obj, const char* id) {

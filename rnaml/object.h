@@ -8,7 +8,8 @@
 // record are two members, the first always rnamlobject, the second the kind.
 //
 // The id lists hold plain owned char* in their cells, not engine records: they are only appended
-// to, walked and freed lightly.
+// to, walked and freed lightly. A record makes each list when it is first asked for or added to
+// (its member is null until then); the getters never give null for a record.
 #pragma once
 
 #include <cstdint>

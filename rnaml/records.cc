@@ -105,8 +105,8 @@ R* construct(int line) {
   }
   R* record = new (memory) R{};
   record->tag = R::kind;
-  bool whole = initHeader(record);
-  whole = whole && allFields<R>([&](auto d) { return initField<decltype(d)>(record); });
+  initHeader(record);
+  bool whole = allFields<R>([&](auto d) { return initField<decltype(d)>(record); });
   if (!whole) {
     reportOutOfMemory(Record<R>::kModule, line);
     destroy(record);

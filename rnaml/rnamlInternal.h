@@ -18,8 +18,10 @@ void reportOutOfMemory(const char* module, int line);
 // A new copy of `text` (null for null); null after "Out of memory".
 char* copyText(const char* text, const char* module, int line);
 
-// rnamlinitObject; false (with nothing left allocated) when a list cannot be made.
-bool initHeader(rnamlObject* obj);
+// rnamlinitObject: no comment, and id lists that are made when first asked for.
+void initHeader(rnamlObject* obj);
+// One id list of a record as it stands, without making it: null when it was never needed.
+tagweaveList* peekIds(const rnamlObject* obj, tagweaveList* rnamlObject::*list);
 // rnamlassignObject; false when a text or id could not be copied.
 bool assignHeader(rnamlObject* left, const rnamlObject* right);
 

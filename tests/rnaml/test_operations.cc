@@ -109,6 +109,9 @@ TEST(RnamlHeader, IdsKeepTheirOrderAndDuplicates) {
   EXPECT_EQ(takeText(rnamlgetObjectAnalysisIdsString(helix.get())), "a1 a2");
   EXPECT_EQ(takeText(rnamlgetObjectDatabaseIdsString(helix.get())), "");
   EXPECT_EQ(tagweavesize(rnamlgetObjectAnalysisIds(helix.get())), 1u);
+  // A list never added to is still a list, empty.
+  ASSERT_NE(rnamlgetObjectDatabaseIds(helix.get()), nullptr);
+  EXPECT_EQ(tagweavesize(rnamlgetObjectDatabaseIds(helix.get())), 0u);
   EXPECT_EQ(xmlOfRecord(helix.get()),
             "<helix reference-ids=\"r1 r2 r1\" analysis-ids=\"a1 a2\"/>");
 
@@ -352,8 +355,9 @@ TEST(RnamlRecords, ConstructorsReportOutOfMemory) {
                         messagePattern("atom", "Out of memory")));
   }
   EXPECT_EQ(atom, nullptr);
-  // A list of the record that cannot be made fails the record, which leaves nothing behind.
-  for (long n = 2; n <= 8; ++n) {
+  // A list of the record that cannot be made (the model's bases: a list and its sentinel) fails
+  // the record, which leaves nothing behind.
+  for (long n = 2; n <= 3; ++n) {
     FailingAllocation failing(n);
     Record<rnamlModel> model;
     std::string messages = stderrOf([&] { model.reset(rnamlnewModel()); });
