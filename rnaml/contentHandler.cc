@@ -35,8 +35,24 @@ constexpr const char* kModule = "tagweave/rnaml/contentHandler";
 
 // --- The state of the document being read.
 
+// The pending text: a copy of the latest piece of text, or none (null). A copy, since the
+// unmarshaller's parse frees an element's texts once the element is complete.
+class PendingText {
+ public:
+  PendingText& operator=(const char* text) {
+    set_ = text != nullptr;
+    if (set_) text_.assign(text);
+    return *this;
+  }
+  operator const char*() const { return set_ ? text_.c_str() : nullptr; }
+
+ private:
+  std::string text_;
+  bool set_ = false;
+};
+
 tagweaveList* content = nullptr;  // the open records, innermost first; the cells own nothing
-const char* charData = nullptr;   // the pending text: borrowed from the parser's tree
+PendingText charData;
 rnamlRnaml* root = nullptr;       // the finished root, until it is handed over
 // The elements left out for their place, as (element, enclosing element): one warning each.
 std::set<std::pair<std::string, std::string>> misplaced;
@@ -574,7 +590,7 @@ void registerHandlers(bool on) {
 // Deletes what the handlers built and still own.
 void forgetDocument() {
   deleteOpenRecords();
-  charData = nullptr;
+  charData = PendingText{};
   rnamldeleteRnaml(root);
   root = nullptr;
 }

@@ -10,11 +10,11 @@
 // no root.
 //
 // The handlers keep the state of one document at a time: the stack of open records, the
-// pending text (the latest run of character data, not a copy: it lives in the parser's tree;
-// each start tag clears it, so an empty element gets no text) and the finished root. Records
-// with coordinates start with coordinates that are not numbers, which the numbers of a
-// coordinates text replace. The unmarshaller drives them: rnamlSetHandlers, the parse,
-// rnamlgetRoot, rnamlStopHandlers.
+// pending text (a copy of the latest run of character data: the unmarshaller's parse frees the
+// texts of an element once it is complete; each start tag clears it, so an empty element gets
+// no text) and the finished root. Records with coordinates start with coordinates that are not
+// numbers, which the numbers of a coordinates text replace. The unmarshaller drives them:
+// rnamlSetHandlers, the parse, rnamlgetRoot, rnamlStopHandlers.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,6 @@
-// The unmarshaller: the content handlers driven over one parse, the document tree validated
-// on request and thrown away, the root handed over. Creating the record prepares the engine.
+// The unmarshaller: the content handlers driven over one parse, the document validated on
+// request while it is parsed and its tree thrown away, the root handed over. Creating the
+// record prepares the engine.
 #include "unmarshaller.h"
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include "rnaml.h"
 #include "rnamlInternal.h"
 #include "scanner.h"
+#include "validator.h"
 
 void rnaml_detail::afterNew(rnamlUnmarshaller*) {
   tagweaveUserOptions |= tagweaveValidityWarnings | tagweaveWellFormednessMessages;
@@ -23,6 +25,9 @@ rnamlRnaml* rnamlunmarshallUnmarshallerStream(rnamlUnmarshaller* um, tagweaveInp
   }
   tagweavein = is;
   rnamlSetHandlers();
+  // Only the records are wanted of the document: the parse validates it as it goes and frees
+  // each element once it is checked, so that the tree is never whole beside the records.
+  tagweave_detail::beginLeanParse(um->validating != 0);
   // A document counts only when this parse built its tree: a parse stopped by a failed check
   // leaves the tree pointer as it was.
   bool parsed = tagweaveparse() == 0 && tagweaveast;
@@ -35,8 +40,10 @@ rnamlRnaml* rnamlunmarshallUnmarshallerStream(rnamlUnmarshaller* um, tagweaveInp
   if (!root && tagweave_detail::beganWithMarkup() && !tagweaveFatalScannerError)
     std::fprintf(stderr, "Document not read as RNAML: %s.\n",
                  parsed ? "no 'rnaml' root element" : tagweave_detail::parseFailure());
+  // The validation's messages, when the document is whole.
+  tagweave_detail::endLeanParse(parsed ? tagweave_detail::as<tagweaveDocument>(tagweaveast)
+                                       : nullptr);
   if (!parsed) return nullptr;
-  if (um->validating) tagweavevalidate(tagweaveast);
   tagweavedelete(tagweaveast);
   tagweaveast = nullptr;
   return root;

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "internal.h"
 #include "operations.h"
@@ -25,6 +27,8 @@ tagweaveList* elementList = nullptr;
 namespace {
 
 tagweaveList** const kLists[] = {&usedIDs, &idRefs, &usedNameNotation, &elementList};
+// The lists a document being validated while it is parsed has set aside.
+tagweaveList* listsAside[std::size(kLists)] = {};
 
 // The source path of this module's internal errors, and the lines the two type checks
 // report with.
@@ -208,11 +212,33 @@ void tagweaveconstraintsInit() {
   }
 }
 
+void tagweave_detail::setCheckListsAside() {
+  forgetTexts();
+  for (std::size_t i = 0; i < std::size(kLists); ++i) {
+    tagweavedelete(listsAside[i]);
+    listsAside[i] = *kLists[i];
+    *kLists[i] = tagweavenewList();
+  }
+}
+
+void tagweave_detail::endCheckListsAside(bool validated) {
+  forgetTexts();
+  for (std::size_t i = 0; i < std::size(kLists); ++i) {
+    if (!validated) std::swap(listsAside[i], *kLists[i]);
+    tagweavedelete(listsAside[i]);
+    listsAside[i] = nullptr;
+  }
+}
+
 void tagweaveconstraintsDestroy() {
   forgetTexts();
   for (tagweaveList** list : kLists) {
     tagweavedelete(*list);
     *list = nullptr;
+  }
+  for (tagweaveList*& list : listsAside) {
+    tagweavedelete(list);
+    list = nullptr;
   }
 }
 
@@ -221,11 +247,11 @@ void tagweavewellFormedConstraintFailure(const char* message) {
 }
 
 void tagweavevalidityWarning(const char* message) {
-  std::fprintf(stderr, "Validity Warning: %s\n", message ? message : "");
+  tw::printMessage("Validity Warning: %s\n", message ? message : "");
 }
 
 void tagweavecompatibilityError(const char* message) {
-  std::fprintf(stderr, "Compatibility Error: %s\n", message ? message : "");
+  tw::printMessage("Compatibility Error: %s\n", message ? message : "");
 }
 
 int tagweavenameForm(const char* s) {

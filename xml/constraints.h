@@ -107,3 +107,14 @@ void tagweavevalidityFixedAttributeDefault(const tagweaveAttribute* attribute,
                                            const tagweaveElement* element);
 // Warns for each recorded IDREF whose value no ID carries, in the order they were met.
 void tagweavevalidityIDReferences();
+
+namespace tagweave_detail {
+
+// tagweaveconstraintsInit with the four lists set aside instead of deleted: validation done
+// while a document is parsed fills the new lists, and the document decides at its end whether
+// the old ones are dropped (it was validated, as tagweaveconstraintsInit would have dropped
+// them) or come back (it failed, or was not validated: the lists are as they were).
+void setCheckListsAside();
+void endCheckListsAside(bool validated);
+
+}  // namespace tagweave_detail

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <new>
+#include <string>
 
 #include "records.h"
 
@@ -25,6 +26,12 @@ void* allocate(std::size_t size);
 // failed allocation; `line` is the reporting line.
 void reportWrongKind(int line);
 void reportOutOfMemory(int line);
+
+// Where the engine's messages go: standard error, or, while `messageCapture` is set, the end of
+// that text (validation done while a document is parsed holds its messages back until the
+// document is complete). printf-like.
+extern std::string* messageCapture;
+void printMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // A new copy of `text` (null for null); null after "Out of Memory".
 char* copyText(const char* text, int line);

@@ -27,6 +27,7 @@
 #include "parser.h"
 #include "referenceTables.h"
 #include "scanner.h"
+#include "validator.h"
 
 namespace tw = tagweave_detail;
 
@@ -500,6 +501,7 @@ element
                               tagweavenewContent(listOfNodes($2)));
       tag->head = tag->tail = nullptr;
       tagweavedelete(tag);
+      tw::elementEnded(static_cast<tagweaveElement*>($$));
     }
   ;
 
@@ -511,6 +513,7 @@ STag
         YYABORT;
       }
       chooseRootVersion($2, $3, true);
+      tw::elementStarted($2, $3);
       tagweavecallStartElementContentHandler(nullptr, nullptr, $2, $3);
       $$ = tagweavenewPair(adopt($2), $3);
     }
@@ -524,10 +527,13 @@ EmptyElemTag
         YYABORT;
       }
       chooseRootVersion($2, $3, false);
+      tw::elementStarted($2, $3);
       tagweaveString* name = adopt($2);
-      $$ = tagweavenewElement(name, $3, tagweavenewContent(tagweavenewList()));
+      auto* element = tagweavenewElement(name, $3, tagweavenewContent(tagweavenewList()));
       tagweavecallStartElementContentHandler(nullptr, nullptr, name->str, $3);
       tagweavecallEndElementContentHandler(nullptr, nullptr, name->str);
+      tw::elementEnded(element);
+      $$ = element;
     }
   ;
 

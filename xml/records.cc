@@ -3,6 +3,8 @@
 #include "records.h"
 
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +24,28 @@ void* allocate(std::size_t size) {
     return nullptr;
   }
   return std::malloc(size);
+}
+
+std::string* messageCapture = nullptr;
+
+void printMessage(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  if (!messageCapture) {
+    std::vfprintf(stderr, format, args);
+  } else {
+    std::va_list again;
+    va_copy(again, args);
+    int size = std::vsnprintf(nullptr, 0, format, args);
+    if (size > 0) {
+      std::size_t end = messageCapture->size();
+      messageCapture->resize(end + size + 1);
+      std::vsnprintf(&(*messageCapture)[end], size + 1, format, again);
+      messageCapture->resize(end + size);
+    }
+    va_end(again);
+  }
+  va_end(args);
 }
 
 void reportWrongKind(int line) { tagweaveinternalError("", kNodeModule, line); }
@@ -258,9 +282,7 @@ char* tagweaveattributeQuoteReplacement(const char* text) {
 }
 
 void tagweaveinternalError(const char* message, const char* file, int line) {
-  std::fprintf(stderr, ":%s:%d: %s\n", file ? file : "", line, message ? message : "");
+  tw::printMessage(":%s:%d: %s\n", file ? file : "", line, message ? message : "");
 }
 
-void tagweavefatalError(const char* message) {
-  std::fprintf(stderr, "%s\n", message ? message : "");
-}
+void tagweavefatalError(const char* message) { tw::printMessage("%s\n", message ? message : ""); }

@@ -1,6 +1,7 @@
 // Document validation and the compilation of markup declarations into a validator map.
 #include "validator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -168,8 +169,37 @@ void putDueIdElement() {
   idElement = nullptr;
 }
 
-// The attribute checks of one element against its attribute map.
-void checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
+// What the declaration of a checked element gives: its content model and its attribute map.
+struct Declaration {
+  const tagweaveObject* specs = nullptr;
+  tagweaveMap* attributes = nullptr;
+};
+
+// The element's declaration in `elementMap`; false, after the message, for an element the map
+// does not declare, which is not checked, nor anything below it. A declaration that is not a
+// pair has neither content model nor attributes.
+bool declarationOf(const tagweaveElement* e, tagweaveMap* elementMap, Declaration& found) {
+  tagweaveObject* declaration = tagweaveget(elementMap, e->name);
+  if (!declaration) {
+    report(true, "The element '%s' is not present in the dtd", textOf(e->name));
+    return false;
+  }
+  const auto* pair = tw::as<tagweavePair>(declaration);
+  found.specs = pair ? pair->head : nullptr;
+  found.attributes = tw::as<tagweaveMap>(pair ? pair->tail : nullptr);
+  return true;
+}
+
+// The checks of an element's content, which follow those of its attributes.
+void checkContent(const tagweaveElement* e, const Declaration& declaration) {
+  tagweavevalidityElementValid(e, declaration.specs);
+  if (tw::as<tagweaveEmpty>(declaration.specs))
+    tagweavevalidityNoNotationonEmptyElement(e, declaration.attributes);
+}
+
+// The attribute checks of one element against its attribute map; the name of the ID attribute
+// its type declares, or null.
+const char* checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
   // The names of the required attributes, borrowed from the map, and whether the element gives
   // each. They are crossed off rather than unlinked from a list: unlinking the last cell of a
   // chain makes every list forget the last cell it keeps, and the lists of IDs and references,
@@ -189,8 +219,6 @@ void checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
     if (tw::as<tagweaveId>(declaration->head)) idName = textOf(entry->key);
   }
 
-  tagweaveclearEAIDTable();
-  idElement = nullptr;
   tagweaveListIterator given = tw::walker(element->attributes);
   while (tagweavehasNext(&given)) {
     const auto* attribute = tw::as<tagweaveAttribute>(tagweavenext(&given));
@@ -210,10 +238,7 @@ void checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
   }
   tagweavevalidityOneIDperElementType(element, attributes);
   tagweavevalidityOneNotationPerElementType(element, attributes);
-  if (idName) {
-    idElement = element;
-    idElementName = idName;
-  }
+  return idName;
 }
 
 // Puts `value` under `key`; a value replaced, or one the map could not take, is deleted.
@@ -286,18 +311,13 @@ void tagweavespecializedValidatorElement(tagweaveObject* element, tagweaveMap* e
 void tagweaverecursiveSpecializedValidator(tagweaveObject* element, tagweaveMap* elementMap) {
   auto* e = tw::as<tagweaveElement>(element);
   if (!e || !tw::as<tagweaveMap>(elementMap)) return;
-  tagweaveObject* declaration = tagweaveget(elementMap, e->name);
-  if (!declaration) {
-    report(true, "The element '%s' is not present in the dtd", textOf(e->name));
-    return;
-  }
-  // A declaration that is not a pair has neither content model nor attributes.
-  const auto* pair = tw::as<tagweavePair>(declaration);
-  const tagweaveObject* specs = pair ? pair->head : nullptr;
-  auto* attributes = tw::as<tagweaveMap>(pair ? pair->tail : nullptr);
-  checkAttributes(e, attributes);
-  tagweavevalidityElementValid(e, specs);
-  if (tw::as<tagweaveEmpty>(specs)) tagweavevalidityNoNotationonEmptyElement(e, attributes);
+  Declaration declaration;
+  if (!declarationOf(e, elementMap, declaration)) return;
+  tagweaveclearEAIDTable();
+  const char* idName = checkAttributes(e, declaration.attributes);
+  idElement = idName ? e : nullptr;
+  if (idName) idElementName = idName;
+  checkContent(e, declaration);
 
   ++walkDepth;
   const auto* content = tw::as<tagweaveContent>(e->content);
@@ -413,4 +433,170 @@ tagweaveMap* tagweavegenerateUnparsedEntityStructure(const tagweaveList* dtd) {
     if (id || !notation->id) putOrDelete(entities, notation->name, id);
   }
   return entities;
+}
+
+// Validation while the document is parsed. Start tags come in the order of the walk above, so
+// the checks of an element's declaration and attributes run there, with the IDs and references
+// met in the same order; the checks of its content run at its end tag, when the content is
+// complete. The messages are held back with the place of their element in the walk and
+// printed in that order once the document is complete, so that they come out as the walk
+// would print them. Everything that validation leaves behind (the check lists, the ID table)
+// is set only then; a document that fails leaves it as it was.
+namespace {
+
+struct OpenElement {
+  long index;  // place in the walk
+  bool checked;
+  Declaration declaration;
+};
+
+// A message held back: its element's place, and whether it came from the element's start tag
+// (0) or from its end tag (1).
+struct HeldMessage {
+  long index;
+  int phase;
+  std::string text;
+};
+
+struct LeanParse {
+  bool on = false;
+  bool validating = false;
+  bool listsAside = false;
+  tagweaveMap* validator = nullptr;  // copy for this document; null when nothing is checked
+  std::vector<OpenElement> open;
+  int checkedOpen = 0;  // checked elements among the open ones
+  long elements = 0;
+  bool anyChecked = false;
+  // The last element checked, the ID attribute name its type declares, and the copy of it
+  // made at its end tag while no element checked after it has begun.
+  long lastChecked = -1;
+  const char* lastIdName = nullptr;
+  std::string dueName;
+  tagweaveElement* due = nullptr;
+  std::vector<HeldMessage> messages;
+  std::string capture;
+};
+LeanParse lean;
+
+// Holds back what the checks of one element print while it lives.
+class HeldBack {
+ public:
+  HeldBack(long index, int phase) : index_(index), phase_(phase) {
+    lean.capture.clear();
+    tw::messageCapture = &lean.capture;
+  }
+  ~HeldBack() {
+    tw::messageCapture = nullptr;
+    if (!lean.capture.empty()) lean.messages.push_back({index_, phase_, lean.capture});
+  }
+  HeldBack(const HeldBack&) = delete;
+  HeldBack& operator=(const HeldBack&) = delete;
+
+ private:
+  long index_;
+  int phase_;
+};
+
+void dropDue() {
+  tagweavedelete(lean.due);
+  lean.due = nullptr;
+}
+
+// An element as its start tag gives it, for the checks that need no content.
+tagweaveElement startTagView(tagweaveString* name, tagweaveList* attributes) {
+  tagweaveElement view{};
+  view.tag = tagweaveelement;
+  view.name = name;
+  view.attributes = attributes;
+  return view;
+}
+
+// At the root's start tag: the lists the document fills, and the DTD it is checked against.
+void beginValidation(tagweaveElement* root) {
+  tw::setCheckListsAside();
+  lean.listsAside = true;
+  tagweaveString versionName = tw::borrowedKey("version");
+  if (const tagweaveString* version = tagweavegetElementAttributeByName(root, &versionName))
+    lean.validator = tagweavegetValidatorStructure(textOf(root->name), textOf(version));
+}
+
+}  // namespace
+
+void tagweave_detail::beginLeanParse(bool validating) {
+  endLeanParse(nullptr);
+  lean.on = true;
+  lean.validating = validating;
+}
+
+void tagweave_detail::elementStarted(const char* name, tagweaveList* attributes) {
+  if (!lean.on) return;
+  OpenElement element{lean.elements++, false, {}};
+  tagweaveString nameNode = borrowedKey(name);
+  tagweaveElement view = startTagView(&nameNode, attributes);
+  if (element.index == 0 && lean.validating) beginValidation(&view);
+  // The root, or a child of a checked element (the descendants of one that is not declared
+  // are not checked).
+  if (lean.validator && (lean.open.empty() || lean.open.back().checked)) {
+    HeldBack held(element.index, 0);
+    if (declarationOf(&view, lean.validator, element.declaration)) {
+      element.checked = true;
+      lean.anyChecked = true;
+      lean.lastChecked = element.index;
+      lean.lastIdName = checkAttributes(&view, element.declaration.attributes);
+      dropDue();
+    }
+  }
+  lean.open.push_back(element);
+  if (element.checked) ++lean.checkedOpen;
+}
+
+void tagweave_detail::elementEnded(tagweaveElement* element) {
+  if (!lean.on || lean.open.empty()) return;
+  OpenElement open = lean.open.back();
+  lean.open.pop_back();
+  if (open.checked) --lean.checkedOpen;
+  if (!as<tagweaveElement>(element)) return;  // no node: memory ran out
+  if (open.checked) {
+    {
+      HeldBack held(open.index, 1);
+      checkContent(element, open.declaration);
+    }
+    if (open.index == lean.lastChecked && lean.lastIdName) {
+      lean.due = static_cast<tagweaveElement*>(tagweaveclone(element));
+      lean.dueName = lean.lastIdName;
+    }
+  }
+  // Its parent's content model needs only its name. What an element that is not checked holds
+  // is kept while a checked element encloses it: that one may still be due in the ID table,
+  // whole.
+  if (open.checked || lean.checkedOpen == 0) {
+    tagweavedelete(element->content);
+    element->content = nullptr;
+    tagweavedelete(element->attributes);
+    element->attributes = nullptr;
+  }
+}
+
+void tagweave_detail::endLeanParse(const tagweaveDocument* document) {
+  if (!lean.on) return;
+  bool validate = document && lean.validating;
+  if (lean.listsAside) endCheckListsAside(validate);
+  if (validate) {
+    if (!lean.listsAside) tagweaveconstraintsInit();
+    tagweavevalidityRootElementType(document);
+    std::stable_sort(lean.messages.begin(), lean.messages.end(),
+                     [](const HeldMessage& a, const HeldMessage& b) {
+                       return a.index != b.index ? a.index < b.index : a.phase < b.phase;
+                     });
+    for (const HeldMessage& message : lean.messages) printMessage("%s", message.text.c_str());
+    if (lean.anyChecked) {
+      tagweaveclearEAIDTable();
+      if (lean.due) tagweaveputEAIDTable(lean.due, lean.dueName.c_str());
+      lean.due = nullptr;
+    }
+    tagweavevalidityIDReferences();
+  }
+  dropDue();
+  tagweavedelete(lean.validator);
+  lean = LeanParse{};
 }

@@ -45,3 +45,23 @@ tagweaveIterator* tagweavevalidityChildren(tagweaveIterator* it, const tagweaveO
 tagweaveMap* tagweavegenerateValidatorStructure(const tagweaveList* dtd);
 // A new map from the name of each notation declaration of the list to a copy of its identifier.
 tagweaveMap* tagweavegenerateUnparsedEntityStructure(const tagweaveList* dtd);
+
+namespace tagweave_detail {
+
+// A lean parse: the next parse validates its document while it is read and keeps of its tree
+// only what is still to be checked, for a caller that wants the document checked and not its
+// tree (the RNAML unmarshaller). An element's content and attributes are freed at its end tag,
+// once checked, so the tree left in tagweaveast is the root's name and little else; the texts
+// given to the content handlers live no longer than their element. When `validating` is set,
+// the elements are checked as tagweavevalidate checks them, with the same messages, and
+// endLeanParse prints those in the same order; without it nothing is checked.
+void beginLeanParse(bool validating);
+// Called by the parser at each start tag, and at each end tag once the element's node is made.
+void elementStarted(const char* name, tagweaveList* attributes);
+void elementEnded(tagweaveElement* element);
+// Ends the lean parse: with the document parsed (null when the parse failed) and validation
+// asked for, prints what tagweavevalidate would and leaves its check lists and ID table as
+// tagweavevalidate would; otherwise validation leaves nothing behind.
+void endLeanParse(const tagweaveDocument* document);
+
+}  // namespace tagweave_detail

@@ -2,8 +2,13 @@
 // inputs that yield nothing (and leave nothing allocated, as the sanitizer build checks);
 // documents read one after the other; wrong arguments.
 #include <cerrno>
+#include <utility>
 
 #include "UnmarshalTestUtil.h"
+#include "constraints.h"
+#include "contentHandler.h"
+#include "referenceTables.h"
+#include "validator.h"
 
 using namespace rnaml_test;
 using tagweave_test::Owned;
@@ -162,6 +167,93 @@ TEST(Unmarshaller, RefusesWrongArguments) {
   EXPECT_EQ(std::ftell(file), 0);
   tagweavedeleteFileInputStream(is);
   std::fclose(file);
+}
+
+// What validation leaves behind: what it printed, the IDs and references it met, the ID table.
+struct Validated {
+  std::string err;
+  std::vector<std::string> ids, references;
+  std::string idTable;
+};
+
+Validated leftBehind(std::string err) {
+  Validated state{std::move(err), tagweave_test::textsOf(usedIDs), {}, ""};
+  for (tagweaveObject* reference : tagweave_test::elementsOf(idRefs)) {
+    const auto* pair = tagweave_detail::as<tagweavePair>(reference);
+    state.references.push_back(std::string(tagweave_test::text(pair->head)) + " from " +
+                               xmlOf(pair->tail));
+  }
+  state.idTable = tagweave_test::flatText(EAITable);
+  return state;
+}
+
+// The unmarshaller checks a document while it parses it and keeps little of its tree: what
+// it prints and leaves behind must be what validating the whole tree after the parse gives.
+TEST(Unmarshaller, ValidatesWhileParsingAsTheWholeTreeIsValidated) {
+  const char* const documents[] = {
+      // Faults at several depths: an element's content is reported before its children's,
+      // an undeclared element hides what it holds, IDs twice, references to no ID.
+      "<rnaml version=\"1.1\">\n"
+      "  <molecule type=\"protein\" reference-ids=\"r9\">\n"
+      "    <structure><model id=\"r1\"><base><base-type>G</base-type><position>1</position>\n"
+      "      <atom serial=\"1\" x=\"2\"><atom-type>P</atom-type><coordinates>1 2 3</coordinates>"
+      "</atom>\n"
+      "    </base><bases id=\"b\"><position/></bases></model></structure>\n"
+      "  </molecule>\n"
+      "  <reference id=\"r1\" reference-ids=\"r1\"><title>t</title></reference>\n"
+      "  <interactions><str-annotation><base-stack><base-id><molecule-id ref=\"m9\"> x "
+      "</molecule-id><position>1</position></base-id></base-stack></str-annotation>"
+      "</interactions>\n"
+      "  <analysis id=\"an1\"><!-- c --><?pi data?><program><prog-name>p</prog-name>"
+      "<prog-version/></program></analysis>\n"
+      "</rnaml>",
+      // The last element checked declares an ID: the table holds it whole, with the blanks and
+      // the undeclared element it holds.
+      "<rnaml version=\"1.1\"><molecule id=\"m1\">\n  <x a=\"1\"> <y/> text </x>\n"
+      "</molecule></rnaml>",
+      "<rnaml version=\"1.1\"><molecule id=\"m1\"/><molecule id=\"m2\"><identity><name>n"
+      "</name></identity></molecule></rnaml>",
+      "<!DOCTYPE other SYSTEM \"nowhere.dtd\"><rnaml version=\"1.1\"><![CDATA[x]]></rnaml>",
+      "<rnaml><molecule/></rnaml>",
+      "<rnaml version=\"1.0\"><molecule/></rnaml>",
+  };
+  OptionsGuard options;
+  Record<rnamlUnmarshaller> um(rnamlnewUnmarshaller());
+  const int messages = tagweaveUserOptions;
+  for (const char* document : documents) {
+    // The tree read whole, with the content handlers, then validated.
+    rnamlSetHandlers();
+    tagweave_test::Parsed parsed = tagweave_test::parse(document, messages);
+    rnamlStopHandlers();
+    tagweaveUserOptions = messages;
+    ASSERT_NE(parsed.tree, nullptr) << document;
+    Validated whole = leftBehind(
+        parsed.err + tagweave_test::stderrOf([&] { tagweavevalidate(parsed.tree.get()); }));
+
+    Validated lean = leftBehind(unmarshal(document, 1).err);
+    EXPECT_EQ(lean.err, whole.err) << document;
+    EXPECT_EQ(lean.ids, whole.ids) << document;
+    EXPECT_EQ(lean.references, whole.references) << document;
+    EXPECT_EQ(lean.idTable, whole.idTable) << document;
+  }
+  // The faults and the ID table of the first two documents are there to be compared.
+  EXPECT_NE(leftBehind(unmarshal(documents[0], 1).err).err.find(
+                "Content of element 'model' does not match the content model.\n"
+                "Validity Warning: Content of element 'base'"),
+            std::string::npos);
+  EXPECT_NE(leftBehind(unmarshal(documents[1], 1).err).idTable.find("<y/>"), std::string::npos);
+
+  // A document that fails, or is not validated, leaves what an earlier validation left.
+  Validated before = leftBehind("");
+  for (const auto& [text, validating] :
+       {std::pair<std::string, int>{"<rnaml version=\"1.1\"><molecule id=\"x\"/></rnaml>trailing", 1},
+        {"<rnaml version=\"1.1\"><molecule id=\"x\"></rnaml>", 1},
+        {"<rnaml version=\"1.1\"><molecule id=\"x\"/><molecule/></rnaml>", 0}}) {
+    Validated after = leftBehind(unmarshal(text, validating).err);
+    EXPECT_EQ(after.ids, before.ids) << text;
+    EXPECT_EQ(after.references, before.references) << text;
+    EXPECT_EQ(after.idTable, before.idTable) << text;
+  }
 }
 
 TEST(Unmarshaller, CreationSwitchesMessagesOnAndClonesKeepTheSetting) {
