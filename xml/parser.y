@@ -3,9 +3,6 @@
  * that stops the parse frees the values of its own rule first. */
 
 %code requires {
-#include <string>
-#include <vector>
-
 #include "records.h"
 
 // The semantic values are plain pointers and numbers: the stack may be moved with memcpy.
@@ -15,9 +12,11 @@
 %code {
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "contentHandlers.h"
 #include "constraints.h"
@@ -48,8 +47,15 @@ void stopParse();
 tagweaveString* adopt(char* text) { return tagweavenewString(text); }
 // A particle wrapped by its modifier: none, "?", "*" or "+".
 tagweaveObject* withModifier(tagweaveObject* particle, int modifier);
-// A list of the nodes of `nodes`, in order; the vector is deleted.
-tagweaveList* listOfNodes(std::vector<tagweaveObject*>* nodes);
+// Appends `node` to a list; a node the list cannot take is deleted.
+void appendNode(tagweaveList* list, tagweaveObject* node);
+// The run of character data being read, a string record whose text grows with room to spare,
+// so that a run of many pieces (an entity's text read back in) is gathered in linear time;
+// runs never nest. beginRun takes the first piece over (null: an empty text).
+tagweaveString* beginRun(char* text);
+void appendToRun(tagweaveString* run, const char* text, std::size_t size);
+// Appends the character of a character reference to the run.
+void appendReference(tagweaveString* run, int character);
 tagweaveList* listWith(tagweaveObject* first);
 bool checkElementName(const char* name, tagweaveList* attributes);
 void chooseRootVersion(const char* name, tagweaveList* attributes, bool startTag);
@@ -59,7 +65,7 @@ int standaloneValue(const char* text);
 tagweaveObject* emptyOrAny(const char* name);
 // False when a run of character data has grown beyond the cap on one piece of text: the
 // document stops after its message, and the run is freed.
-bool runFits(std::string* run);
+bool runFits(tagweaveString* run);
 
 }  // namespace
 
@@ -82,14 +88,10 @@ static int parseDocument();
   tagweaveObject* objectval;
   tagweaveList* listval;
   tagweaveString* stringval;
-  std::string* runval;
-  std::vector<tagweaveObject*>* nodesval;
 }
 
 %destructor { std::free($$); } <textval>
 %destructor { tagweavedelete($$); } <objectval> <listval> <stringval>
-%destructor { delete $$; } <runval>
-%destructor { for (tagweaveObject* node : *$$) tagweavedelete(node); delete $$; } <nodesval>
 
 %token <textval> NAME NMTOKEN_TEXT
 %token <textval> KW_SYSTEM KW_PUBLIC KW_NDATA KW_CDATA KW_ID KW_IDREF KW_IDREFS KW_ENTITY
@@ -117,8 +119,8 @@ static int parseDocument();
 %type <stringval> VersionInfo enc_opt EncodingDecl version_opt
 %type <textval> pidata_opt DoctypeName AttName NmTok AttValue EntName SysLit ETag
 %type <intval> sd_opt SDDecl modifier
-%type <runval> charrun
-%type <nodesval> content
+%type <stringval> charrun
+%type <listval> content
 
 %initial-action { beginParse(); }
 
@@ -491,14 +493,13 @@ element
       if (!tagweavewellFormednessElementTypeMatch(name->str, $3)) {
         std::free($3);
         tagweavedelete($1);
-        for (tagweaveObject* node : *$2) tagweavedelete(node);
-        delete $2;
+        tagweavedelete($2);
         stopParse();
         YYABORT;
       }
       std::free($3);
       $$ = tagweavenewElement(name, static_cast<tagweaveList*>(tag->tail),
-                              tagweavenewContent(listOfNodes($2)));
+                              tagweavenewContent($2));
       tag->head = tag->tail = nullptr;
       tagweavedelete(tag);
       tw::elementEnded(static_cast<tagweaveElement*>($$));
@@ -563,16 +564,16 @@ Attribute
     }
   ;
 
- /* The children are gathered in a vector: appending to a list walks it each time. */
+ /* The children in document order; a list appends at its kept last cell. */
 content
   : opt_run {
-      $$ = new std::vector<tagweaveObject*>();
-      if ($1) $$->push_back($1);
+      $$ = tagweavenewList();
+      if ($1) appendNode($$, $1);
     }
   | content content_child opt_run {
       $$ = $1;
-      $$->push_back($2);
-      if ($3) $$->push_back($3);
+      appendNode($$, $2);
+      if ($3) appendNode($$, $3);
     }
   ;
 
@@ -581,28 +582,31 @@ content_child : element | CDSect | PI | Comment ;
 opt_run
   : %empty { $$ = nullptr; }
   | charrun {
-      tagweaveString* text = tagweavenewString(tagweavecopy($1->c_str()));
-      delete $1;
-      tagweavecallCharDataContentHandler(text->str, 0, static_cast<int>(std::strlen(text->str)));
-      $$ = tagweavenewCharData(text);
+      $$ = nullptr;
+      if ($1) {
+        tagweavecallCharDataContentHandler($1->str, 0, static_cast<int>(std::strlen($1->str)));
+        $$ = tagweavenewCharData($1);
+        if (!$$) tagweavedelete($1);
+      }
     }
   ;
 
  /* A run of character data, character references and entity references (whose text has
-  * already been pushed back and arrives as further pieces) makes one text. */
+  * already been pushed back and arrives as further pieces) makes one text. The first piece of
+  * character data is taken over as it comes from the scanner. */
 charrun
-  : CHARDATA { $$ = new std::string($1); std::free($1); }
-  | CHARREF { $$ = new std::string(tw::characterText($1)); }
-  | REFERENCE { $$ = new std::string; std::free($1); }
+  : CHARDATA { $$ = beginRun($1); }
+  | CHARREF { $$ = beginRun(nullptr); appendReference($$, $1); }
+  | REFERENCE { $$ = beginRun(nullptr); std::free($1); }
   | charrun CHARDATA {
       $$ = $1;
-      *$$ += $2;
+      appendToRun($$, $2, std::strlen($2));
       std::free($2);
       if (!runFits($$)) YYABORT;
     }
   | charrun CHARREF {
       $$ = $1;
-      *$$ += tw::characterText($2);
+      appendReference($$, $2);
       if (!runFits($$)) YYABORT;
     }
   | charrun REFERENCE { $$ = $1; std::free($2); }
@@ -647,11 +651,47 @@ tagweaveObject* withModifier(tagweaveObject* particle, int modifier) {
   }
 }
 
-tagweaveList* listOfNodes(std::vector<tagweaveObject*>* nodes) {
-  tagweaveList* list = tagweavenewList();
-  for (auto node = nodes->rbegin(); node != nodes->rend(); ++node) tagweaveadd(list, *node);
-  delete nodes;
-  return list;
+void appendNode(tagweaveList* list, tagweaveObject* node) {
+  if (!list || !tw::addLast(list, node)) tagweavedelete(node);
+}
+
+// The length of the run's text and the room of its buffer.
+std::size_t runLength = 0;
+std::size_t runRoom = 0;
+
+tagweaveString* beginRun(char* text) {
+  tagweaveString* run = tagweavenewString(text);
+  if (!run) {
+    std::free(text);
+    return nullptr;
+  }
+  runLength = std::strlen(run->str);
+  runRoom = runLength + 1;
+  return run;
+}
+
+void appendToRun(tagweaveString* run, const char* text, std::size_t size) {
+  if (!run || !text) return;
+  if (runLength + size + 1 > runRoom) {
+    std::size_t room = std::max(2 * runRoom, runLength + size + 1);
+    auto* grown = static_cast<char*>(tw::allocate(room));
+    if (!grown) {
+      tw::reportOutOfMemory(__LINE__);
+      return;
+    }
+    std::memcpy(grown, run->str, runLength);
+    std::free(run->str);
+    run->str = grown;
+    runRoom = room;
+  }
+  std::memcpy(run->str + runLength, text, size);
+  runLength += size;
+  run->str[runLength] = '\0';
+}
+
+void appendReference(tagweaveString* run, int character) {
+  std::string text = tw::characterText(character);
+  appendToRun(run, text.data(), text.size());
 }
 
 tagweaveList* listWith(tagweaveObject* first) {
@@ -731,9 +771,9 @@ tagweaveObject* emptyOrAny(const char* name) {
   return nullptr;
 }
 
-bool runFits(std::string* run) {
-  if (tw::withinTextCap(run->size(), "run of character data")) return true;
-  delete run;
+bool runFits(tagweaveString* run) {
+  if (!run || tw::withinTextCap(runLength, "run of character data")) return true;
+  tagweavedelete(run);
   return false;
 }
 

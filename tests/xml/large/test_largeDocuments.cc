@@ -1,8 +1,10 @@
 // Documents generated large enough that work growing with the square of their size would take
 // minutes where linear work takes a second: ctest runs this program as one case under a time
 // limit of a minute. One element with 100,000 attributes, and an internal subset of 100,000
-// declarations, each read, compiled and validated.
+// declarations, each read, compiled and validated; a text of 200,000 pieces (10 MB) and an
+// element of 100,000 children.
 #include <string>
+#include <vector>
 
 #include "../ParseTestUtil.h"
 #include "validator.h"
@@ -78,6 +80,27 @@ TEST_F(LargeDocuments, AnInternalSubsetOfAHundredThousandDeclarations) {
   ASSERT_NE(declaration, nullptr);
   EXPECT_EQ(definitionsOf(declaration->tail),
             (std::vector<std::string>{"t NOTATION (n19999) 'n19999'"}));
+}
+
+TEST_F(LargeDocuments, ATextOfTwoHundredThousandPiecesAndAHundredThousandChildren) {
+  // Text and character references alternating: one run of character data of 10 MB, gathered
+  // piece by piece; then as many child elements.
+  const std::string piece = std::string(100, 'x') + "&#65;";
+  std::string run, children;
+  for (int i = 0; i < kCount; ++i) {
+    run += piece;
+    children += "<b/>";
+  }
+  Parsed parsed = parse("<a>" + run + children + "</a>", kAllMessages);
+  ASSERT_EQ(parsed.result, 0);
+  EXPECT_EQ(parsed.err, "");
+  ASSERT_NE(rootOf(parsed), nullptr);
+  std::vector<tagweaveObject*> content =
+      elementsOf(tw::as<tagweaveContent>(rootOf(parsed)->content)->list);
+  ASSERT_EQ(content.size(), static_cast<std::size_t>(kCount + 1));
+  const char* text = tw::as<tagweaveCharData>(content[0])->str->str;
+  EXPECT_EQ(std::string(text).size(), static_cast<std::size_t>(101 * kCount));
+  EXPECT_EQ(std::string(text + 99, 4), "xAxx");
 }
 
 }  // namespace
