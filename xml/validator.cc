@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,37 +52,49 @@ bool isBlankText(const tagweaveCharData* data) {
   return true;
 }
 
-// The children of an element that count for its content model, in order, in a new list that
-// does not own them (a light delete frees it); null when memory runs out. Appended through the
-// list's last cell: an element can have many thousand children.
-tagweaveList* relevantChildren(const tagweaveElement* element) {
-  tagweaveList* relevant = tagweavenewList();
-  if (!relevant) return nullptr;
-  tagweavePair* end = relevant->begin;
+// The children of an element that count for its content model, in order, gathered into
+// `relevant`.
+void gatherRelevantChildren(const tagweaveElement* element, std::vector<tagweaveObject*>& relevant) {
+  relevant.clear();
   const auto* content = tw::as<tagweaveContent>(element->content);
   tagweaveListIterator it = tw::walker(content ? content->list : nullptr);
   while (tagweavehasNext(&it)) {
     tagweaveObject* child = tagweavenext(&it);
     if (tw::as<tagweaveComment>(child)) continue;
     if (const auto* data = tw::as<tagweaveCharData>(child); data && isBlankText(data)) continue;
-    tagweavePair* cell = tagweavenewPair(child, nullptr);
-    if (!cell) {
-      tagweavedeletelight(relevant, 1);
-      return nullptr;
-    }
-    end->tail = cell;
-    end = cell;
+    relevant.push_back(child);
   }
-  return relevant;
 }
 
-// A position among the relevant children; positions are compared by their cell.
-using Position = tagweaveListIterator;
+// A position among the children that count: a place in the vector the content check gathers,
+// or a list iterator over a caller's list (tagweavevalidityChildren). step() takes the next
+// child; positions are compared by their place.
+struct Index {
+  const std::vector<tagweaveObject*>* children;
+  std::size_t at;
+};
+bool step(Index& position, const tagweaveObject*& child) {
+  if (position.at == position.children->size()) return false;
+  child = (*position.children)[position.at++];
+  return true;
+}
+bool samePlace(const Index& a, const Index& b) { return a.at == b.at; }
 
+bool step(tagweaveListIterator& position, const tagweaveObject*& child) {
+  if (!tagweavehasNext(&position)) return false;
+  child = tagweavenext(&position);
+  return true;
+}
+bool samePlace(const tagweaveListIterator& a, const tagweaveListIterator& b) {
+  return a.pos == b.pos;
+}
+
+template <class Position>
 bool nextChildIs(Position& at, bool (*accept)(const tagweaveObject*, const tagweaveObject*),
                  const tagweaveObject* particle) {
   Position next = at;
-  if (!tagweavehasNext(&next) || !accept(tagweavenext(&next), particle)) return false;
+  const tagweaveObject* child;
+  if (!step(next, child) || !accept(child, particle)) return false;
   at = next;
   return true;
 }
@@ -95,18 +108,21 @@ bool isCharData(const tagweaveObject* child, const tagweaveObject*) {
   return tw::as<tagweaveCharData>(child) != nullptr;
 }
 
+template <class Position>
 bool match(const tagweaveObject* particle, Position& at);
 
 // Repeats `particle` while it matches and takes children.
+template <class Position>
 void repeat(const tagweaveObject* particle, Position& at) {
   for (;;) {
     Position next = at;
-    if (!match(particle, next) || next.pos == at.pos) return;
+    if (!match(particle, next) || samePlace(next, at)) return;
     at = next;
   }
 }
 
 // Matches `particle` at `at`, moving `at` past what it took; false when it does not match.
+template <class Position>
 bool match(const tagweaveObject* particle, Position& at) {
   switch (particle ? particle->tag : tagweaveObjectTag(-1)) {
     case tagweavestring:
@@ -141,7 +157,7 @@ bool match(const tagweaveObject* particle, Position& at) {
       tagweaveListIterator items = tw::walker(static_cast<const tagweaveChildrenAlt*>(particle)->childlist);
       while (tagweavehasNext(&items)) {
         Position next = at;
-        if (match(tagweavenext(&items), next) && next.pos != at.pos) {
+        if (match(tagweavenext(&items), next) && !samePlace(next, at)) {
           at = next;
           return true;
         }
@@ -329,11 +345,16 @@ void tagweaverecursiveSpecializedValidator(tagweaveObject* element, tagweaveMap*
 void tagweavevalidityElementValid(const tagweaveElement* element, const tagweaveObject* specs) {
   const auto* e = tw::as<tagweaveElement>(element);
   if (!e) return;
-  tagweaveList* relevant = relevantChildren(e);
-  if (!relevant) return;
+  // Gathered anew for each element into the same vector: no allocation once it is large enough.
+  static std::vector<tagweaveObject*> relevant;
+  try {
+    gatherRelevantChildren(e, relevant);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
   switch (specs ? specs->tag : tagweaveObjectTag(-1)) {
     case tagweaveempty:
-      if (!tagweaveisEmpty(relevant))
+      if (!relevant.empty())
         report(false, "Element '%s' is not EMPTY as specified.", textOf(e->name));
       break;
     case tagweaveany:
@@ -343,8 +364,8 @@ void tagweavevalidityElementValid(const tagweaveElement* element, const tagweave
     case tagweavechildrenplus:
     case tagweavechildrenalt:
     case tagweavechildrenseq: {
-      Position at = tw::walker(relevant);
-      if (!match(specs, at) || tagweavehasNext(&at))
+      Index at{&relevant, 0};
+      if (!match(specs, at) || at.at != relevant.size())
         report(false, "Content of element '%s' does not match the content model.",
                textOf(e->name));
       break;
@@ -352,13 +373,12 @@ void tagweavevalidityElementValid(const tagweaveElement* element, const tagweave
     default:
       tagweavefatalError("Invalid dtd in tagweavevalidityElementValid.");
   }
-  tagweavedeletelight(relevant, 1);
 }
 
 tagweaveIterator* tagweavevalidityChildren(tagweaveIterator* it, const tagweaveObject* specs) {
   const auto* start = tw::as<tagweaveListIterator>(it);
   if (!start) return nullptr;
-  Position at = *start;
+  tagweaveListIterator at = *start;
   if (!match(specs, at)) return nullptr;
   auto* result = tw::newRecord<tagweaveListIterator>(__LINE__);
   if (result) *result = at;
