@@ -47,7 +47,8 @@ void stopParse();
 tagweaveString* adopt(char* text) { return tagweavenewString(text); }
 // A particle wrapped by its modifier: none, "?", "*" or "+".
 tagweaveObject* withModifier(tagweaveObject* particle, int modifier);
-// Appends `node` to a list; a node the list cannot take is deleted.
+// Appends `node` to a content list; a node the list cannot take, or that a lean parse has no
+// use for, is deleted.
 void appendNode(tagweaveList* list, tagweaveObject* node);
 // The run of character data being read, a string record whose text grows with room to spare,
 // so that a run of many pieces (an entity's text read back in) is gathered in linear time;
@@ -652,7 +653,7 @@ tagweaveObject* withModifier(tagweaveObject* particle, int modifier) {
 }
 
 void appendNode(tagweaveList* list, tagweaveObject* node) {
-  if (!list || !tw::addLast(list, node)) tagweavedelete(node);
+  if (!list || !tw::keepsChild(node) || !tw::addLast(list, node)) tagweavedelete(node);
 }
 
 // The length of the run's text and the room of its buffer.

@@ -246,7 +246,10 @@ const char* checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
     auto found = requiredAt.find(textOf(attribute->name));
     if (found != requiredAt.end()) required[found->second].second = true;
   }
-  if (tagweaveList* missing = tagweavenewList()) {
+  // The list of what is missing, when something is: most elements give what they must.
+  bool complete = std::all_of(required.begin(), required.end(),
+                              [](const auto& name) { return name.second; });
+  if (tagweaveList* missing = complete ? nullptr : tagweavenewList()) {
     for (const auto& name : required)
       if (!name.second) tagweaveaddLast(missing, const_cast<tagweaveObject*>(name.first));
     tagweavevalidityRequiredAttribute(missing, element);
@@ -484,12 +487,13 @@ struct LeanParse {
   bool listsAside = false;
   tagweaveMap* validator = nullptr;  // copy for this document; null when nothing is checked
   std::vector<OpenElement> open;
-  int checkedOpen = 0;  // checked elements among the open ones
   long elements = 0;
   bool anyChecked = false;
-  // The last element checked, the ID attribute name its type declares, and the copy of it
-  // made at its end tag while no element checked after it has begun.
+  // The last element checked, whether it is still open, the ID attribute name its type
+  // declares, and the copy of it made at its end tag while no element checked after it has
+  // begun.
   long lastChecked = -1;
+  bool lastCheckedOpen = false;
   const char* lastIdName = nullptr;
   std::string dueName;
   tagweaveElement* due = nullptr;
@@ -521,6 +525,10 @@ void dropDue() {
   tagweavedelete(lean.due);
   lean.due = nullptr;
 }
+
+// Whether an open element may still be due in the ID table: the last one checked, when it
+// declares an ID; it must then be copied whole at its end, and everything inside it is kept.
+bool dueMayBeOpen() { return lean.lastCheckedOpen && lean.lastIdName; }
 
 // An element as its start tag gives it, for the checks that need no content.
 tagweaveElement startTagView(tagweaveString* name, tagweaveList* attributes) {
@@ -562,34 +570,42 @@ void tagweave_detail::elementStarted(const char* name, tagweaveList* attributes)
       element.checked = true;
       lean.anyChecked = true;
       lean.lastChecked = element.index;
+      lean.lastCheckedOpen = true;
       lean.lastIdName = checkAttributes(&view, element.declaration.attributes);
       dropDue();
     }
   }
   lean.open.push_back(element);
-  if (element.checked) ++lean.checkedOpen;
+}
+
+bool tagweave_detail::keepsChild(const tagweaveObject* child) {
+  if (!lean.on || lean.open.empty() || !child || dueMayBeOpen()) return true;
+  // A checked element's content model needs neither comments nor blank text; what an element
+  // that is not checked holds is never looked at.
+  if (!lean.open.back().checked) return false;
+  if (as<tagweaveComment>(child)) return false;
+  const auto* data = as<tagweaveCharData>(child);
+  return !data || !isBlankText(data);
 }
 
 void tagweave_detail::elementEnded(tagweaveElement* element) {
   if (!lean.on || lean.open.empty()) return;
   OpenElement open = lean.open.back();
   lean.open.pop_back();
-  if (open.checked) --lean.checkedOpen;
+  bool wasDue = open.index == lean.lastChecked && dueMayBeOpen();
+  if (open.index == lean.lastChecked) lean.lastCheckedOpen = false;
   if (!as<tagweaveElement>(element)) return;  // no node: memory ran out
   if (open.checked) {
-    {
-      HeldBack held(open.index, 1);
-      checkContent(element, open.declaration);
-    }
-    if (open.index == lean.lastChecked && lean.lastIdName) {
-      lean.due = static_cast<tagweaveElement*>(tagweaveclone(element));
-      lean.dueName = lean.lastIdName;
-    }
+    HeldBack held(open.index, 1);
+    checkContent(element, open.declaration);
+  }
+  if (wasDue) {
+    lean.due = static_cast<tagweaveElement*>(tagweaveclone(element));
+    lean.dueName = lean.lastIdName;
   }
   // Its parent's content model needs only its name. What an element that is not checked holds
-  // is kept while a checked element encloses it: that one may still be due in the ID table,
-  // whole.
-  if (open.checked || lean.checkedOpen == 0) {
+  // is kept while the element that may be due encloses it.
+  if (open.checked || !dueMayBeOpen()) {
     tagweavedelete(element->content);
     element->content = nullptr;
     tagweavedelete(element->attributes);

@@ -59,6 +59,9 @@ void beginLeanParse(bool validating);
 // Called by the parser at each start tag, and at each end tag once the element's node is made.
 void elementStarted(const char* name, tagweaveList* attributes);
 void elementEnded(tagweaveElement* element);
+// Whether the content of the innermost open element is to keep `child`: false for what no
+// check can look at; the parser then deletes it.
+bool keepsChild(const tagweaveObject* child);
 // Ends the lean parse: with the document parsed (null when the parse failed) and validation
 // asked for, prints what tagweavevalidate would and leaves its check lists and ID table as
 // tagweavevalidate would; otherwise validation leaves nothing behind.

@@ -207,9 +207,9 @@ TEST(Unmarshaller, ValidatesWhileParsingAsTheWholeTreeIsValidated) {
       "  <analysis id=\"an1\"><!-- c --><?pi data?><program><prog-name>p</prog-name>"
       "<prog-version/></program></analysis>\n"
       "</rnaml>",
-      // The last element checked declares an ID: the table holds it whole, with the blanks and
-      // the undeclared element it holds.
-      "<rnaml version=\"1.1\"><molecule id=\"m1\">\n  <x a=\"1\"> <y/> text </x>\n"
+      // The last element checked declares an ID: the table holds it whole, with the blanks,
+      // the comment and the undeclared element it holds.
+      "<rnaml version=\"1.1\"><molecule id=\"m1\">\n  <!-- note --><x a=\"1\"> <y/> text </x>\n"
       "</molecule></rnaml>",
       "<rnaml version=\"1.1\"><molecule id=\"m1\"/><molecule id=\"m2\"><identity><name>n"
       "</name></identity></molecule></rnaml>",
@@ -241,7 +241,8 @@ TEST(Unmarshaller, ValidatesWhileParsingAsTheWholeTreeIsValidated) {
                 "Content of element 'model' does not match the content model.\n"
                 "Validity Warning: Content of element 'base'"),
             std::string::npos);
-  EXPECT_NE(leftBehind(unmarshal(documents[1], 1).err).idTable.find("<y/>"), std::string::npos);
+  EXPECT_NE(leftBehind(unmarshal(documents[1], 1).err).idTable.find("<!-- note -->"),
+            std::string::npos);
 
   // A document that fails, or is not validated, leaves what an earlier validation left.
   Validated before = leftBehind("");
