@@ -9,6 +9,7 @@
 #include "contentHandler.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -138,8 +139,28 @@ Number readInt(const char*& p, const char* end, int& value) {
   return Number::read;
 }
 
+// A plain decimal number ("-12.5", "3e2"), read with from_chars, which gives the float that
+// strtof gives it at a fraction of the cost; false for anything else (a hexadecimal number, an
+// infinity, a number out of range), which strtof then reads.
+bool readDecimal(const char*& p, float& value) {
+  const char* start = p;
+  while (std::isspace(static_cast<unsigned char>(*start))) ++start;
+  const char* digits = start + (*start == '-');
+  bool decimal = std::isdigit(static_cast<unsigned char>(digits[0]))
+                     ? !(digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+                     : digits[0] == '.' && std::isdigit(static_cast<unsigned char>(digits[1]));
+  if (!decimal) return false;
+  float number;
+  std::from_chars_result read = std::from_chars(start, start + std::strlen(start), number);
+  if (read.ec != std::errc()) return false;
+  p = read.ptr;
+  value = number;
+  return true;
+}
+
 // A number as "%f" reads it; false when there is none or it overflows a float.
 bool readFloat(const char*& p, float& value) {
+  if (readDecimal(p, value)) return true;
   int saved = errno;
   errno = 0;
   char* end = nullptr;

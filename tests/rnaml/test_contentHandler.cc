@@ -1,6 +1,11 @@
 // The content handlers: the vocabulary they recognise against the built-in DTD, and documents
 // read into records, each shown as the records write themselves back (compact XML), including
-// the values that cannot be read and the elements left out for their place.
+// the values that cannot be read and the elements left out for their place; numbers are read
+// as strtof reads them.
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -247,6 +252,39 @@ TEST(ContentHandlers, LeaveOutMisplacedElementsWithAWarning) {
               whole ? c.records : inRoot(c.records))
         << c.what;
     EXPECT_EQ(result.err, c.err) << c.what;
+  }
+}
+
+// Numbers are read as strtof reads them, to the bit; what it cannot read, or reads out of the
+// range of a float, leaves the field as it was.
+TEST(ContentHandlers, ReadNumbersAsStrtofReadsThem) {
+  const char* const texts[] = {
+      "19.341000", " -0.25", "1e3", "1E-3", ".5", "-.5", "5.", "+2.5", "0x1p3", "-0X1.8P1",
+      "0.1", "3.4028235e38", "3.4028236e38", "1e400", "-1e400", "1e-50", "1.4e-45",
+      "1.00000005960464477539062500", "1.000000059604644775390625001",
+      "123456789012345678901234567890", "nan", "inf", "-infinity", "1e", "12abc", "abc", "-",
+  };
+  for (const char* text : texts) {
+    Unmarshalled result = unmarshal(inRoot(inModel("<base><atom><atom-type>P</atom-type>"
+                                                   "<coordinates>" + std::string(text) +
+                                                   "</coordinates></atom></base>")));
+    ASSERT_NE(result.root, nullptr) << text;
+    auto* molecule = reinterpret_cast<rnamlMolecule*>(
+        elementsOf(rnamlgetRnamlChildren(result.root.get())).at(0));
+    auto* model = reinterpret_cast<rnamlModel*>(
+        elementsOf(rnamlgetStructureModels(rnamlgetMoleculeStructure(molecule))).at(0));
+    auto* base = reinterpret_cast<rnamlBase*>(elementsOf(rnamlgetModelBases(model)).at(0));
+    auto* atom = reinterpret_cast<rnamlAtom*>(elementsOf(rnamlgetBaseAtoms(base)).at(0));
+    char* end = nullptr;
+    errno = 0;
+    float expected = std::strtof(text, &end);
+    // What strtof cannot read leaves the coordinate as an atom's starts: not a number.
+    if (end == text || (errno == ERANGE && std::isinf(expected))) expected = std::nanf("");
+    float x = rnamlgetAtomX(atom);
+    if (std::isnan(expected))
+      EXPECT_TRUE(std::isnan(x)) << text;
+    else
+      EXPECT_EQ(std::memcmp(&x, &expected, sizeof x), 0) << text << ": " << x << " " << expected;
   }
 }
 
