@@ -39,6 +39,20 @@ namespace ribozen
       return new GraphModelFM (&rFM);
     }
 
+    // The objects of a base's atoms once the base is converted: nothing reads them again, and
+    // dropping them as the molecule grows keeps the binding's objects and the molecule from
+    // being whole side by side. Their records stay the base record's.
+    void dropAtomObjects (rnaml::Base &base)
+    {
+      std::vector<rnaml::Atom*> &atoms = base.getAtoms ();
+      for (rnaml::Atom *atom : atoms)
+        {
+          atom->setCStructure (nullptr);
+          delete atom;
+        }
+      atoms.clear ();
+    }
+
     // An id list of the binding as one text; the binding hands out a copy to free.
     std::string takeText (char *text)
     {
@@ -177,6 +191,7 @@ namespace ribozen
         std::unique_ptr<Residue> residue (toRibozen (*base));
         if (residue)
           model->insert (*residue);
+        dropAtomObjects (*base);
       }
     return model.release ();
   }
