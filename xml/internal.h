@@ -22,6 +22,16 @@ extern long allocFailCountdown;
 // malloc through the seam; release with free.
 void* allocate(std::size_t size);
 
+// The memory of a record: every kind but the streams comes from a pool that hands a freed
+// record to the next one of its size (a document makes and frees its nodes by the million, of
+// a few sizes), each through the seam as one allocation. Builds with AddressSanitizer take it
+// from malloc, so that a record leaked, freed twice or used once freed is still found. Streams
+// come from malloc and go with free.
+void* allocateRecordMemory(std::size_t size);
+void releaseRecordMemory(void* memory, std::size_t size);
+// Frees a record of any kind itself (not what it holds); null is ignored.
+void releaseRecord(tagweaveObject* record);
+
 // The internal errors: an empty message for a null or wrong record, "Out of Memory" for a
 // failed allocation; `line` is the reporting line.
 void reportWrongKind(int line);
@@ -44,7 +54,8 @@ tagweaveString* newStringCopy(const char* text, int line);
 // out. The stream constructors report their failures this way only.
 template <class R>
 R* allocateRecord() {
-  void* memory = allocate(sizeof(R));
+  void* memory = R::kind < tagweavefileinputstream ? allocateRecordMemory(sizeof(R))
+                                                   : allocate(sizeof(R));
   if (!memory) {
     errno = ENOMEM;
     return nullptr;

@@ -152,7 +152,7 @@ tagweaveList* tagweavenewList() {
   if (!sentinel) return nullptr;
   auto* list = tw::newRecord<tagweaveList>(__LINE__);
   if (!list) {
-    std::free(sentinel);
+    tw::releaseRecordMemory(sentinel, sizeof *sentinel);
     return nullptr;
   }
   list->begin = sentinel;
@@ -367,7 +367,7 @@ void tagweaveclearlight(tagweaveObject* obj, int light) {
     if (!link) break;
     element = link->head;
     rest = link->tail;
-    std::free(link);
+    tw::releaseRecordMemory(link, sizeof *link);
   }
   if (rest && !light) tagweavedelete(rest);  // an improper tail counts as an element
 }
@@ -423,7 +423,7 @@ void tagweaveremove(tagweaveIterator* it) {
     if (!isPair(pos->tail)) ++tw::chainEpoch;  // the last cell goes: no list may keep it
     last->tail = pos->tail;
     pos->head = pos->tail = nullptr;
-    std::free(pos);
+    tw::releaseRecordMemory(pos, sizeof *pos);
   } else {
     last->tail = nullptr;  // an improper tail (of a map's list as well)
   }

@@ -122,7 +122,7 @@ void deleteChain(tagweavePair* pair, int light) {
   while (auto* link = tw::as<tagweavePair>(rest)) {
     rest = link->tail;
     if (!light) tagweavedelete(link->head);
-    std::free(link);
+    tw::releaseRecordMemory(link, sizeof *link);
   }
   tagweavedeletelight(rest, light);  // null, or an improper tail
 }
@@ -200,7 +200,7 @@ int tagweaveequals(const tagweaveObject* a, const tagweaveObject* b) {
   case enumerator: {                                              \
     auto* record = static_cast<tagweave##Record*>(obj);           \
     TW_EACH(TW_DROP_, TW_NOSEP, Record, __VA_ARGS__)              \
-    std::free(record);                                            \
+    tw::releaseRecordMemory(record, sizeof *record);              \
     return;                                                       \
   }
 #define TW_DELETE_HAND(enumerator, Record, ...)
@@ -209,7 +209,7 @@ int tagweaveequals(const tagweaveObject* a, const tagweaveObject* b) {
   TW_DELETE_##operations(enumerator, Record, __VA_ARGS__)
 #define TW_LEAF(number, enumerator, Record) \
   case enumerator:                          \
-    std::free(obj);                         \
+    tw::releaseRecord(obj);                 \
     return;
 
 void tagweavedeletelight(tagweaveObject* obj, int light) {

@@ -26,6 +26,100 @@ void* allocate(std::size_t size) {
   return std::malloc(size);
 }
 
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+// Sizes go by steps of 8 bytes up to the largest record; blocks of 64 KiB are cut into
+// records as needed and stay with the process (listed, so that they remain reachable).
+constexpr std::size_t kStep = 8;
+constexpr std::size_t kLargest = 64;
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+struct FreeRecord {
+  FreeRecord* next;
+};
+struct Block {
+  Block* next;
+};
+
+FreeRecord* freeRecords[kLargest / kStep + 1] = {};
+Block* blocks = nullptr;
+char* blockNext = nullptr;
+char* blockEnd = nullptr;
+
+std::size_t sizeClass(std::size_t size) { return (size + kStep - 1) / kStep; }
+
+}  // namespace
+
+void* allocateRecordMemory(std::size_t size) {
+  if (!kPooled || size > kLargest) return allocate(size);
+  if (allocFailCountdown > 0 && --allocFailCountdown == 0) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  std::size_t step = sizeClass(size);
+  if (FreeRecord* record = freeRecords[step]) {
+    freeRecords[step] = record->next;
+    return record;
+  }
+  std::size_t bytes = step * kStep;
+  if (static_cast<std::size_t>(blockEnd - blockNext) < bytes) {
+    auto* block = static_cast<Block*>(std::malloc(kBlockSize));
+    if (!block) {
+      errno = ENOMEM;
+      return nullptr;
+    }
+    block->next = blocks;
+    blocks = block;
+    blockNext = reinterpret_cast<char*>(block) + kStep;
+    blockEnd = reinterpret_cast<char*>(block) + kBlockSize;
+  }
+  void* memory = blockNext;
+  blockNext += bytes;
+  return memory;
+}
+
+void releaseRecordMemory(void* memory, std::size_t size) {
+  if (!memory) return;
+  if (!kPooled || size > kLargest) {
+    std::free(memory);
+    return;
+  }
+  std::size_t step = sizeClass(size);
+  auto* record = static_cast<FreeRecord*>(memory);
+  record->next = freeRecords[step];
+  freeRecords[step] = record;
+}
+
+void releaseRecord(tagweaveObject* record) {
+  if (!record) return;
+  if (record->tag >= tagweavefileinputstream) {
+    std::free(record);
+    return;
+  }
+  switch (record->tag) {
+#define TW_KIND(number, enumerator, Record, ...)          \
+  case enumerator:                                        \
+    releaseRecordMemory(record, sizeof(tagweave##Record)); \
+    return;
+#define TW_LEAF(number, enumerator, Record) TW_KIND(number, enumerator, Record)
+#include "kinds.def"
+    default:
+      return;
+  }
+}
+
 std::string* messageCapture = nullptr;
 
 void printMessage(const char* format, ...) {

@@ -349,7 +349,7 @@ class RandomTrees {
   void fill(tagweaverole::own, tagweavePair*& field, int depth) {
     tagweaveList* l = list(depth);  // a list's chain: take it over from a fresh list
     field = l->begin;
-    std::free(l);
+    tagweave_detail::releaseRecord(l);
   }
   void fill(tagweaverole::own, tagweaveObject*& field, int depth) { field = pick(5) ? tree(depth) : nullptr; }
   void fill(tagweaverole::held, tagweaveObject*& field, int depth) { field = tree(depth); }

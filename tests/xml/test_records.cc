@@ -114,7 +114,7 @@ TEST(TagweaveAccessors, EveryAccessorChecksTheKind) {
     EXPECT_EQ(stderrOf([&] { tagweaveset##Record##word(own, probe<type>()); }), "");         \
     EXPECT_EQ(own->member, probe<type>());                                                   \
     EXPECT_EQ(tagweaveget##Record##word(own), probe<type>());                                \
-    std::free(own);                                                                          \
+    tw::releaseRecord(own);                                                                  \
   }
 #include "accessors.def"
   EXPECT_EQ(fields, 65);
@@ -170,14 +170,14 @@ T arg(int i) {
   {#Record, [] {                                                                 \
      auto* r = tagweavenew##Record(ARG(Record, w1, 0), ARG(Record, w2, 1));      \
      bool ok = GOT(Record, w1, 0) && GOT(Record, w2, 1);                         \
-     std::free(r);                                                               \
+     tw::releaseRecord(r);                                                       \
      return ok;                                                                  \
    }}
 #define ORDER3(Record, w1, w2, w3)                                                          \
   {#Record, [] {                                                                            \
      auto* r = tagweavenew##Record(ARG(Record, w1, 0), ARG(Record, w2, 1), ARG(Record, w3, 2)); \
      bool ok = GOT(Record, w1, 0) && GOT(Record, w2, 1) && GOT(Record, w3, 2);              \
-     std::free(r);                                                                          \
+     tw::releaseRecord(r);                                                                  \
      return ok;                                                                             \
    }}
 
@@ -205,7 +205,7 @@ TEST(TagweaveAccessors, ConstructorArgumentsInFieldOrder) {
   EXPECT_EQ(tagweavegetKey(entry), arg<tagweaveObject*>(0));
   EXPECT_EQ(tagweavesetValue(entry, arg<tagweaveObject*>(2)), arg<tagweaveObject*>(1));
   EXPECT_EQ(tagweavegetValue(entry), arg<tagweaveObject*>(2));
-  std::free(entry);
+  tw::releaseRecord(entry);
 }
 
 TEST(TagweaveRecords, SettersLeaveTheOldValueToTheCaller) {
