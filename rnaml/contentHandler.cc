@@ -486,6 +486,7 @@ void openRecord(tagweaveList* atts) {
   }
   clearCoordinates(record);
   if constexpr (attributes == Attributes::COMMON || hasOwnAttributes<X>()) {
+    if (tagweaveisEmpty(atts)) return;  // most elements have no attribute: no map to make
     tagweaveMap* map = rnamlmapAttributes(atts);
     if constexpr (attributes == Attributes::COMMON) rnamladdObjectAttributes(record, map);
     readAttributes(record, map);
