@@ -46,6 +46,10 @@ void printMessage(const char* format, ...) __attribute__((format(printf, 1, 2)))
 // A new copy of `text` (null for null); null after "Out of Memory".
 char* copyText(const char* text, int line);
 
+// A new copy of the `length` bytes of `text` with each line end ("\r\n", "\r" or "\n") as one
+// "\n", adding their number to *lineEnds unless it is null; null after "Out of Memory".
+char* normalisedLineEnds(const char* text, std::size_t length, int* lineEnds);
+
 // A new string record holding a copy of `text`; null, with nothing left allocated, when either
 // allocation fails.
 tagweaveString* newStringCopy(const char* text, int line);

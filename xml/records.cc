@@ -327,24 +327,32 @@ tagweaveString* tagweavetrimString(const tagweaveString* s) {
   return trimmed;
 }
 
-char* tagweaveEOLNormalisation(const char* text) {
-  if (!text) return nullptr;
-  char* result = static_cast<char*>(tw::allocate(std::strlen(text) + 1));
+char* tagweave_detail::normalisedLineEnds(const char* text, std::size_t length, int* lineEnds) {
+  char* result = static_cast<char*>(allocate(length + 1));
   if (!result) {
-    tw::reportOutOfMemory(__LINE__);
+    reportOutOfMemory(__LINE__);
     return nullptr;
   }
   char* out = result;
-  for (const char* in = text; *in; ++in) {
-    if (*in != '\r') {
-      *out++ = *in;
+  int ends = 0;
+  for (const char* in = text, *end = text + length; in < end; ++in) {
+    if (*in == '\n') {
+      ++ends;
+    } else if (*in == '\r') {
+      ++ends;
+      if (in + 1 < end && in[1] == '\n') ++in;
+      *out++ = '\n';
       continue;
     }
-    *out++ = '\n';
-    if (in[1] == '\n') ++in;
+    *out++ = *in;
   }
   *out = '\0';
+  if (lineEnds) *lineEnds += ends;
   return result;
+}
+
+char* tagweaveEOLNormalisation(const char* text) {
+  return text ? tw::normalisedLineEnds(text, std::strlen(text), nullptr) : nullptr;
 }
 
 char* tagweaveattributeQuoteReplacement(const char* text) {
