@@ -192,7 +192,7 @@ TEST (ResidueConformation, MissingAtomsGiveUnknownWithoutThrowing)
       res.getRho (t0, t1, t2, t3, t4);
       ADD_FAILURE () << "no exception";
     }
-  catch (IntLibException &ex)
+  catch (const IntLibException &ex)
     {
       EXPECT_EQ (1593, ex.getLine ());
     }
@@ -206,7 +206,7 @@ TEST (ResidueConformation, MissingAtomsGiveUnknownWithoutThrowing)
       ala.getChi ();
       ADD_FAILURE () << "no exception";
     }
-  catch (IntLibException &ex)
+  catch (const IntLibException &ex)
     {
       EXPECT_STREQ ("cannot evaluate glycosyl torsion for <A1:ALA>\n\tTypeException: No terminus "
                     "carbon known for residue type \"ALA\".", ex.what ());
@@ -299,7 +299,7 @@ TEST (ResidueConformation, DistanceOfNucleotides)
       hoh.distance (a);
       ADD_FAILURE () << "no exception";
     }
-  catch (TypeException &ex)
+  catch (const TypeException &ex)
     {
       EXPECT_STREQ ("TypeException: Distance metric is not defined for residues HOH and R:A",
                     ex.what ());

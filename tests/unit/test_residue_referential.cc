@@ -207,7 +207,7 @@ TEST (ResidueReferential, GlycosidicAtomNames)
           f.fn (f.type);
           ADD_FAILURE () << "no exception for " << f.message;
         }
-      catch (TypeException &ex)
+      catch (const TypeException &ex)
         {
           EXPECT_EQ (f.message, ex.what ());
           EXPECT_EQ ("lib/Residue", ex.getFileName ());

@@ -173,7 +173,7 @@ TEST (RiboseBuilding, Ranges)
       Residue::getMaxChi (PropertyType::pC3p_endo);
       FAIL ();
     }
-  catch (TypeException &ex)
+  catch (const TypeException &ex)
     {
       EXPECT_STREQ ("TypeException: unknown glycosyl torsion type C3p_endo", ex.what ());
     }
@@ -217,7 +217,7 @@ TEST (RiboseBuilding, FullTheoreticalNucleotides)
       dt.getFuranoseType ();
       FAIL ();
     }
-  catch (IntLibException &ex)
+  catch (const IntLibException &ex)
     {
       EXPECT_EQ (0u, std::string (ex.what ()).find ("cannot evaluate furanose type for <A1:D:T>\n\t"));
     }
@@ -230,7 +230,7 @@ TEST (RiboseBuilding, FullTheoreticalNucleotides)
       ala.setFullTheoretical ();
       FAIL ();
     }
-  catch (IntLibException &ex)
+  catch (const IntLibException &ex)
     {
       EXPECT_STREQ ("cannot create a full theoretical residue for <A1:ALA>", ex.what ());
     }
@@ -246,7 +246,7 @@ TEST (RiboseBuilding, RefusalsLeaveTheResidueUnchanged)
       ala.buildRibose (PropertyType::pC3p_endo, PropertyType::pAnti, true, true);
       FAIL ();
     }
-  catch (TypeException &ex)
+  catch (const TypeException &ex)
     {
       EXPECT_STREQ ("TypeException: cannot build ribose on residue <A1:ALA>", ex.what ());
     }
@@ -261,7 +261,7 @@ TEST (RiboseBuilding, RefusalsLeaveTheResidueUnchanged)
       ra.buildRibose (PropertyType::pNull, PropertyType::pAnti, true, true);
       FAIL ();
     }
-  catch (TypeException &ex)
+  catch (const TypeException &ex)
     {
       EXPECT_STREQ ("TypeException: unknown pucker type ", ex.what ());
     }

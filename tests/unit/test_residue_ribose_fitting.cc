@@ -151,7 +151,7 @@ TEST (RiboseFitting, SearchRefusalsLeaveTheResidueUnchanged)
                                 c.pucker, nullptr);
           ADD_FAILURE () << c.message;
         }
-      catch (IntLibException &ex)
+      catch (const IntLibException &ex)
         {
           EXPECT_EQ (0u, std::string (ex.what ()).find (c.message)) << ex.what ();
         }
@@ -218,7 +218,7 @@ TEST (RiboseFitting, EstimationOutOfReachAndRefusals)
       res.buildRiboseByEstimation (&po4_3p, nullptr, kIdentity);
       FAIL ();
     }
-  catch (IntLibException &ex)
+  catch (const IntLibException &ex)
     {
       EXPECT_STREQ ("3' phosphate is mandatory to estimate ribose for <A2:R:A>", ex.what ());
     }

@@ -138,7 +138,7 @@ TEST (ResidueTheoretical, TypeWithoutIdealGeometryIsRefusedUnchanged)
           res.setTheoretical (false);
           ADD_FAILURE () << "no exception for " << type;
         }
-      catch (IntLibException &ex)
+      catch (const IntLibException &ex)
         {
           std::string expected = std::string ("cannot create a theoretical residue for <A1:")
             + type->toString () + ">";
