@@ -86,6 +86,7 @@ static int parseDocument();
   int intval;
   char charval;
   char* textval;
+  const char* nameval;  // lent by the scanner, not freed
   tagweaveObject* objectval;
   tagweaveList* listval;
   tagweaveString* stringval;
@@ -99,6 +100,7 @@ static int parseDocument();
 %token <textval> KW_ENTITIES KW_NMTOKEN KW_NMTOKENS KW_NOTATION
 %token <textval> CHARDATA REFERENCE COMMENT_TEXT PI_DATA_TEXT CDATA_TEXT ENTITY_VALUE_TEXT
 %token <textval> ATT_VALUE_TEXT PUBID_LITERAL SYSTEM_LITERAL VERSION_NUM
+%token <nameval> ETAG_NAME
 %token <intval> CHARREF
 %token XMLDECL_OPEN COMMENT_OPEN PI_OPEN DOCTYPE_OPEN STAG_OPEN ETAG_OPEN CDATA_OPEN
 %token ELEMENT_OPEN ATTLIST_OPEN ENTITY_OPEN NOTATION_OPEN EMPTY_CLOSE CLOSE
@@ -118,7 +120,8 @@ static int parseDocument();
 %type <listval> intsubset_items choice_tail seq_tail mixed_names attdefs notation_names
 %type <listval> nmtokens attributes
 %type <stringval> VersionInfo enc_opt EncodingDecl version_opt
-%type <textval> pidata_opt DoctypeName AttName NmTok AttValue EntName SysLit ETag
+%type <textval> pidata_opt DoctypeName AttName NmTok AttValue EntName SysLit
+%type <nameval> ETag
 %type <intval> sd_opt SDDecl modifier
 %type <stringval> charrun
 %type <listval> content
@@ -492,13 +495,11 @@ element
       auto* tag = static_cast<tagweavePair*>($1);
       auto* name = static_cast<tagweaveString*>(tag->head);
       if (!tagweavewellFormednessElementTypeMatch(name->str, $3)) {
-        std::free($3);
         tagweavedelete($1);
         tagweavedelete($2);
         stopParse();
         YYABORT;
       }
-      std::free($3);
       $$ = tagweavenewElement(name, static_cast<tagweaveList*>(tag->tail),
                               tagweavenewContent($2));
       tag->head = tag->tail = nullptr;
@@ -540,7 +541,7 @@ EmptyElemTag
   ;
 
 ETag
-  : ETAG_OPEN NAME CLOSE {
+  : ETAG_OPEN ETAG_NAME CLOSE {
       tagweavecallEndElementContentHandler(nullptr, nullptr, $2);
       $$ = $2;
     }

@@ -19,7 +19,8 @@ const std::map<int, const char*>& tokenNames() {
       TW_TOKEN(KW_NMTOKENS), TW_TOKEN(KW_NOTATION), TW_TOKEN(CHARDATA), TW_TOKEN(REFERENCE),
       TW_TOKEN(COMMENT_TEXT), TW_TOKEN(PI_DATA_TEXT), TW_TOKEN(CDATA_TEXT),
       TW_TOKEN(ENTITY_VALUE_TEXT), TW_TOKEN(ATT_VALUE_TEXT), TW_TOKEN(PUBID_LITERAL),
-      TW_TOKEN(SYSTEM_LITERAL), TW_TOKEN(VERSION_NUM), TW_TOKEN(CHARREF), TW_TOKEN(XMLDECL_OPEN),
+      TW_TOKEN(SYSTEM_LITERAL), TW_TOKEN(VERSION_NUM), TW_TOKEN(CHARREF), TW_TOKEN(ETAG_NAME),
+      TW_TOKEN(XMLDECL_OPEN),
       TW_TOKEN(COMMENT_OPEN), TW_TOKEN(PI_OPEN), TW_TOKEN(DOCTYPE_OPEN), TW_TOKEN(STAG_OPEN),
       TW_TOKEN(ETAG_OPEN), TW_TOKEN(CDATA_OPEN), TW_TOKEN(ELEMENT_OPEN), TW_TOKEN(ATTLIST_OPEN),
       TW_TOKEN(ENTITY_OPEN), TW_TOKEN(NOTATION_OPEN), TW_TOKEN(EMPTY_CLOSE), TW_TOKEN(CLOSE),
@@ -45,6 +46,8 @@ std::vector<std::string> tokensOf(const std::string& text) {
     if (code >= NAME && code <= VERSION_NUM && tagweavelval.textval) {
       token += ":[" + std::string(tagweavelval.textval) + "]";
       std::free(tagweavelval.textval);
+    } else if (code == ETAG_NAME) {
+      token += ":[" + std::string(tagweavelval.nameval) + "]";  // lent, not freed
     } else if (code == CHARREF) {
       token += ":" + std::to_string(tagweavelval.intval);
     }
@@ -76,13 +79,14 @@ TEST(Scanner, TokensOfShortInputs) {
       // Content: character data, references, CDATA sections, nested and end tags.
       {"<a>x&#65;&#x42;&#X41;</a>",
        {"STAG_OPEN", "NAME:[a]", "CLOSE", "CHARDATA:[x]", "CHARREF:65", "CHARREF:66",
-        "UNEXPECTED", "CHARDATA:[#X41;]", "ETAG_OPEN", "NAME:[a]", "CLOSE"}},
+        "UNEXPECTED", "CHARDATA:[#X41;]", "ETAG_OPEN", "ETAG_NAME:[a]", "CLOSE"}},
       {"<a><![CDATA[a]]b]]><![CDATA[]]]><b/>]]></a>",
        {"STAG_OPEN", "NAME:[a]", "CLOSE", "CDATA_OPEN", "CDATA_TEXT:[a]]b]", "CDATA_OPEN",
         "CDATA_TEXT:[]]", "STAG_OPEN", "NAME:[b]", "EMPTY_CLOSE", "CHARDATA:[]]>]", "ETAG_OPEN",
-        "NAME:[a]", "CLOSE"}},
+        "ETAG_NAME:[a]", "CLOSE"}},
       {"<a>x\r\ny\rz</a>",
-       {"STAG_OPEN", "NAME:[a]", "CLOSE", "CHARDATA:[x\ny\nz]", "ETAG_OPEN", "NAME:[a]", "CLOSE"}},
+       {"STAG_OPEN", "NAME:[a]", "CLOSE", "CHARDATA:[x\ny\nz]", "ETAG_OPEN", "ETAG_NAME:[a]",
+        "CLOSE"}},
       // Attribute values: references replaced by their character (one byte below 256, UTF-8
       // above), "<" kept, blanks made spaces, control bytes refused.
       {"<a v='&#233;&#321;a<b&amp;'/>",
@@ -120,7 +124,7 @@ TEST(Scanner, TokensOfShortInputs) {
 
   std::string nul("<a>\0</a>", 8);
   EXPECT_EQ(tokensOf(nul), (Tokens{"STAG_OPEN", "NAME:[a]", "CLOSE", "UNEXPECTED", "ETAG_OPEN",
-                                   "NAME:[a]", "CLOSE"}));
+                                   "ETAG_NAME:[a]", "CLOSE"}));
   std::string nulInValue("<a id='m\0 1'/>", 14);
   EXPECT_EQ(tokensOf(nulInValue), (Tokens{"STAG_OPEN", "NAME:[a]", "NAME:[id]", "EQ", "UNEXPECTED",
                                           "ATT_VALUE_TEXT:[m 1]", "EMPTY_CLOSE"}));
