@@ -213,28 +213,42 @@ void checkContent(const tagweaveElement* e, const Declaration& declaration) {
     tagweavevalidityNoNotationonEmptyElement(e, declaration.attributes);
 }
 
-// The attribute checks of one element against its attribute map; the name of the ID attribute
-// its type declares, or null.
-const char* checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
-  // The names of the required attributes, borrowed from the map, and whether the element gives
-  // each. They are crossed off rather than unlinked from a list: unlinking the last cell of a
-  // chain makes every list forget the last cell it keeps, and the lists of IDs and references,
-  // which grow with the document, would be walked again at their next append.
-  std::vector<std::pair<const tagweaveObject*, bool>> required;
-  std::unordered_map<std::string_view, std::size_t> requiredAt;  // their places in `required`
+// What the attribute checks need of an attribute map: the keys of its required attributes,
+// borrowed from the map in its order, their places by name, and the name of the ID attribute
+// its type declares.
+struct AttributeSummary {
+  std::vector<const tagweaveObject*> required;
+  std::unordered_map<std::string_view, std::size_t> requiredAt;
   const char* idName = nullptr;
+};
+
+AttributeSummary summaryOf(tagweaveMap* attributes) {
+  AttributeSummary summary;
   tagweaveListIterator declared = tw::walker(tw::as<tagweaveMap>(attributes) ? attributes->assoc : nullptr);
   while (tagweavehasNext(&declared)) {
     const auto* entry = tw::as<tagweaveMapEntry>(tagweavenext(&declared));
     const auto* declaration = entry ? tw::as<tagweavePair>(entry->value) : nullptr;
     if (!declaration) continue;
     if (tw::as<tagweaveRequired>(declaration->tail)) {
-      requiredAt.emplace(textOf(entry->key), required.size());
-      required.emplace_back(entry->key, false);
+      summary.requiredAt.emplace(textOf(entry->key), summary.required.size());
+      summary.required.push_back(entry->key);
     }
-    if (tw::as<tagweaveId>(declaration->head)) idName = textOf(entry->key);
+    if (tw::as<tagweaveId>(declaration->head)) summary.idName = textOf(entry->key);
   }
+  return summary;
+}
 
+// The attribute checks of one element against its attribute map, of which `summary` is the
+// summary; the name of the ID attribute its type declares, or null.
+const char* checkAttributes(tagweaveElement* element, tagweaveMap* attributes,
+                            const AttributeSummary& summary) {
+  // Whether the element gives each required attribute. They are crossed off rather than
+  // unlinked from a list: unlinking the last cell of a chain makes every list forget the last
+  // cell it keeps, and the lists of IDs and references, which grow with the document, would be
+  // walked again at their next append.
+  const std::vector<const tagweaveObject*>& required = summary.required;
+  static std::vector<bool> present;  // reused: most elements of a document are checked here
+  present.assign(required.size(), false);
   tagweaveListIterator given = tw::walker(element->attributes);
   while (tagweavehasNext(&given)) {
     const auto* attribute = tw::as<tagweaveAttribute>(tagweavenext(&given));
@@ -243,21 +257,20 @@ const char* checkAttributes(tagweaveElement* element, tagweaveMap* attributes) {
       continue;
     }
     tagweavevalidityAttributeValueType(attribute, attributes, element);
-    auto found = requiredAt.find(textOf(attribute->name));
-    if (found != requiredAt.end()) required[found->second].second = true;
+    auto found = summary.requiredAt.find(textOf(attribute->name));
+    if (found != summary.requiredAt.end()) present[found->second] = true;
   }
   // The list of what is missing, when something is: most elements give what they must.
-  bool complete = std::all_of(required.begin(), required.end(),
-                              [](const auto& name) { return name.second; });
+  bool complete = std::find(present.begin(), present.end(), false) == present.end();
   if (tagweaveList* missing = complete ? nullptr : tagweavenewList()) {
-    for (const auto& name : required)
-      if (!name.second) tagweaveaddLast(missing, const_cast<tagweaveObject*>(name.first));
+    for (std::size_t i = 0; i < required.size(); ++i)
+      if (!present[i]) tagweaveaddLast(missing, const_cast<tagweaveObject*>(required[i]));
     tagweavevalidityRequiredAttribute(missing, element);
     tagweavedeletelight(missing, 1);
   }
   tagweavevalidityOneIDperElementType(element, attributes);
   tagweavevalidityOneNotationPerElementType(element, attributes);
-  return idName;
+  return summary.idName;
 }
 
 // Puts `value` under `key`; a value replaced, or one the map could not take, is deleted.
@@ -333,7 +346,8 @@ void tagweaverecursiveSpecializedValidator(tagweaveObject* element, tagweaveMap*
   Declaration declaration;
   if (!declarationOf(e, elementMap, declaration)) return;
   tagweaveclearEAIDTable();
-  const char* idName = checkAttributes(e, declaration.attributes);
+  const char* idName =
+      checkAttributes(e, declaration.attributes, summaryOf(declaration.attributes));
   idElement = idName ? e : nullptr;
   if (idName) idElementName = idName;
   checkContent(e, declaration);
@@ -499,6 +513,8 @@ struct LeanParse {
   tagweaveElement* due = nullptr;
   std::vector<HeldMessage> messages;
   std::string capture;
+  // The summaries of the validator's attribute maps, made at the first element of each type.
+  std::unordered_map<const tagweaveMap*, AttributeSummary> summaries;
 };
 LeanParse lean;
 
@@ -571,7 +587,11 @@ void tagweave_detail::elementStarted(const char* name, tagweaveList* attributes)
       lean.anyChecked = true;
       lean.lastChecked = element.index;
       lean.lastCheckedOpen = true;
-      lean.lastIdName = checkAttributes(&view, element.declaration.attributes);
+      tagweaveMap* declared = element.declaration.attributes;
+      auto summary = lean.summaries.find(declared);
+      if (summary == lean.summaries.end())
+        summary = lean.summaries.emplace(declared, summaryOf(declared)).first;
+      lean.lastIdName = checkAttributes(&view, declared, summary->second);
       dropDue();
     }
   }
