@@ -54,6 +54,9 @@ void appendNode(tagweaveList* list, tagweaveObject* node);
 // so that a run of many pieces (an entity's text read back in) is gathered in linear time;
 // runs never nest. beginRun takes the first piece over (null: an empty text).
 tagweaveString* beginRun(char* text);
+// The length of the run's text and the room of its buffer.
+std::size_t runLength = 0;
+std::size_t runRoom = 0;
 void appendToRun(tagweaveString* run, const char* text, std::size_t size);
 // Appends the character of a character reference to the run.
 void appendReference(tagweaveString* run, int character);
@@ -586,8 +589,9 @@ opt_run
   | charrun {
       $$ = nullptr;
       if ($1) {
-        tagweavecallCharDataContentHandler($1->str, 0, static_cast<int>(std::strlen($1->str)));
-        $$ = tagweavenewCharData($1);
+        tagweavecallCharDataContentHandler($1->str, 0, static_cast<int>(runLength));
+        /* Most runs of a document are the blanks between tags, which no check looks at. */
+        $$ = tw::keepsText($1->str) ? tagweavenewCharData($1) : nullptr;
         if (!$$) tagweavedelete($1);
       }
     }
@@ -656,10 +660,6 @@ tagweaveObject* withModifier(tagweaveObject* particle, int modifier) {
 void appendNode(tagweaveList* list, tagweaveObject* node) {
   if (!list || !tw::keepsChild(node) || !tw::addLast(list, node)) tagweavedelete(node);
 }
-
-// The length of the run's text and the room of its buffer.
-std::size_t runLength = 0;
-std::size_t runRoom = 0;
 
 tagweaveString* beginRun(char* text) {
   tagweaveString* run = tagweavenewString(text);

@@ -46,11 +46,13 @@ void report(bool always, const char* format, const char* name) {
   std::free(text);
 }
 
-bool isBlankText(const tagweaveCharData* data) {
-  for (const char* p = textOf(data->str); *p; ++p)
+bool isBlank(const char* text) {
+  for (const char* p = text; *p; ++p)
     if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') return false;
   return true;
 }
+
+bool isBlankText(const tagweaveCharData* data) { return isBlank(textOf(data->str)); }
 
 // The children of an element that count for its content model, in order, gathered into
 // `relevant`.
@@ -599,13 +601,17 @@ void tagweave_detail::elementStarted(const char* name, tagweaveList* attributes)
 }
 
 bool tagweave_detail::keepsChild(const tagweaveObject* child) {
+  if (const auto* data = as<tagweaveCharData>(child)) return keepsText(textOf(data->str));
   if (!lean.on || lean.open.empty() || !child || dueMayBeOpen()) return true;
-  // A checked element's content model needs neither comments nor blank text; what an element
-  // that is not checked holds is never looked at.
-  if (!lean.open.back().checked) return false;
-  if (as<tagweaveComment>(child)) return false;
-  const auto* data = as<tagweaveCharData>(child);
-  return !data || !isBlankText(data);
+  // A checked element's content model needs no comment; what an element that is not checked
+  // holds is never looked at.
+  return lean.open.back().checked && !as<tagweaveComment>(child);
+}
+
+bool tagweave_detail::keepsText(const char* text) {
+  if (!lean.on || lean.open.empty() || dueMayBeOpen()) return true;
+  // Nor does it need blank text.
+  return lean.open.back().checked && !isBlank(text);
 }
 
 void tagweave_detail::elementEnded(tagweaveElement* element) {

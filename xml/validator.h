@@ -62,6 +62,8 @@ void elementEnded(tagweaveElement* element);
 // Whether the content of the innermost open element is to keep `child`: false for what no
 // check can look at; the parser then deletes it.
 bool keepsChild(const tagweaveObject* child);
+// Whether it is to keep character data of `text`, which the parser then need not make.
+bool keepsText(const char* text);
 // Ends the lean parse: with the document parsed (null when the parse failed) and validation
 // asked for, prints what tagweavevalidate would and leaves its check lists and ID table as
 // tagweavevalidate would; otherwise validation leaves nothing behind.
