@@ -515,10 +515,24 @@ struct LeanParse {
   tagweaveElement* due = nullptr;
   std::vector<HeldMessage> messages;
   std::string capture;
-  // The summaries of the validator's attribute maps, made at the first element of each type.
+  // The declarations found in the validator by element name, and the summaries of their
+  // attribute maps: a document has many elements of a few types.
+  std::unordered_map<std::string, Declaration> declarations;
   std::unordered_map<const tagweaveMap*, AttributeSummary> summaries;
 };
 LeanParse lean;
+
+// declarationOf in the validator, for an element of `name`.
+bool leanDeclarationOf(const char* name, const tagweaveElement* e, Declaration& found) {
+  auto known = lean.declarations.find(name);
+  if (known != lean.declarations.end()) {
+    found = known->second;
+    return true;
+  }
+  if (!declarationOf(e, lean.validator, found)) return false;
+  lean.declarations.emplace(name, found);
+  return true;
+}
 
 // Holds back what the checks of one element print while it lives.
 class HeldBack {
@@ -584,7 +598,7 @@ void tagweave_detail::elementStarted(const char* name, tagweaveList* attributes)
   // are not checked).
   if (lean.validator && (lean.open.empty() || lean.open.back().checked)) {
     HeldBack held(element.index, 0);
-    if (declarationOf(&view, lean.validator, element.declaration)) {
+    if (leanDeclarationOf(name, &view, element.declaration)) {
       element.checked = true;
       lean.anyChecked = true;
       lean.lastChecked = element.index;
