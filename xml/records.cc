@@ -2,6 +2,7 @@
 // error printers.
 #include "records.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -332,6 +333,14 @@ char* tagweave_detail::normalisedLineEnds(const char* text, std::size_t length, 
   if (!result) {
     reportOutOfMemory(__LINE__);
     return nullptr;
+  }
+  // Most runs hold no CR (only documents written with CRLF line ends do): copied whole, and
+  // their line ends counted, by the library's block routines.
+  if (!std::memchr(text, '\r', length)) {
+    std::memcpy(result, text, length);
+    result[length] = '\0';
+    if (lineEnds) *lineEnds += static_cast<int>(std::count(text, text + length, '\n'));
+    return result;
   }
   char* out = result;
   int ends = 0;
