@@ -37,7 +37,8 @@ constexpr const char* kModule = "tagweave/rnaml/contentHandler";
 // --- The state of the document being read.
 
 // The pending text: a copy of the latest piece of text, or none (null). A copy, since the
-// unmarshaller's parse frees an element's texts once the element is complete.
+// unmarshaller's parse frees an element's texts once the element is complete. Setting none
+// keeps the storage, so a text taken just before stays readable until the next text comes.
 class PendingText {
  public:
   PendingText& operator=(const char* text) {
