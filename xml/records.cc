@@ -19,13 +19,18 @@ namespace tagweave_detail {
 
 long allocFailCountdown = 0;
 
-void* allocate(std::size_t size) {
+namespace {
+// The tests' injected failure of the next allocation but so many.
+bool failureInjected() {
   if (allocFailCountdown > 0 && --allocFailCountdown == 0) {
     errno = ENOMEM;
-    return nullptr;
+    return true;
   }
-  return std::malloc(size);
+  return false;
 }
+}  // namespace
+
+void* allocate(std::size_t size) { return failureInjected() ? nullptr : std::malloc(size); }
 
 namespace {
 
@@ -65,10 +70,7 @@ std::size_t sizeClass(std::size_t size) { return (size + kStep - 1) / kStep; }
 
 void* allocateRecordMemory(std::size_t size) {
   if (!kPooled || size > kLargest) return allocate(size);
-  if (allocFailCountdown > 0 && --allocFailCountdown == 0) {
-    errno = ENOMEM;
-    return nullptr;
-  }
+  if (failureInjected()) return nullptr;
   std::size_t step = sizeClass(size);
   if (FreeRecord* record = freeRecords[step]) {
     freeRecords[step] = record->next;
