@@ -125,6 +125,7 @@ void append(std::vector<C*>& children, typename D::R* parent, C* child) {
 #define RNAMLB_DEFINE_CLASS_(Record, ...)                                            \
   RNAMLB_UNLESS(RNAMLB_NO_DEFAULT_CONSTRUCTOR_##Record)(                             \
       Record::Record() : Object(rnamlnew##Record()) {})                              \
+  Record::Record(detail::NoRecord) : Object(nullptr) {}                              \
   Record* Record::clone() const { return new Record(*this); }                        \
   RNAML_EACH_FIELD(RNAMLB_DEFINE_FIELD_, TW_NOSEP, Record, __VA_ARGS__)
 

@@ -43,6 +43,9 @@ namespace detail {
 template <class D>
 using FieldValue = std::conditional_t<D::kOutput == rnaml_detail::Output::FLAG, bool,
                                       rnaml_detail::GetOf<D>>;
+// Picks the constructor by which Object::pack makes an object over no record, which it then
+// points at the record it wraps (no fresh record made only to be deleted).
+struct NoRecord {};
 }  // namespace detail
 
 #define RNAMLB_DECLARE_CLASS_(Record, ...) class Record;
@@ -117,6 +120,10 @@ using FieldValue = std::conditional_t<D::kOutput == rnaml_detail::Output::FLAG, 
     RNAMLB_WHEN(RNAMLB_MORE_##Record)(RNAMLB_MORE_DECLARATIONS_##Record)             \
     Record* clone() const;                                                           \
     RNAML_EACH_FIELD(RNAMLB_DECLARE_FIELD_, TW_NOSEP, Record, __VA_ARGS__)           \
+                                                                                     \
+   private:                                                                          \
+    friend class Object;                                                             \
+    explicit Record(detail::NoRecord);                                               \
   };
 #define RNAML_RECORD(number, lower, Record, element, writer, ...) \
   RNAMLB_FOR_CLASS(RNAMLB_CLASS, Record, __VA_ARGS__)

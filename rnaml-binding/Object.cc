@@ -21,16 +21,6 @@ void collect(std::vector<const char*>& ids, tagweaveList* list) {
   tagweavedelete(it);
 }
 
-// A new object of class C over a fresh record of its kind.
-template <class C>
-C* fresh() {
-  return new C();
-}
-template <>
-Rnaml* fresh<Rnaml>() {
-  return new Rnaml(nullptr);
-}
-
 }  // namespace
 
 Object::Object(rnamlObject* record) { Object::setCStructure(record); }
@@ -100,19 +90,26 @@ char* Object::getDatabaseIdsString() const { return rnamlgetObjectDatabaseIdsStr
 Object* Object::pack(rnamlObject* record) {
   if (!record) return nullptr;
   Object* object = nullptr;
+  // The class is found by the record's kind; the object is made over no record and then
+  // pointed at this one, with no fresh record of the kind made only to be deleted.
   if (rnamlisObject(record)) {
-#define RNAMLB_PACK_(Record, ...) \
-  if (!object && rnamlis##Record(record)) object = fresh<Record>();
+    switch (rnaml_detail::kindOf(record)) {
+#define RNAMLB_PACK_(Record, lower)               \
+  case rnaml##lower:                              \
+    object = new Record(detail::NoRecord{});      \
+    break;
 #define RNAML_RECORD(number, lower, Record, element, writer, ...) \
-  RNAMLB_FOR_CLASS(RNAMLB_PACK_, Record, ~)
+  RNAMLB_FOR_CLASS(RNAMLB_PACK_, Record, lower)
 #include "records.def"
 #undef RNAMLB_PACK_
+      default:
+        break;
+    }
   }
   if (!object) {
     tagweaveinternalError("Invalid Object", kModule, kInvalidObjectLine);
     return nullptr;
   }
-  rnamldelete(const_cast<rnamlObject*>(object->getCStructure()));
   object->setCStructure(record);
   return object;
 }
