@@ -39,19 +39,38 @@ namespace ribozen
       return new GraphModelFM (&rFM);
     }
 
-    // The objects of a base's atoms once the base is converted: nothing reads them again, and
-    // dropping them as the molecule grows keeps the binding's objects and the molecule from
-    // being whole side by side. Their records stay the base record's.
-    void dropAtomObjects (rnaml::Base &base)
+    struct RecordDeleter
     {
-      std::vector<rnaml::Atom*> &atoms = base.getAtoms ();
-      for (rnaml::Atom *atom : atoms)
-        {
-          atom->setCStructure (nullptr);
-          delete atom;
-        }
-      atoms.clear ();
-    }
+      void operator() (rnamlObject *record) const { rnamldelete (record); }
+    };
+    using OwnedRecord = std::unique_ptr<rnamlObject, RecordDeleter>;
+
+    // Hands out the records of a list of the document one by one, each unlinked from the list,
+    // so that it is freed once converted: the document is the reader's, and nothing reads
+    // those records again.
+    class Unlinking
+    {
+      tagweaveIterator *it;
+
+    public:
+      explicit Unlinking (tagweaveList *list)
+        : it (list != nullptr ? tagweavenewIterator (list) : nullptr)
+      {
+      }
+      Unlinking (const Unlinking &) = delete;
+      Unlinking& operator= (const Unlinking &) = delete;
+      ~Unlinking () { tagweavedelete (it); }
+
+      // Null at the end of the list.
+      OwnedRecord next ()
+      {
+        if (it == nullptr || ! tagweavehasNext (it))
+          return nullptr;
+        OwnedRecord record (reinterpret_cast<rnamlObject*> (tagweavenext (it)));
+        tagweaveremove (it);
+        return record;
+      }
+    };
 
     // An id list of the binding as one text; the binding hands out a copy to free.
     std::string takeText (char *text)
@@ -172,26 +191,44 @@ namespace ribozen
     molecule->setProperty ("analysis-ids", takeText (m.getAnalysisIdsString ()));
     molecule->setProperty ("database-ids", takeText (m.getDatabaseIdsString ()));
 
-    // The structure object is ours; its record stays the molecule record's.
-    std::unique_ptr<rnaml::Structure> structure (m.getStructure ());
-    if (structure)
-      for (rnaml::Model *model : structure->getModels ())
-        {
-          std::unique_ptr<AbstractModel> converted (toRibozen (*model));
-          molecule->insert (*converted);
-        }
+    // The structure and its models are walked as records, so that the binding's objects of
+    // only one base exist at a time.
+    const rnamlMolecule *record = static_cast<const rnamlMolecule*> (m.getCStructure ());
+    if (rnamlStructure *structure = rnamlgetMoleculeStructure (record))
+      {
+        Unlinking models (rnamlgetStructureModels (structure));
+        while (OwnedRecord model = models.next ())
+          {
+            std::unique_ptr<AbstractModel> converted
+              (toRibozen (*static_cast<rnamlModel*> (model.get ())));
+            // The model itself, not a copy of it.
+            molecule->insert (converted.get ());
+            converted.release ();
+          }
+      }
     return molecule.release ();
   }
 
-  AbstractModel* RnamlReader::toRibozen (rnaml::Model &m) const
+  AbstractModel* RnamlReader::toRibozen (rnamlModel &m) const
   {
     std::unique_ptr<AbstractModel> model (modelFM->createModel ());
-    for (rnaml::Base *base : m.getBases ())
+    // One base object stands for each base record in turn, and owns it while it does; the
+    // record it was made with is dropped at once.
+    rnaml::Base base;
+    rnamlObject *const own = const_cast<rnamlObject*> (base.getCStructure ());
+    base.setCStructure (nullptr);
+    rnamldelete (own);
+    Unlinking bases (rnamlgetModelBases (&m));
+    while (OwnedRecord record = bases.next ())
       {
-        std::unique_ptr<Residue> residue (toRibozen (*base));
+        rnamlObject *const held = record.get ();
+        base.setCStructure (record.release ());
+        std::unique_ptr<Residue> residue (toRibozen (base));
         if (residue)
           model->insert (*residue);
-        dropAtomObjects (*base);
+        // The base's atom objects go, and then its records.
+        base.setCStructure (nullptr);
+        rnamldelete (held);
       }
     return model.release ();
   }

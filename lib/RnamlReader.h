@@ -15,11 +15,12 @@ namespace rnaml
   class Atom;
   class Base;
   class InputStream;
-  class Model;
   class Molecule;
   class Object;
   class Rnaml;
 }
+
+struct rnamlModel;
 
 namespace ribozen
 {
@@ -69,8 +70,11 @@ namespace ribozen
     // Closes the stream of the document just read, refusing the document (stream and
     // document dropped, FatalIntLibException) when the close fails.
     void _check_end ();
+    // The molecule's structure records are freed as they are converted; the molecule record
+    // keeps the rest.
     Molecule* toRibozen (rnaml::Molecule &molecule) const;
-    AbstractModel* toRibozen (rnaml::Model &model) const;
+    // Frees the model's base records as they are converted.
+    AbstractModel* toRibozen (rnamlModel &model) const;
     // Null for a base without base type. The strand, base type and atom type texts are
     // read without the white space around them; a chain or insertion code that is not a
     // printable character is read as blank, with a warning.

@@ -111,6 +111,42 @@ TEST (RnamlReader, MoleculesInDocumentOrderAfterOtherChildren)
   EXPECT_EQ (reader.read (), nullptr);
 }
 
+TEST (RnamlReader, ModelsAndMoleculesReadOneAfterTheOther)
+{
+  // The reader frees each base's and model's records once converted: what every later model
+  // and molecule holds must not suffer from it.
+  const std::string a1 = base ("<strand>A</strand><position>1</position><base-type>A</base-type>");
+  const std::string b2 = base ("<strand>B</strand><position>2</position><base-type>C</base-type>",
+                               atom ("C1'") + atom ("C2'", "4 5 6"));
+  const std::string g3 = base ("<position>3</position><base-type>G</base-type>");
+  const std::string u4 = base ("<position>4</position><base-type>U</base-type>");
+  Document doc (molecule (" id=\"first\"", model (a1 + b2) + model (g3))
+                + molecule (" id=\"second\"", model (b2 + u4)));
+  // Per model, each residue's id and atom count.
+  auto described = [] (const Molecule &m) {
+    std::string result;
+    for (const AbstractModel &model : m)
+      {
+        result += "[";
+        for (const Residue &r : model)
+          result += " " + text (r.getResId ()) + ":" + std::to_string (r.size ());
+        result += " ]";
+      }
+    return result;
+  };
+  RnamlReader reader (doc.name ());
+  std::unique_ptr<Molecule> first, next;
+  errAtLevel (0, [&] {
+      first.reset (reader.read ());
+      next.reset (reader.read ());
+    });
+  ASSERT_TRUE (first && next);
+  EXPECT_EQ (described (*first), "[ A1:1 B2:2 ][ 3:1 ]");
+  EXPECT_EQ (next->getProperty ("id"), "second");
+  EXPECT_EQ (described (*next), "[ B2:2 4:1 ]");
+  EXPECT_EQ (reader.read (), nullptr);
+}
+
 TEST (RnamlReader, MoleculeProperties)
 {
   std::unique_ptr<Molecule> m = firstMolecule (
