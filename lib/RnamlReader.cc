@@ -84,12 +84,14 @@ namespace ribozen
     // (" P  "); empty for none.
     std::string trimmed (const char *text)
     {
-      const char *const blanks = " \t\r\n";
-      const std::string s (text != nullptr ? text : "");
-      const std::string::size_type first = s.find_first_not_of (blanks);
-      if (first == std::string::npos)
+      if (text == nullptr)
         return std::string ();
-      return s.substr (first, s.find_last_not_of (blanks) - first + 1);
+      const char *const blanks = " \t\r\n";
+      const char *const first = text + std::strspn (text, blanks);
+      const char *last = first + std::strlen (first);
+      while (last != first && std::strchr (blanks, last[-1]) != nullptr)
+        --last;
+      return std::string (first, last);
     }
 
     // A chain or insertion code goes into the report as it stands: only a printable
@@ -190,6 +192,7 @@ namespace ribozen
     molecule->setProperty ("reference-ids", takeText (m.getReferenceIdsString ()));
     molecule->setProperty ("analysis-ids", takeText (m.getAnalysisIdsString ()));
     molecule->setProperty ("database-ids", takeText (m.getDatabaseIdsString ()));
+    atomTypes.clear ();
 
     // The structure and its models are walked as records, so that the binding's objects of
     // only one base exist at a time.
@@ -278,12 +281,16 @@ namespace ribozen
       }
     // The PDB and binary readers refuse such coordinates too: they would give an invented
     // report. Coordinates the document does not give in full are not numbers either.
-    if (! std::isfinite (a.getX ()) || ! std::isfinite (a.getY ()) || ! std::isfinite (a.getZ ()))
+    const float x = a.getX (), y = a.getY (), z = a.getZ ();
+    if (! std::isfinite (x) || ! std::isfinite (y) || ! std::isfinite (z))
       {
         gErr (1) << "Warning: ignored RNAML atom " << atomType << " of residue " << residue
                  << " without three finite coordinates." << std::endl;
         return nullptr;
       }
-    return new Atom (a.getX (), a.getY (), a.getZ (), AtomType::parseType (atomType));
+    auto known = atomTypes.find (atomType);
+    if (known == atomTypes.end ())
+      known = atomTypes.emplace (atomType, AtomType::parseType (atomType)).first;
+    return new Atom (x, y, z, known->second);
   }
 }

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace rnaml
@@ -26,6 +28,7 @@ namespace ribozen
 {
   class AbstractModel;
   class Atom;
+  class AtomType;
   class Molecule;
   class ModelFactoryMethod;
   class Residue;
@@ -43,6 +46,9 @@ namespace ribozen
     std::size_t it = 0;
     // The XML scanner gave up on the document (its input could not be read, say).
     bool scannerFailure = false;
+    // The registry's type of each atom type text met in the molecule being converted: the
+    // registry normalises and looks up a text anew each time, and a document repeats a few.
+    mutable std::unordered_map<std::string, const AtomType*> atomTypes;
 
   public:
     // Opens the named file, plain or gzip-compressed; a file that cannot be opened gets a
