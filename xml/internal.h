@@ -43,8 +43,10 @@ void reportOutOfMemory(int line);
 extern std::string* messageCapture;
 void printMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// A new copy of `text` (null for null); null after "Out of Memory".
+// A new copy of `text` (null for null), or of its first `length` bytes; null after "Out of
+// Memory".
 char* copyText(const char* text, int line);
+char* copyText(const char* text, std::size_t length, int line);
 
 // A new copy of the `length` bytes of `text` with each line end ("\r\n", "\r" or "\n") as one
 // "\n", adding their number to *lineEnds unless it is null; null after "Out of Memory".

@@ -62,6 +62,11 @@ void appendToRun(tagweaveString* run, const char* text, std::size_t size);
 void appendReference(tagweaveString* run, int character);
 tagweaveList* listWith(tagweaveObject* first);
 bool checkElementName(const char* name, tagweaveList* attributes);
+// The checks and calls of a start tag, whose pair of name and attributes goes to *tag; false,
+// the two freed, when the parse stops.
+bool startTag(char* name, tagweaveList* attributes, tagweaveObject** tag);
+// The call of an end tag: its name.
+const char* endTag(const char* name);
 void chooseRootVersion(const char* name, tagweaveList* attributes, bool startTag);
 void checkExternalSubset(const tagweaveObject* identifier);
 bool expandAttributeReference(const char* name);
@@ -77,6 +82,8 @@ bool runFits(tagweaveString* run);
 #undef yyparse
 #define yyparse parseDocument
 static int parseDocument();
+#undef yylex
+#define yylex tw::nextToken
 }
 
 %define api.prefix {tagweave}
@@ -110,6 +117,9 @@ static int parseDocument();
 %token LBRACKET RBRACKET EQ LPAREN RPAREN BAR COMMA QMARK STAR PLUS PERCENT
 %token KW_PCDATA KW_REQUIRED KW_IMPLIED KW_FIXED KW_VERSION KW_ENCODING KW_STANDALONE
 %token PE_REFERENCE
+ /* A start tag without attributes or blanks, an end tag without blanks: the parser's own. */
+%token <textval> START_TAG
+%token <nameval> END_TAG
  /* Tokens no rule takes: a byte no scanner rule takes, and the scanner stopping the document. */
 %token UNEXPECTED STOP
 
@@ -512,17 +522,8 @@ element
   ;
 
 STag
-  : STAG_OPEN NAME attributes CLOSE {
-      if (!checkElementName($2, $3)) {
-        std::free($2);
-        tagweavedelete($3);
-        YYABORT;
-      }
-      chooseRootVersion($2, $3, true);
-      tw::elementStarted($2, $3);
-      tagweavecallStartElementContentHandler(nullptr, nullptr, $2, $3);
-      $$ = tagweavenewPair(adopt($2), $3);
-    }
+  : STAG_OPEN NAME attributes CLOSE { if (!startTag($2, $3, &$$)) YYABORT; }
+  | START_TAG { if (!startTag($1, tagweavenewList(), &$$)) YYABORT; }
   ;
 
 EmptyElemTag
@@ -544,10 +545,8 @@ EmptyElemTag
   ;
 
 ETag
-  : ETAG_OPEN ETAG_NAME CLOSE {
-      tagweavecallEndElementContentHandler(nullptr, nullptr, $2);
-      $$ = $2;
-    }
+  : ETAG_OPEN ETAG_NAME CLOSE { $$ = endTag($2); }
+  | END_TAG { $$ = endTag($1); }
   ;
 
 attributes
@@ -706,6 +705,24 @@ bool checkElementName(const char* name, tagweaveList* attributes) {
   if (tagweavewellFormednessUniqueAttSpec(name, attributes)) return true;
   stopParse();
   return false;
+}
+
+bool startTag(char* name, tagweaveList* attributes, tagweaveObject** tag) {
+  if (!checkElementName(name, attributes)) {
+    std::free(name);
+    tagweavedelete(attributes);
+    return false;
+  }
+  chooseRootVersion(name, attributes, true);
+  tw::elementStarted(name, attributes);
+  tagweavecallStartElementContentHandler(nullptr, nullptr, name, attributes);
+  *tag = tagweavenewPair(adopt(name), attributes);
+  return true;
+}
+
+const char* endTag(const char* name) {
+  tagweavecallEndElementContentHandler(nullptr, nullptr, name);
+  return name;
 }
 
 void chooseRootVersion(const char* name, tagweaveList* attributes, bool startTag) {

@@ -150,14 +150,17 @@ void reportWrongKind(int line) { tagweaveinternalError("", kNodeModule, line); }
 void reportOutOfMemory(int line) { tagweaveinternalError("Out of Memory", kNodeModule, line); }
 
 char* copyText(const char* text, int line) {
-  if (!text) return nullptr;
-  std::size_t size = std::strlen(text) + 1;
-  char* copy = static_cast<char*>(allocate(size));
+  return text ? copyText(text, std::strlen(text), line) : nullptr;
+}
+
+char* copyText(const char* text, std::size_t length, int line) {
+  char* copy = static_cast<char*>(allocate(length + 1));
   if (!copy) {
     reportOutOfMemory(line);
     return nullptr;
   }
-  std::memcpy(copy, text, size);
+  std::memcpy(copy, text, length);
+  copy[length] = '\0';
   return copy;
 }
 

@@ -85,5 +85,9 @@ bool attributeValueHadLessThan();
 bool scannerStopped();
 // Whether the input of the current (or last) parse began with markup: "<" after white space.
 bool beganWithMarkup();
+// The parser's next token: as tagweavelex gives it, except that a start tag without attributes
+// or blanks is one START_TAG (the name its text) and an end tag without blanks one END_TAG (the
+// name lent, as ETAG_NAME's).
+int nextToken();
 
 }  // namespace tagweave_detail

@@ -241,6 +241,39 @@ TEST_F(Parser, HandlerSlotsAreReadAtEachCall) {
             (std::vector<std::string>{"start document", "start a", "end a", "start document"}));
 }
 
+// A tag read whole and the same tag read in pieces (blanks before its ">") give the same root,
+// handler calls, messages and failure.
+TEST_F(Parser, TagsReadWholeOrInPiecesAgree) {
+  const std::string longName(100, 'n');
+  const struct {
+    const char* name;
+    std::string whole, pieces;
+  } cases[] = {
+      {"nested elements", "<r><a>t</a><b/>x</r>", "<r\n><a\t>t</a\r\n><b/>x</r >"},
+      {"odd name characters", "<r><_:\xC0-.9\xB7>x</_:\xC0-.9\xB7></r>",
+       "<r ><_:\xC0-.9\xB7 >x</_:\xC0-.9\xB7 ></r >"},
+      {"end tag of another name", "<r>\n<a>\n</b>\n</r>", "<r >\n<a >\n</b >\n</r >"},
+      {"end tag at the end of input", "<r><a></a></r>", "<r ><a ></a ></r >"},
+      {"unclosed elements", "<r>\n<a>", "<r >\n<a >"},
+      {"tag after the root", "<r></r>\n<a>", "<r ></r >\n<a >"},
+      {"name beginning with a digit", "<r><1a></1a></r>", "<r ><1a ></1a ></r >"},
+      {"long name", "<r><" + longName + "></" + longName + "></r>",
+       "<r ><" + longName + " ></" + longName + " ></r >"},
+      {"tags from an entity's text", "<!DOCTYPE r [<!ENTITY e '<a>x</a>'>]><r>&e;</r>",
+       "<!DOCTYPE r [<!ENTITY e '<a >x</a >'>]><r >&e;</r >"},
+  };
+  auto run = [](const std::string& input) {
+    EventLog log;
+    Parsed parsed = parse(input, kAllMessages);
+    std::string outcome = std::to_string(parsed.result) + "\n" + parsed.err + "\n" +
+                          tw::parseFailure() + "\n" +
+                          (rootOf(parsed) ? flatText(rootOf(parsed)) : "(no tree)");
+    for (const std::string& event : EventLog::events()) outcome += "\n" + event;
+    return outcome;
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.whole), run(c.pieces)) << c.name;
+}
+
 // A character reference gives its character whole: one byte below 256, UTF-8 above, and the
 // text after it is kept.
 TEST_F(Parser, CharacterReferencesKeepTheirCharacter) {

@@ -28,25 +28,25 @@ const std::map<int, const char*>& tokenNames() {
       TW_TOKEN(BAR), TW_TOKEN(COMMA), TW_TOKEN(QMARK), TW_TOKEN(STAR), TW_TOKEN(PLUS),
       TW_TOKEN(PERCENT), TW_TOKEN(KW_PCDATA), TW_TOKEN(KW_REQUIRED), TW_TOKEN(KW_IMPLIED),
       TW_TOKEN(KW_FIXED), TW_TOKEN(KW_VERSION), TW_TOKEN(KW_ENCODING), TW_TOKEN(KW_STANDALONE),
-      TW_TOKEN(UNEXPECTED), TW_TOKEN(STOP)};
+      TW_TOKEN(UNEXPECTED), TW_TOKEN(STOP), TW_TOKEN(START_TAG), TW_TOKEN(END_TAG)};
 #undef TW_TOKEN
   return names;
 }
 
 // The tokens of `text` as "NAME" or "NAME:value" (texts in brackets, numbers plain), up to
-// the end of the input.
-std::vector<std::string> tokensOf(const std::string& text) {
+// the end of the input, as `lex` gives them.
+std::vector<std::string> tokensOf(const std::string& text, int (*lex)() = tagweavelex) {
   FILE* file = fileWith(text);
   tagweaveinit();
   tagweave_detail::resetScanner();
   tagweavein = tagweavenewFileInputStreamFILE(file);
   std::vector<std::string> tokens;
-  for (int code; (code = tagweavelex()) != 0 && tokens.size() < 100;) {
+  for (int code; (code = lex()) != 0 && tokens.size() < 100;) {
     std::string token = tokenNames().at(code);
-    if (code >= NAME && code <= VERSION_NUM && tagweavelval.textval) {
+    if (((code >= NAME && code <= VERSION_NUM) || code == START_TAG) && tagweavelval.textval) {
       token += ":[" + std::string(tagweavelval.textval) + "]";
       std::free(tagweavelval.textval);
-    } else if (code == ETAG_NAME) {
+    } else if (code == ETAG_NAME || code == END_TAG) {
       token += ":[" + std::string(tagweavelval.nameval) + "]";  // lent, not freed
     } else if (code == CHARREF) {
       token += ":" + std::to_string(tagweavelval.intval);
@@ -128,6 +128,32 @@ TEST(Scanner, TokensOfShortInputs) {
   std::string nulInValue("<a id='m\0 1'/>", 14);
   EXPECT_EQ(tokensOf(nulInValue), (Tokens{"STAG_OPEN", "NAME:[a]", "NAME:[id]", "EQ", "UNEXPECTED",
                                           "ATT_VALUE_TEXT:[m 1]", "EMPTY_CLOSE"}));
+}
+
+// The parser takes a tag without attributes or blanks whole; any other, and every tag given to
+// tagweavelex, comes in pieces.
+TEST(Scanner, TheParserReadsPlainTagsWhole) {
+  const std::string longName(100, 'n');
+  const struct {
+    std::string input;
+    Tokens tokens;
+  } cases[] = {
+      {"<a><b-.:_9\xB7\xC0>x</b-.:_9\xB7\xC0></a>",
+       {"START_TAG:[a]", "START_TAG:[b-.:_9\xB7\xC0]", "CHARDATA:[x]", "END_TAG:[b-.:_9\xB7\xC0]",
+        "END_TAG:[a]"}},
+      {"<a ><b\n></b\t></a >",
+       {"STAG_OPEN", "NAME:[a]", "CLOSE", "STAG_OPEN", "NAME:[b]", "CLOSE", "ETAG_OPEN",
+        "ETAG_NAME:[b]", "CLOSE", "ETAG_OPEN", "ETAG_NAME:[a]", "CLOSE"}},
+      {"<a x='1'><b/><1></a>",
+       {"STAG_OPEN", "NAME:[a]", "NAME:[x]", "EQ", "ATT_VALUE_TEXT:[1]", "CLOSE", "STAG_OPEN",
+        "NAME:[b]", "EMPTY_CLOSE", "STAG_OPEN", "UNEXPECTED", "CLOSE", "END_TAG:[a]"}},
+      {"<" + longName + "></" + longName + ">",
+       {"STAG_OPEN", "NAME:[" + longName + "]", "CLOSE", "ETAG_OPEN", "ETAG_NAME:[" + longName + "]",
+        "CLOSE"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tokensOf(c.input, tagweave_detail::nextToken), c.tokens) << c.input;
+  EXPECT_EQ(tokensOf("<a></a>"),
+            (Tokens{"STAG_OPEN", "NAME:[a]", "CLOSE", "ETAG_OPEN", "ETAG_NAME:[a]", "CLOSE"}));
 }
 
 TEST(Scanner, CommentWithDoubleDashIsReportedAndDropped) {
