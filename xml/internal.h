@@ -51,6 +51,8 @@ char* copyText(const char* text, std::size_t length, int line);
 // A new copy of the `length` bytes of `text` with each line end ("\r\n", "\r" or "\n") as one
 // "\n", adding their number to *lineEnds unless it is null; null after "Out of Memory".
 char* normalisedLineEnds(const char* text, std::size_t length, int* lineEnds);
+// The same into `result`, which has room for length + 1 bytes: the length of the new text.
+std::size_t normaliseLineEnds(const char* text, std::size_t length, char* result, int* lineEnds);
 
 // A new string record holding a copy of `text`; null, with nothing left allocated, when either
 // allocation fails.

@@ -3,7 +3,17 @@
  * that stops the parse frees the values of its own rule first. */
 
 %code requires {
+#include <cstddef>
+
 #include "records.h"
+
+namespace tagweave_detail {
+// A text the scanner lends until it reads the next token.
+struct LentText {
+  const char* text;
+  std::size_t length;
+};
+}  // namespace tagweave_detail
 
 // The semantic values are plain pointers and numbers: the stack may be moved with memcpy.
 #define TAGWEAVESTYPE_IS_TRIVIAL 1
@@ -50,16 +60,19 @@ tagweaveObject* withModifier(tagweaveObject* particle, int modifier);
 // Appends `node` to a content list; a node the list cannot take, or that a lean parse has no
 // use for, is deleted.
 void appendNode(tagweaveList* list, tagweaveObject* node);
-// The run of character data being read, a string record whose text grows with room to spare,
-// so that a run of many pieces (an entity's text read back in) is gathered in linear time;
-// runs never nest. beginRun takes the first piece over (null: an empty text).
-tagweaveString* beginRun(char* text);
+// The run of character data being read, in a buffer that serves every run of a parse and grows
+// with room to spare, so that a run of many pieces (an entity's text read back in) is gathered
+// in linear time; runs never nest. Null when it could not be had.
+char* runText = nullptr;
 // The length of the run's text and the room of its buffer.
 std::size_t runLength = 0;
 std::size_t runRoom = 0;
-void appendToRun(tagweaveString* run, const char* text, std::size_t size);
+void beginRun();
+void appendToRun(const char* text, std::size_t size);
 // Appends the character of a character reference to the run.
-void appendReference(tagweaveString* run, int character);
+void appendReference(int character);
+// Hands the run to the handler: the node to keep of it, if any.
+tagweaveObject* endRun();
 tagweaveList* listWith(tagweaveObject* first);
 bool checkElementName(const char* name, tagweaveList* attributes);
 // The checks and calls of a start tag, whose pair of name and attributes goes to *tag; false,
@@ -73,8 +86,8 @@ bool expandAttributeReference(const char* name);
 int standaloneValue(const char* text);
 tagweaveObject* emptyOrAny(const char* name);
 // False when a run of character data has grown beyond the cap on one piece of text: the
-// document stops after its message, and the run is freed.
-bool runFits(tagweaveString* run);
+// document stops after its message.
+bool runFits();
 
 }  // namespace
 
@@ -97,6 +110,7 @@ static int parseDocument();
   char charval;
   char* textval;
   const char* nameval;  // lent by the scanner, not freed
+  tagweave_detail::LentText lentval;
   tagweaveObject* objectval;
   tagweaveList* listval;
   tagweaveString* stringval;
@@ -108,7 +122,8 @@ static int parseDocument();
 %token <textval> NAME NMTOKEN_TEXT
 %token <textval> KW_SYSTEM KW_PUBLIC KW_NDATA KW_CDATA KW_ID KW_IDREF KW_IDREFS KW_ENTITY
 %token <textval> KW_ENTITIES KW_NMTOKEN KW_NMTOKENS KW_NOTATION
-%token <textval> CHARDATA REFERENCE COMMENT_TEXT PI_DATA_TEXT CDATA_TEXT ENTITY_VALUE_TEXT
+%token <lentval> CHARDATA
+%token <textval> REFERENCE COMMENT_TEXT PI_DATA_TEXT CDATA_TEXT ENTITY_VALUE_TEXT
 %token <textval> ATT_VALUE_TEXT PUBID_LITERAL SYSTEM_LITERAL VERSION_NUM
 %token <nameval> ETAG_NAME
 %token <intval> CHARREF
@@ -136,7 +151,6 @@ static int parseDocument();
 %type <textval> pidata_opt DoctypeName AttName NmTok AttValue EntName SysLit
 %type <nameval> ETag
 %type <intval> sd_opt SDDecl modifier
-%type <stringval> charrun
 %type <listval> content
 
 %initial-action { beginParse(); }
@@ -585,36 +599,25 @@ content_child : element | CDSect | PI | Comment ;
 
 opt_run
   : %empty { $$ = nullptr; }
-  | charrun {
-      $$ = nullptr;
-      if ($1) {
-        tagweavecallCharDataContentHandler($1->str, 0, static_cast<int>(runLength));
-        /* Most runs of a document are the blanks between tags, which no check looks at. */
-        $$ = tw::keepsText($1->str) ? tagweavenewCharData($1) : nullptr;
-        if (!$$) tagweavedelete($1);
-      }
-    }
+  | charrun { $$ = endRun(); }
   ;
 
  /* A run of character data, character references and entity references (whose text has
-  * already been pushed back and arrives as further pieces) makes one text. The first piece of
-  * character data is taken over as it comes from the scanner. */
+  * already been pushed back and arrives as further pieces) makes one text. Character data is
+  * copied as it comes: the scanner only lends it. */
 charrun
-  : CHARDATA { $$ = beginRun($1); }
-  | CHARREF { $$ = beginRun(nullptr); appendReference($$, $1); }
-  | REFERENCE { $$ = beginRun(nullptr); std::free($1); }
+  : CHARDATA { beginRun(); appendToRun($1.text, $1.length); }
+  | CHARREF { beginRun(); appendReference($1); }
+  | REFERENCE { beginRun(); std::free($1); }
   | charrun CHARDATA {
-      $$ = $1;
-      appendToRun($$, $2, std::strlen($2));
-      std::free($2);
-      if (!runFits($$)) YYABORT;
+      appendToRun($2.text, $2.length);
+      if (!runFits()) YYABORT;
     }
   | charrun CHARREF {
-      $$ = $1;
-      appendReference($$, $2);
-      if (!runFits($$)) YYABORT;
+      appendReference($2);
+      if (!runFits()) YYABORT;
     }
-  | charrun REFERENCE { $$ = $1; std::free($2); }
+  | charrun REFERENCE { std::free($2); }
   ;
 
 %%
@@ -660,39 +663,44 @@ void appendNode(tagweaveList* list, tagweaveObject* node) {
   if (!list || !tw::keepsChild(node) || !tw::addLast(list, node)) tagweavedelete(node);
 }
 
-tagweaveString* beginRun(char* text) {
-  tagweaveString* run = tagweavenewString(text);
-  if (!run) {
-    std::free(text);
-    return nullptr;
-  }
-  runLength = std::strlen(run->str);
-  runRoom = runLength + 1;
-  return run;
+void beginRun() {
+  runLength = 0;
+  appendToRun("", 0);
 }
 
-void appendToRun(tagweaveString* run, const char* text, std::size_t size) {
-  if (!run || !text) return;
+void appendToRun(const char* text, std::size_t size) {
+  if (!text) return;
   if (runLength + size + 1 > runRoom) {
-    std::size_t room = std::max(2 * runRoom, runLength + size + 1);
+    std::size_t room = std::max({2 * runRoom, runLength + size + 1, std::size_t{256}});
     auto* grown = static_cast<char*>(tw::allocate(room));
     if (!grown) {
       tw::reportOutOfMemory(__LINE__);
       return;
     }
-    std::memcpy(grown, run->str, runLength);
-    std::free(run->str);
-    run->str = grown;
+    if (runText) std::memcpy(grown, runText, runLength + 1);
+    std::free(runText);
+    runText = grown;
     runRoom = room;
   }
-  std::memcpy(run->str + runLength, text, size);
+  std::memcpy(runText + runLength, text, size);
   runLength += size;
-  run->str[runLength] = '\0';
+  runText[runLength] = '\0';
 }
 
-void appendReference(tagweaveString* run, int character) {
+void appendReference(int character) {
   std::string text = tw::characterText(character);
-  appendToRun(run, text.data(), text.size());
+  appendToRun(text.data(), text.size());
+}
+
+tagweaveObject* endRun() {
+  if (!runText) return nullptr;
+  tagweavecallCharDataContentHandler(runText, 0, static_cast<int>(runLength));
+  // Most runs of a document are the blanks between tags, which no check looks at.
+  if (!tw::keepsText(runText)) return nullptr;
+  tagweaveString* text = tw::newStringCopy(runText, __LINE__);
+  tagweaveObject* node = text ? tagweavenewCharData(text) : nullptr;
+  if (!node) tagweavedelete(text);
+  return node;
 }
 
 tagweaveList* listWith(tagweaveObject* first) {
@@ -790,16 +798,15 @@ tagweaveObject* emptyOrAny(const char* name) {
   return nullptr;
 }
 
-bool runFits(tagweaveString* run) {
-  if (!run || tw::withinTextCap(runLength, "run of character data")) return true;
-  tagweavedelete(run);
-  return false;
-}
+bool runFits() { return tw::withinTextCap(runLength, "run of character data"); }
 
 }  // namespace
 
 int tagweaveparse() {
   int result = parseDocument();
+  std::free(runText);
+  runText = nullptr;
+  runLength = runRoom = 0;
   bool stopped = parseStopped || tw::scannerStopped();
   // A failed check or the scanner has printed why.
   if (stopped) failure = "the parser stopped at line " + std::to_string(tagweaveLineNo);

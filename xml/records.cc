@@ -339,13 +339,19 @@ char* tagweave_detail::normalisedLineEnds(const char* text, std::size_t length, 
     reportOutOfMemory(__LINE__);
     return nullptr;
   }
+  normaliseLineEnds(text, length, result, lineEnds);
+  return result;
+}
+
+std::size_t tagweave_detail::normaliseLineEnds(const char* text, std::size_t length, char* result,
+                                               int* lineEnds) {
   // Most runs hold no CR (only documents written with CRLF line ends do): copied whole, and
   // their line ends counted, by the library's block routines.
   if (!std::memchr(text, '\r', length)) {
     std::memcpy(result, text, length);
     result[length] = '\0';
     if (lineEnds) *lineEnds += static_cast<int>(std::count(text, text + length, '\n'));
-    return result;
+    return length;
   }
   char* out = result;
   int ends = 0;
@@ -362,7 +368,7 @@ char* tagweave_detail::normalisedLineEnds(const char* text, std::size_t length, 
   }
   *out = '\0';
   if (lineEnds) *lineEnds += ends;
-  return result;
+  return static_cast<std::size_t>(out - result);
 }
 
 char* tagweaveEOLNormalisation(const char* text) {

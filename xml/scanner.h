@@ -33,7 +33,7 @@ extern int tagweaveFatalScannerError;
 // before the first literal of a parse. The scanner's own: read it, never change or free it.
 extern tagweaveString* tagweaveLexerStringBuffer;
 
-// The next token code, 0 at the end of the input. Called by the parser only.
+// The next token code, 0 at the end of the input; each text is the caller's to free.
 int tagweavelex();
 
 // External-subset hooks: flush the current buffer; remember it; resume the remembered one
@@ -86,8 +86,8 @@ bool scannerStopped();
 // Whether the input of the current (or last) parse began with markup: "<" after white space.
 bool beganWithMarkup();
 // The parser's next token: as tagweavelex gives it, except that a start tag without attributes
-// or blanks is one START_TAG (the name its text) and an end tag without blanks one END_TAG (the
-// name lent, as ETAG_NAME's).
+// or blanks is one START_TAG (the name its text), an end tag without blanks one END_TAG (the
+// name lent, as ETAG_NAME's), and the text of CHARDATA is lent (lentval) until the next token.
 int nextToken();
 
 }  // namespace tagweave_detail

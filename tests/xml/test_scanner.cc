@@ -34,7 +34,7 @@ const std::map<int, const char*>& tokenNames() {
 }
 
 // The tokens of `text` as "NAME" or "NAME:value" (texts in brackets, numbers plain), up to
-// the end of the input, as `lex` gives them.
+// the end of the input, as `lex` gives them (the parser's reader lends character data).
 std::vector<std::string> tokensOf(const std::string& text, int (*lex)() = tagweavelex) {
   FILE* file = fileWith(text);
   tagweaveinit();
@@ -43,7 +43,9 @@ std::vector<std::string> tokensOf(const std::string& text, int (*lex)() = tagwea
   std::vector<std::string> tokens;
   for (int code; (code = lex()) != 0 && tokens.size() < 100;) {
     std::string token = tokenNames().at(code);
-    if (((code >= NAME && code <= VERSION_NUM) || code == START_TAG) && tagweavelval.textval) {
+    if (code == CHARDATA && lex != tagweavelex) {
+      token += ":[" + std::string(tagweavelval.lentval.text, tagweavelval.lentval.length) + "]";
+    } else if (((code >= NAME && code <= VERSION_NUM) || code == START_TAG) && tagweavelval.textval) {
       token += ":[" + std::string(tagweavelval.textval) + "]";
       std::free(tagweavelval.textval);
     } else if (code == ETAG_NAME || code == END_TAG) {
@@ -130,8 +132,9 @@ TEST(Scanner, TokensOfShortInputs) {
                                           "ATT_VALUE_TEXT:[m 1]", "EMPTY_CLOSE"}));
 }
 
-// The parser takes a tag without attributes or blanks whole; any other, and every tag given to
-// tagweavelex, comes in pieces.
+// The parser takes a tag without attributes or blanks whole, and its runs of character data
+// lent, with their line ends made LF; any other tag, and every tag given to tagweavelex, comes
+// in pieces.
 TEST(Scanner, TheParserReadsPlainTagsWhole) {
   const std::string longName(100, 'n');
   const struct {
@@ -144,6 +147,7 @@ TEST(Scanner, TheParserReadsPlainTagsWhole) {
       {"<a ><b\n></b\t></a >",
        {"STAG_OPEN", "NAME:[a]", "CLOSE", "STAG_OPEN", "NAME:[b]", "CLOSE", "ETAG_OPEN",
         "ETAG_NAME:[b]", "CLOSE", "ETAG_OPEN", "ETAG_NAME:[a]", "CLOSE"}},
+      {"<a>x\r\ny\rz\n</a>", {"START_TAG:[a]", "CHARDATA:[x\ny\nz\n]", "END_TAG:[a]"}},
       {"<a x='1'><b/><1></a>",
        {"STAG_OPEN", "NAME:[a]", "NAME:[x]", "EQ", "ATT_VALUE_TEXT:[1]", "CLOSE", "STAG_OPEN",
         "NAME:[b]", "EMPTY_CLOSE", "STAG_OPEN", "UNEXPECTED", "CLOSE", "END_TAG:[a]"}},
