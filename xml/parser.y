@@ -27,6 +27,7 @@ struct LentText {
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "contentHandlers.h"
 #include "constraints.h"
@@ -75,9 +76,20 @@ void appendReference(int character);
 tagweaveObject* endRun();
 tagweaveList* listWith(tagweaveObject* first);
 bool checkElementName(const char* name, tagweaveList* attributes);
-// The checks and calls of a start tag, whose pair of name and attributes goes to *tag; false,
-// the two freed, when the parse stops.
-bool startTag(char* name, tagweaveList* attributes, tagweaveObject** tag);
+// The start tags of the open elements, innermost last, each name and attribute list owned here
+// until its element is made (or the parse ends).
+struct OpenTag {
+  char* name;
+  tagweaveList* attributes;
+  void release() {
+    std::free(name);
+    tagweavedelete(attributes);
+  }
+};
+std::vector<OpenTag> openTags;
+// The checks and calls of a start tag, which opens an element; false, name and attributes
+// freed, when the parse stops.
+bool startTag(char* name, tagweaveList* attributes);
 // The call of an end tag: its name.
 const char* endTag(const char* name);
 void chooseRootVersion(const char* name, tagweaveList* attributes, bool startTag);
@@ -142,7 +154,7 @@ static int parseDocument();
 %type <objectval> MarkupDecl elementdecl contentspec children cp group Mixed AttlistDecl AttDef
 %type <objectval> AttType NotationType Enumeration default_opt DefaultDecl EntityDecl GEDecl
 %type <objectval> PEDecl EntityDef PEDef EntityValue ndata_opt NDataDecl ExternalID
-%type <objectval> NotationDecl notation_id PublicID element STag EmptyElemTag Attribute
+%type <objectval> NotationDecl notation_id PublicID element EmptyElemTag Attribute
 %type <objectval> content_child opt_run
 %type <listval> misc_list extpart_opt ExternalPart markupdecls intsubset_opt IntSubset
 %type <listval> intsubset_items choice_tail seq_tail mixed_names attdefs notation_names
@@ -519,25 +531,22 @@ PublicID : KW_PUBLIC PUBID_LITERAL { std::free($1); $$ = tagweavenewPublicID(ado
 element
   : EmptyElemTag
   | STag content ETag {
-      auto* tag = static_cast<tagweavePair*>($1);
-      auto* name = static_cast<tagweaveString*>(tag->head);
-      if (!tagweavewellFormednessElementTypeMatch(name->str, $3)) {
-        tagweavedelete($1);
+      OpenTag tag = openTags.back();
+      openTags.pop_back();
+      if (!tagweavewellFormednessElementTypeMatch(tag.name, $3)) {
+        tag.release();
         tagweavedelete($2);
         stopParse();
         YYABORT;
       }
-      $$ = tagweavenewElement(name, static_cast<tagweaveList*>(tag->tail),
-                              tagweavenewContent($2));
-      tag->head = tag->tail = nullptr;
-      tagweavedelete(tag);
+      $$ = tagweavenewElement(adopt(tag.name), tag.attributes, tagweavenewContent($2));
       tw::elementEnded(static_cast<tagweaveElement*>($$));
     }
   ;
 
 STag
-  : STAG_OPEN NAME attributes CLOSE { if (!startTag($2, $3, &$$)) YYABORT; }
-  | START_TAG { if (!startTag($1, tagweavenewList(), &$$)) YYABORT; }
+  : STAG_OPEN NAME attributes CLOSE { if (!startTag($2, $3)) YYABORT; }
+  | START_TAG { if (!startTag($1, tagweavenewList())) YYABORT; }
   ;
 
 EmptyElemTag
@@ -665,7 +674,10 @@ void appendNode(tagweaveList* list, tagweaveObject* node) {
 
 void beginRun() {
   runLength = 0;
-  appendToRun("", 0);
+  if (runText)
+    runText[0] = '\0';
+  else
+    appendToRun("", 0);
 }
 
 void appendToRun(const char* text, std::size_t size) {
@@ -715,16 +727,16 @@ bool checkElementName(const char* name, tagweaveList* attributes) {
   return false;
 }
 
-bool startTag(char* name, tagweaveList* attributes, tagweaveObject** tag) {
+bool startTag(char* name, tagweaveList* attributes) {
+  OpenTag tag{name, attributes};
   if (!checkElementName(name, attributes)) {
-    std::free(name);
-    tagweavedelete(attributes);
+    tag.release();
     return false;
   }
   chooseRootVersion(name, attributes, true);
   tw::elementStarted(name, attributes);
   tagweavecallStartElementContentHandler(nullptr, nullptr, name, attributes);
-  *tag = tagweavenewPair(adopt(name), attributes);
+  openTags.push_back(tag);
   return true;
 }
 
@@ -804,6 +816,9 @@ bool runFits() { return tw::withinTextCap(runLength, "run of character data"); }
 
 int tagweaveparse() {
   int result = parseDocument();
+  // What a stopped parse left open.
+  for (OpenTag& tag : openTags) tag.release();
+  openTags.clear();
   std::free(runText);
   runText = nullptr;
   runLength = runRoom = 0;
