@@ -140,22 +140,29 @@ TEST(Scanner, TheParserReadsPlainTagsWhole) {
   const struct {
     std::string input;
     Tokens tokens;
+    int lastLine;
   } cases[] = {
       {"<a><b-.:_9\xB7\xC0>x</b-.:_9\xB7\xC0></a>",
        {"START_TAG:[a]", "START_TAG:[b-.:_9\xB7\xC0]", "CHARDATA:[x]", "END_TAG:[b-.:_9\xB7\xC0]",
-        "END_TAG:[a]"}},
+        "END_TAG:[a]"}, 1},
       {"<a ><b\n></b\t></a >",
        {"STAG_OPEN", "NAME:[a]", "CLOSE", "STAG_OPEN", "NAME:[b]", "CLOSE", "ETAG_OPEN",
-        "ETAG_NAME:[b]", "CLOSE", "ETAG_OPEN", "ETAG_NAME:[a]", "CLOSE"}},
-      {"<a>x\r\ny\rz\n</a>", {"START_TAG:[a]", "CHARDATA:[x\ny\nz\n]", "END_TAG:[a]"}},
+        "ETAG_NAME:[b]", "CLOSE", "ETAG_OPEN", "ETAG_NAME:[a]", "CLOSE"}, 2},
+      {"<a>x\r\ny\rz\n</a>", {"START_TAG:[a]", "CHARDATA:[x\ny\nz\n]", "END_TAG:[a]"}, 4},
+      {"<a>\n  <b>\n\t</b>\n x\n&amp;\n</a>",
+       {"START_TAG:[a]", "CHARDATA:[\n  ]", "START_TAG:[b]", "CHARDATA:[\n\t]", "END_TAG:[b]",
+        "CHARDATA:[\n x\n]", "REFERENCE", "CHARREF:38", "CHARDATA:[\n]", "END_TAG:[a]"}, 6},
       {"<a x='1'><b/><1></a>",
        {"STAG_OPEN", "NAME:[a]", "NAME:[x]", "EQ", "ATT_VALUE_TEXT:[1]", "CLOSE", "STAG_OPEN",
-        "NAME:[b]", "EMPTY_CLOSE", "STAG_OPEN", "UNEXPECTED", "CLOSE", "END_TAG:[a]"}},
+        "NAME:[b]", "EMPTY_CLOSE", "STAG_OPEN", "UNEXPECTED", "CLOSE", "END_TAG:[a]"}, 1},
       {"<" + longName + "></" + longName + ">",
        {"STAG_OPEN", "NAME:[" + longName + "]", "CLOSE", "ETAG_OPEN", "ETAG_NAME:[" + longName + "]",
-        "CLOSE"}},
+        "CLOSE"}, 1},
   };
-  for (const auto& c : cases) EXPECT_EQ(tokensOf(c.input, tagweave_detail::nextToken), c.tokens) << c.input;
+  for (const auto& c : cases) {
+    EXPECT_EQ(tokensOf(c.input, tagweave_detail::nextToken), c.tokens) << c.input;
+    EXPECT_EQ(tagweaveLineNo, c.lastLine) << c.input;
+  }
   EXPECT_EQ(tokensOf("<a></a>"),
             (Tokens{"STAG_OPEN", "NAME:[a]", "CLOSE", "ETAG_OPEN", "ETAG_NAME:[a]", "CLOSE"}));
 }
