@@ -90,8 +90,9 @@ std::vector<OpenTag> openTags;
 // The checks and calls of a start tag, which opens an element; false, name and attributes
 // freed, when the parse stops.
 bool startTag(char* name, tagweaveList* attributes);
-// The call of an end tag: its name.
-const char* endTag(const char* name);
+// The call of an end tag, then the element it closes, to *element; false, content freed, when
+// the names differ and the parse stops.
+bool endElement(const char* endName, tagweaveList* content, tagweaveObject** element);
 void chooseRootVersion(const char* name, tagweaveList* attributes, bool startTag);
 void checkExternalSubset(const tagweaveObject* identifier);
 bool expandAttributeReference(const char* name);
@@ -150,18 +151,20 @@ static int parseDocument();
  /* Tokens no rule takes: a byte no scanner rule takes, and the scanner stopping the document. */
 %token UNEXPECTED STOP
 
+ /* A run of character data takes every piece that follows it. */
+%precedence RUN_END
+%precedence CHARDATA CHARREF REFERENCE
+
 %type <objectval> prolog xmldecl_opt XMLDecl Misc Comment PI CDSect doctype_part_opt doctypedecl
 %type <objectval> MarkupDecl elementdecl contentspec children cp group Mixed AttlistDecl AttDef
 %type <objectval> AttType NotationType Enumeration default_opt DefaultDecl EntityDecl GEDecl
 %type <objectval> PEDecl EntityDef PEDef EntityValue ndata_opt NDataDecl ExternalID
 %type <objectval> NotationDecl notation_id PublicID element EmptyElemTag Attribute
-%type <objectval> content_child opt_run
 %type <listval> misc_list extpart_opt ExternalPart markupdecls intsubset_opt IntSubset
 %type <listval> intsubset_items choice_tail seq_tail mixed_names attdefs notation_names
 %type <listval> nmtokens attributes
 %type <stringval> VersionInfo enc_opt EncodingDecl version_opt
 %type <textval> pidata_opt DoctypeName AttName NmTok AttValue EntName SysLit
-%type <nameval> ETag
 %type <intval> sd_opt SDDecl modifier
 %type <listval> content
 
@@ -530,18 +533,8 @@ PublicID : KW_PUBLIC PUBID_LITERAL { std::free($1); $$ = tagweavenewPublicID(ado
 
 element
   : EmptyElemTag
-  | STag content ETag {
-      OpenTag tag = openTags.back();
-      openTags.pop_back();
-      if (!tagweavewellFormednessElementTypeMatch(tag.name, $3)) {
-        tag.release();
-        tagweavedelete($2);
-        stopParse();
-        YYABORT;
-      }
-      $$ = tagweavenewElement(adopt(tag.name), tag.attributes, tagweavenewContent($2));
-      tw::elementEnded(static_cast<tagweaveElement*>($$));
-    }
+  | STag content ETAG_OPEN ETAG_NAME CLOSE { if (!endElement($4, $2, &$$)) YYABORT; }
+  | STag content END_TAG { if (!endElement($3, $2, &$$)) YYABORT; }
   ;
 
 STag
@@ -567,11 +560,6 @@ EmptyElemTag
     }
   ;
 
-ETag
-  : ETAG_OPEN ETAG_NAME CLOSE { $$ = endTag($2); }
-  | END_TAG { $$ = endTag($1); }
-  ;
-
 attributes
   : %empty { $$ = tagweavenewList(); }
   | attributes Attribute { $$ = $1; tagweaveaddLast($$, $2); }
@@ -591,24 +579,18 @@ Attribute
     }
   ;
 
- /* The children in document order; a list appends at its kept last cell. */
+ /* The children in document order; a list appends at its kept last cell. A run of character
+  * data ends where no piece of it follows. */
 content
-  : opt_run {
-      $$ = tagweavenewList();
-      if ($1) appendNode($$, $1);
-    }
-  | content content_child opt_run {
+  : %empty { $$ = tagweavenewList(); }
+  | content charrun %prec RUN_END {
       $$ = $1;
-      appendNode($$, $2);
-      if ($3) appendNode($$, $3);
+      if (tagweaveObject* run = endRun()) appendNode($$, run);
     }
-  ;
-
-content_child : element | CDSect | PI | Comment ;
-
-opt_run
-  : %empty { $$ = nullptr; }
-  | charrun { $$ = endRun(); }
+  | content element { $$ = $1; appendNode($$, $2); }
+  | content CDSect { $$ = $1; appendNode($$, $2); }
+  | content PI { $$ = $1; appendNode($$, $2); }
+  | content Comment { $$ = $1; appendNode($$, $2); }
   ;
 
  /* A run of character data, character references and entity references (whose text has
@@ -740,9 +722,19 @@ bool startTag(char* name, tagweaveList* attributes) {
   return true;
 }
 
-const char* endTag(const char* name) {
-  tagweavecallEndElementContentHandler(nullptr, nullptr, name);
-  return name;
+bool endElement(const char* endName, tagweaveList* content, tagweaveObject** element) {
+  tagweavecallEndElementContentHandler(nullptr, nullptr, endName);
+  OpenTag tag = openTags.back();
+  openTags.pop_back();
+  if (!tagweavewellFormednessElementTypeMatch(tag.name, endName)) {
+    tag.release();
+    tagweavedelete(content);
+    stopParse();
+    return false;
+  }
+  *element = tagweavenewElement(adopt(tag.name), tag.attributes, tagweavenewContent(content));
+  tw::elementEnded(static_cast<tagweaveElement*>(*element));
+  return true;
 }
 
 void chooseRootVersion(const char* name, tagweaveList* attributes, bool startTag) {
