@@ -255,6 +255,8 @@ TEST_F(Parser, TagsReadWholeOrInPiecesAgree) {
       {"end tag of another name", "<r>\n<a>\n</b>\n</r>", "<r >\n<a >\n</b >\n</r >"},
       {"end tag at the end of input", "<r><a></a></r>", "<r ><a ></a ></r >"},
       {"unclosed elements", "<r>\n<a>", "<r >\n<a >"},
+      {"end tag closed as empty", "<r><a></a/></r>", "<r ><a ></a /></r >"},
+      {"root end tag closed as empty", "<r></r/>", "<r ></r />"},
       {"tag after the root", "<r></r>\n<a>", "<r ></r >\n<a >"},
       {"name beginning with a digit", "<r><1a></1a></r>", "<r ><1a ></1a ></r >"},
       {"long name", "<r><" + longName + "></" + longName + "></r>",

@@ -45,7 +45,8 @@ std::vector<std::string> tokensOf(const std::string& text, int (*lex)() = tagwea
     std::string token = tokenNames().at(code);
     if (code == CHARDATA && lex != tagweavelex) {
       token += ":[" + std::string(tagweavelval.lentval.text, tagweavelval.lentval.length) + "]";
-    } else if (((code >= NAME && code <= VERSION_NUM) || code == START_TAG) && tagweavelval.textval) {
+    } else if (((code >= NAME && code <= VERSION_NUM) || code == START_TAG) &&
+               tagweavelval.textval) {
       token += ":[" + std::string(tagweavelval.textval) + "]";
       std::free(tagweavelval.textval);
     } else if (code == ETAG_NAME || code == END_TAG) {
@@ -156,8 +157,8 @@ TEST(Scanner, TheParserReadsPlainTagsWhole) {
        {"STAG_OPEN", "NAME:[a]", "NAME:[x]", "EQ", "ATT_VALUE_TEXT:[1]", "CLOSE", "STAG_OPEN",
         "NAME:[b]", "EMPTY_CLOSE", "STAG_OPEN", "UNEXPECTED", "CLOSE", "END_TAG:[a]"}, 1},
       {"<" + longName + "></" + longName + ">",
-       {"STAG_OPEN", "NAME:[" + longName + "]", "CLOSE", "ETAG_OPEN", "ETAG_NAME:[" + longName + "]",
-        "CLOSE"}, 1},
+       {"STAG_OPEN", "NAME:[" + longName + "]", "CLOSE", "ETAG_OPEN",
+        "ETAG_NAME:[" + longName + "]", "CLOSE"}, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(tokensOf(c.input, tagweave_detail::nextToken), c.tokens) << c.input;
