@@ -122,6 +122,11 @@ tagweaveMapEntry* findEntry(tagweaveMap* map, const tagweaveObject* key);
 // Frees a map's index (null: nothing).
 void deleteMapIndex(tagweaveMapIndex* index);
 
+// tagweavedelete of what an element holds, its attribute list or its content, which releases
+// an empty list (with its content record) at once instead of field by field: the lean parse
+// frees an element's parts, mostly empty, at every end tag.
+void deleteElementPart(tagweaveObject* part);
+
 // A message formatted into a buffer of exactly the size needed, which the caller frees; null
 // after an "Out of Memory" internal error reported with `module` and `line`.
 char* formatMessage(const char* module, int line, const char* format, ...)

@@ -230,6 +230,20 @@ void tagweavedeletelight(tagweaveObject* obj, int light) {
 
 void tagweavedelete(tagweaveObject* obj) { tagweavedeletelight(obj, 0); }
 
+void tagweave_detail::deleteElementPart(tagweaveObject* part) {
+  auto* content = as<tagweaveContent>(part);
+  auto* list = as<tagweaveList>(content ? content->list : part);
+  tagweavePair* sentinel = list ? as<tagweavePair>(list->begin) : nullptr;
+  if (!sentinel || sentinel->head || sentinel->tail) {
+    tagweavedelete(part);
+    return;
+  }
+  // In the order of the delete field by field.
+  releaseRecordMemory(sentinel, sizeof *sentinel);
+  releaseRecordMemory(list, sizeof *list);
+  if (content) releaseRecordMemory(content, sizeof *content);
+}
+
 void tagweaveaddContentElement(tagweaveElement* ele, tagweaveObject* child) {
   tagweaveaddLast(tagweavegetContentList(tagweavegetElementContent(ele)), child);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <new>
 #include <string>
 #include <string_view>
@@ -54,9 +55,25 @@ bool isBlank(const char* text) {
 
 bool isBlankText(const tagweaveCharData* data) { return isBlank(textOf(data->str)); }
 
-// The children of an element that count for its content model, in order, gathered into
-// `relevant`.
-void gatherRelevantChildren(const tagweaveElement* element, std::vector<tagweaveObject*>& relevant) {
+// Content models are matched on symbols. A child that counts is one number: an element the
+// symbol of its name, character data kPCData, anything else kOtherChild; the names that the
+// particles of a model expect are symbols too, so that matching compares numbers.
+constexpr int kPCData = -1;
+constexpr int kOtherChild = -2;
+using NameSymbols = std::unordered_map<std::string_view, int>;
+
+// The symbol of a child for a model whose names are `names`.
+int childSymbol(const tagweaveObject* child, const NameSymbols& names) {
+  if (const auto* element = tw::as<tagweaveElement>(child)) {
+    auto found = names.find(textOf(element->name));
+    return found == names.end() ? kOtherChild : found->second;
+  }
+  return tw::as<tagweaveCharData>(child) ? kPCData : kOtherChild;
+}
+
+// The symbols of the children of an element that count for its content model, in order.
+void gatherRelevantChildren(const tagweaveElement* element, const NameSymbols& names,
+                            std::vector<int>& relevant) {
   relevant.clear();
   const auto* content = tw::as<tagweaveContent>(element->content);
   tagweaveListIterator it = tw::walker(content ? content->list : nullptr);
@@ -64,112 +81,241 @@ void gatherRelevantChildren(const tagweaveElement* element, std::vector<tagweave
     tagweaveObject* child = tagweavenext(&it);
     if (tw::as<tagweaveComment>(child)) continue;
     if (const auto* data = tw::as<tagweaveCharData>(child); data && isBlankText(data)) continue;
-    relevant.push_back(child);
+    relevant.push_back(childSymbol(child, names));
   }
 }
 
-// A position among the children that count: a place in the vector the content check gathers,
-// or a list iterator over a caller's list (tagweavevalidityChildren). step() takes the next
-// child; positions are compared by their place.
-struct Index {
-  const std::vector<tagweaveObject*>* children;
-  std::size_t at;
+// A content model compiled for matching: its particles in one array, the items of its
+// sequences and choices in another. A particle of no known kind (or none) is kept as INVALID,
+// reported when the match comes to it.
+struct ContentModel {
+  enum class Kind : unsigned char { NAME, PCDATA, OPT, STAR, PLUS, SEQ, ALT, INVALID };
+  struct Particle {
+    Kind kind;
+    int value;  // NAME: the symbol; OPT, STAR, PLUS: the particle; SEQ, ALT: the first item
+    int count;  // SEQ, ALT: the number of items
+  };
+  std::vector<Particle> particles;
+  std::vector<int> items;
+  int root = 0;
+  bool hasInvalid = false;  // a particle the match reports whenever it comes to it
 };
-bool step(Index& position, const tagweaveObject*& child) {
-  if (position.at == position.children->size()) return false;
-  child = (*position.children)[position.at++];
-  return true;
-}
-bool samePlace(const Index& a, const Index& b) { return a.at == b.at; }
 
-bool step(tagweaveListIterator& position, const tagweaveObject*& child) {
-  if (!tagweavehasNext(&position)) return false;
-  child = tagweavenext(&position);
+// Adds `particle` and what it holds to `model`, the names made symbols by `symbolOf`; its index.
+template <class SymbolOf>
+int compileParticle(ContentModel& model, const tagweaveObject* particle, SymbolOf& symbolOf) {
+  using Kind = ContentModel::Kind;
+  ContentModel::Particle made{Kind::INVALID, 0, 0};
+  const tagweaveList* items = nullptr;
+  switch (particle ? particle->tag : tagweaveObjectTag(-1)) {
+    case tagweavestring:
+      made = {Kind::NAME, symbolOf(textOf(particle)), 0};
+      break;
+    case tagweavepcdata:
+      made.kind = Kind::PCDATA;
+      break;
+    case tagweavechildrenopt:
+      made = {Kind::OPT,
+              compileParticle(model, static_cast<const tagweaveChildrenOpt*>(particle)->child, symbolOf),
+              0};
+      break;
+    case tagweavechildrenstar:
+      made = {Kind::STAR,
+              compileParticle(model, static_cast<const tagweaveChildrenStar*>(particle)->child, symbolOf),
+              0};
+      break;
+    case tagweavechildrenplus:
+      made = {Kind::PLUS,
+              compileParticle(model, static_cast<const tagweaveChildrenPlus*>(particle)->child, symbolOf),
+              0};
+      break;
+    case tagweavechildrenseq:
+      made.kind = Kind::SEQ;
+      items = static_cast<const tagweaveChildrenSeq*>(particle)->childlist;
+      break;
+    case tagweavechildrenalt:
+      made.kind = Kind::ALT;
+      items = static_cast<const tagweaveChildrenAlt*>(particle)->childlist;
+      break;
+    default:
+      model.hasInvalid = true;
+      break;
+  }
+  if (made.kind == Kind::SEQ || made.kind == Kind::ALT) {
+    std::vector<int> compiled;
+    tagweaveListIterator it = tw::walker(items);
+    while (tagweavehasNext(&it)) compiled.push_back(compileParticle(model, tagweavenext(&it), symbolOf));
+    made.value = static_cast<int>(model.items.size());
+    made.count = static_cast<int>(compiled.size());
+    model.items.insert(model.items.end(), compiled.begin(), compiled.end());
+  }
+  model.particles.push_back(made);
+  return static_cast<int>(model.particles.size()) - 1;
+}
+
+template <class SymbolOf>
+ContentModel compileModel(const tagweaveObject* specs, SymbolOf symbolOf) {
+  ContentModel model;
+  model.root = compileParticle(model, specs, symbolOf);
+  return model;
+}
+
+// A model compiled with symbols of its own, entered into `names`.
+ContentModel compileModel(const tagweaveObject* specs, NameSymbols& names) {
+  return compileModel(specs, [&](const char* name) {
+    return names.emplace(name, static_cast<int>(names.size())).first->second;
+  });
+}
+
+// A position among the children that count: a place in the symbols the content check
+// gathers, or a list iterator over a caller's list (tagweavevalidityChildren), whose children
+// are made symbols as they are taken. step() takes the next child's symbol; positions are
+// compared by their place.
+struct SymbolPosition {
+  const int* at;
+  const int* end;
+};
+bool step(SymbolPosition& position, int& symbol) {
+  if (position.at == position.end) return false;
+  symbol = *position.at++;
   return true;
 }
-bool samePlace(const tagweaveListIterator& a, const tagweaveListIterator& b) {
-  return a.pos == b.pos;
+bool samePlace(const SymbolPosition& a, const SymbolPosition& b) { return a.at == b.at; }
+
+struct ListPosition {
+  tagweaveListIterator it;
+  const NameSymbols* names;
+};
+bool step(ListPosition& position, int& symbol) {
+  if (!tagweavehasNext(&position.it)) return false;
+  symbol = childSymbol(tagweavenext(&position.it), *position.names);
+  return true;
 }
+bool samePlace(const ListPosition& a, const ListPosition& b) { return a.it.pos == b.it.pos; }
 
 template <class Position>
-bool nextChildIs(Position& at, bool (*accept)(const tagweaveObject*, const tagweaveObject*),
-                 const tagweaveObject* particle) {
-  Position next = at;
-  const tagweaveObject* child;
-  if (!step(next, child) || !accept(child, particle)) return false;
-  at = next;
-  return true;
-}
-
-bool isElementNamed(const tagweaveObject* child, const tagweaveObject* name) {
-  const auto* element = tw::as<tagweaveElement>(child);
-  return element && std::strcmp(textOf(element->name), textOf(name)) == 0;
-}
-
-bool isCharData(const tagweaveObject* child, const tagweaveObject*) {
-  return tw::as<tagweaveCharData>(child) != nullptr;
-}
-
-template <class Position>
-bool match(const tagweaveObject* particle, Position& at);
+bool match(const ContentModel& model, int particle, Position& at);
 
 // Repeats `particle` while it matches and takes children.
 template <class Position>
-void repeat(const tagweaveObject* particle, Position& at) {
+void repeat(const ContentModel& model, int particle, Position& at) {
   for (;;) {
     Position next = at;
-    if (!match(particle, next) || samePlace(next, at)) return;
+    if (!match(model, particle, next) || samePlace(next, at)) return;
     at = next;
   }
 }
 
 // Matches `particle` at `at`, moving `at` past what it took; false when it does not match.
 template <class Position>
-bool match(const tagweaveObject* particle, Position& at) {
-  switch (particle ? particle->tag : tagweaveObjectTag(-1)) {
-    case tagweavestring:
-      return nextChildIs(at, isElementNamed, particle);
-    case tagweavepcdata:
-      return nextChildIs(at, isCharData, particle);
-    case tagweavechildrenopt: {
+bool match(const ContentModel& model, int particle, Position& at) {
+  using Kind = ContentModel::Kind;
+  const ContentModel::Particle& p = model.particles[particle];
+  switch (p.kind) {
+    case Kind::NAME:
+    case Kind::PCDATA: {
       Position next = at;
-      if (match(static_cast<const tagweaveChildrenOpt*>(particle)->child, next)) at = next;
-      return true;
-    }
-    case tagweavechildrenstar:
-      repeat(static_cast<const tagweaveChildrenStar*>(particle)->child, at);
-      return true;
-    case tagweavechildrenplus: {
-      const tagweaveObject* child = static_cast<const tagweaveChildrenPlus*>(particle)->child;
-      Position next = at;
-      if (!match(child, next)) return false;
-      repeat(child, next);
+      int symbol;
+      if (!step(next, symbol) || symbol != (p.kind == Kind::NAME ? p.value : kPCData)) return false;
       at = next;
       return true;
     }
-    case tagweavechildrenseq: {
+    case Kind::OPT: {
       Position next = at;
-      tagweaveListIterator items = tw::walker(static_cast<const tagweaveChildrenSeq*>(particle)->childlist);
-      while (tagweavehasNext(&items))
-        if (!match(tagweavenext(&items), next)) return false;
+      if (match(model, p.value, next)) at = next;
+      return true;
+    }
+    case Kind::STAR:
+      repeat(model, p.value, at);
+      return true;
+    case Kind::PLUS: {
+      Position next = at;
+      if (!match(model, p.value, next)) return false;
+      repeat(model, p.value, next);
       at = next;
       return true;
     }
-    case tagweavechildrenalt: {
-      tagweaveListIterator items = tw::walker(static_cast<const tagweaveChildrenAlt*>(particle)->childlist);
-      while (tagweavehasNext(&items)) {
+    case Kind::SEQ: {
+      Position next = at;
+      for (int i = p.value; i < p.value + p.count; ++i)
+        if (!match(model, model.items[i], next)) return false;
+      at = next;
+      return true;
+    }
+    case Kind::ALT:
+      for (int i = p.value; i < p.value + p.count; ++i) {
         Position next = at;
-        if (match(tagweavenext(&items), next) && !samePlace(next, at)) {
+        if (match(model, model.items[i], next) && !samePlace(next, at)) {
           at = next;
           return true;
         }
       }
       return false;
-    }
     default:
       tagweavefatalError("Invalid dtd in tagweavevalidityChildren.");
       return false;
   }
+}
+
+// Whether `specs` is a content model of particles, which the check compiles.
+bool hasParticles(const tagweaveObject* specs) {
+  switch (specs ? specs->tag : tagweaveObjectTag(-1)) {
+    case tagweavechildrenopt:
+    case tagweavechildrenstar:
+    case tagweavechildrenplus:
+    case tagweavechildrenalt:
+    case tagweavechildrenseq:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Whether the symbols of `children` match the whole of `model`.
+bool matchesWhole(const ContentModel& model, const int* children, std::size_t count) {
+  SymbolPosition at{children, children + count};
+  return match(model, model.root, at) && at.at == at.end;
+}
+
+// The check of an element's content against the content model `specs`, given the number of its
+// children that count; `matches` says whether they match a model of particles.
+template <class Matches>
+void checkChildren(const char* name, const tagweaveObject* specs, std::size_t count,
+                   Matches matches) {
+  if (hasParticles(specs)) {
+    if (!matches())
+      report(false, "Content of element '%s' does not match the content model.", name);
+  } else if (tw::as<tagweaveEmpty>(specs)) {
+    if (count) report(false, "Element '%s' is not EMPTY as specified.", name);
+  } else if (!tw::as<tagweaveAny>(specs)) {
+    tagweavefatalError("Invalid dtd in tagweavevalidityElementValid.");
+  }
+}
+
+// A content model compiled with symbols of its own.
+struct OwnModel {
+  NameSymbols names;
+  ContentModel model;
+};
+
+OwnModel compileOwn(const tagweaveObject* specs) {
+  OwnModel own;
+  if (hasParticles(specs)) own.model = compileModel(specs, own.names);
+  return own;
+}
+
+// The check of an element's content against `specs`, compiled as `own`.
+void checkElementContent(const tagweaveElement* e, const tagweaveObject* specs,
+                         const OwnModel& own) {
+  // Gathered anew for each element into the same vector: no allocation once it is large enough.
+  static std::vector<int> relevant;
+  try {
+    gatherRelevantChildren(e, own.names, relevant);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  checkChildren(textOf(e->name), specs, relevant.size(),
+                [&] { return matchesWhole(own.model, relevant.data(), relevant.size()); });
 }
 
 // The element due in the ID table. Validation empties the table at each element it checks, so
@@ -179,6 +325,8 @@ bool match(const tagweaveObject* particle, Position& at) {
 const tagweaveElement* idElement = nullptr;
 std::string idElementName;
 int walkDepth = 0;
+// The content models compiled during one walk, by model: the map walked does not change.
+std::unordered_map<const tagweaveObject*, OwnModel> walkModels;
 
 void putDueIdElement() {
   if (idElement)
@@ -193,26 +341,45 @@ struct Declaration {
   tagweaveMap* attributes = nullptr;
 };
 
+// A validator map's entry for an element type, as a declaration: an entry that is not a pair
+// has neither content model nor attributes.
+Declaration declarationIn(const tagweaveObject* entry) {
+  const auto* pair = tw::as<tagweavePair>(entry);
+  return {pair ? pair->head : nullptr, tw::as<tagweaveMap>(pair ? pair->tail : nullptr)};
+}
+
+void reportUndeclared(const char* name) {
+  report(true, "The element '%s' is not present in the dtd", name);
+}
+
 // The element's declaration in `elementMap`; false, after the message, for an element the map
-// does not declare, which is not checked, nor anything below it. A declaration that is not a
-// pair has neither content model nor attributes.
+// does not declare, which is not checked, nor anything below it.
 bool declarationOf(const tagweaveElement* e, tagweaveMap* elementMap, Declaration& found) {
   tagweaveObject* declaration = tagweaveget(elementMap, e->name);
   if (!declaration) {
-    report(true, "The element '%s' is not present in the dtd", textOf(e->name));
+    reportUndeclared(textOf(e->name));
     return false;
   }
-  const auto* pair = tw::as<tagweavePair>(declaration);
-  found.specs = pair ? pair->head : nullptr;
-  found.attributes = tw::as<tagweaveMap>(pair ? pair->tail : nullptr);
+  found = declarationIn(declaration);
   return true;
 }
 
-// The checks of an element's content, which follow those of its attributes.
-void checkContent(const tagweaveElement* e, const Declaration& declaration) {
-  tagweavevalidityElementValid(e, declaration.specs);
+// The check of an EMPTY element's attributes, which follows that of its content.
+void checkEmptyElementNotation(const tagweaveElement* e, const Declaration& declaration) {
   if (tw::as<tagweaveEmpty>(declaration.specs))
     tagweavevalidityNoNotationonEmptyElement(e, declaration.attributes);
+}
+
+// The checks of an element's content in a walk, which follow those of its attributes.
+void checkContent(const tagweaveElement* e, const Declaration& declaration) {
+  const tagweaveObject* specs = declaration.specs;
+  auto compiled = walkModels.find(specs);
+  try {
+    if (compiled == walkModels.end()) compiled = walkModels.emplace(specs, compileOwn(specs)).first;
+  } catch (const std::bad_alloc&) {
+  }
+  if (compiled != walkModels.end()) checkElementContent(e, specs, compiled->second);
+  checkEmptyElementNotation(e, declaration);
 }
 
 // What the attribute checks need of an attribute map: the keys of its required attributes,
@@ -358,49 +525,37 @@ void tagweaverecursiveSpecializedValidator(tagweaveObject* element, tagweaveMap*
   const auto* content = tw::as<tagweaveContent>(e->content);
   tagweaveListIterator it = tw::walker(content ? content->list : nullptr);
   while (tagweavehasNext(&it)) tagweaverecursiveSpecializedValidator(tagweavenext(&it), elementMap);
-  if (--walkDepth == 0) putDueIdElement();
+  if (--walkDepth == 0) {
+    putDueIdElement();
+    walkModels.clear();
+  }
 }
 
 void tagweavevalidityElementValid(const tagweaveElement* element, const tagweaveObject* specs) {
   const auto* e = tw::as<tagweaveElement>(element);
   if (!e) return;
-  // Gathered anew for each element into the same vector: no allocation once it is large enough.
-  static std::vector<tagweaveObject*> relevant;
+  OwnModel own;
   try {
-    gatherRelevantChildren(e, relevant);
+    own = compileOwn(specs);
   } catch (const std::bad_alloc&) {
     return;
   }
-  switch (specs ? specs->tag : tagweaveObjectTag(-1)) {
-    case tagweaveempty:
-      if (!relevant.empty())
-        report(false, "Element '%s' is not EMPTY as specified.", textOf(e->name));
-      break;
-    case tagweaveany:
-      break;
-    case tagweavechildrenopt:
-    case tagweavechildrenstar:
-    case tagweavechildrenplus:
-    case tagweavechildrenalt:
-    case tagweavechildrenseq: {
-      Index at{&relevant, 0};
-      if (!match(specs, at) || at.at != relevant.size())
-        report(false, "Content of element '%s' does not match the content model.",
-               textOf(e->name));
-      break;
-    }
-    default:
-      tagweavefatalError("Invalid dtd in tagweavevalidityElementValid.");
-  }
+  checkElementContent(e, specs, own);
 }
 
 tagweaveIterator* tagweavevalidityChildren(tagweaveIterator* it, const tagweaveObject* specs) {
   const auto* start = tw::as<tagweaveListIterator>(it);
   if (!start) return nullptr;
-  tagweaveListIterator at = *start;
-  if (!match(specs, at)) return nullptr;
+  OwnModel own;
+  try {
+    own.model = compileModel(specs, own.names);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  ListPosition at{*start, &own.names};
+  if (!match(own.model, own.model.root, at)) return nullptr;
   auto* result = tw::newRecord<tagweaveListIterator>(__LINE__);
-  if (result) *result = at;
+  if (result) *result = at.it;
   return result;
 }
 
@@ -481,12 +636,45 @@ tagweaveMap* tagweavegenerateUnparsedEntityStructure(const tagweaveList* dtd) {
 // printed in that order once the document is complete, so that they come out as the walk
 // would print them. Everything that validation leaves behind (the check lists, the ID table)
 // is set only then; a document that fails leaves it as it was.
+//
+// A document has many elements of a few types: what a check needs of a type's declaration
+// (its attribute summary, its content model compiled) is made once, and each element type met
+// or named in a content model is a symbol, its place in the table of types. The content of a
+// checked element is noted as the symbols of its children, as the parser hands them over,
+// instead of kept for the check at its end tag.
 namespace {
+
+// An element type of the validator: declared or only named in a content model.
+struct ElementType {
+  const char* name;  // the validator's text
+  bool declared = false;
+  Declaration declaration;
+  AttributeSummary summary;
+  ContentModel model;  // of a declaration of particles, compiled at the first element checked
+  bool compiled = false;
+  // The types of the children met in its elements, a few, found by name before the table.
+  struct Child {
+    const char* name;
+    int symbol;
+  };
+  std::vector<Child> children;
+  // The children of its last element whose content was matched, and whether they matched:
+  // the elements of a type mostly hold the same children. Not kept for a model that reports a
+  // particle, whose report must come each time, nor for a long content.
+  std::vector<int> lastChildren;
+  bool lastKept = false;
+  bool lastMatched = false;
+};
+constexpr std::size_t kChildTypesKept = 8;
+constexpr std::size_t kChildrenKept = 16;
 
 struct OpenElement {
   long index;  // place in the walk
   bool checked;
-  Declaration declaration;
+  int symbol;  // for its parent's content model
+  ElementType* type;  // when checked
+  std::size_t childrenFrom;  // where the symbols of its children begin in LeanParse::children
+  bool childrenLost;  // a child could not be noted: the content is not checked
 };
 
 // A message held back: its element's place, and whether it came from the element's start tag
@@ -515,23 +703,72 @@ struct LeanParse {
   tagweaveElement* due = nullptr;
   std::vector<HeldMessage> messages;
   std::string capture;
-  // The declarations found in the validator by element name, and the summaries of their
-  // attribute maps: a document has many elements of a few types.
-  std::unordered_map<std::string, Declaration> declarations;
-  std::unordered_map<const tagweaveMap*, AttributeSummary> summaries;
+  // The element types by symbol, and the symbols by name (texts of the validator).
+  std::deque<ElementType> types;
+  NameSymbols symbols;
+  // The symbols of the children of the open checked elements, each element's after its
+  // parent's; the element whose end tag came last, and its symbol, until its parent takes it.
+  std::vector<int> children;
+  const tagweaveObject* ended = nullptr;
+  int endedSymbol = kOtherChild;
 };
 LeanParse lean;
 
-// declarationOf in the validator, for an element of `name`.
-bool leanDeclarationOf(const char* name, const tagweaveElement* e, Declaration& found) {
-  auto known = lean.declarations.find(name);
-  if (known != lean.declarations.end()) {
-    found = known->second;
-    return true;
+// The symbol of the element type `name`, entered on first sight when the validator declares
+// it or when `named` says that a content model of the validator names it (the text is then the
+// validator's own); kOtherChild for a name neither declared nor named.
+int typeSymbol(const char* name, bool named) {
+  auto known = lean.symbols.find(name);
+  if (known != lean.symbols.end()) return known->second;
+  tagweaveString key = tw::borrowedKey(name);
+  tagweaveMapEntry* entry = tw::findEntry(lean.validator, &key);
+  bool declared = entry && entry->value;
+  if (!declared && !named) return kOtherChild;
+  ElementType& type = lean.types.emplace_back();
+  if (declared) {
+    type.declared = true;
+    type.declaration = declarationIn(entry->value);
+    type.summary = summaryOf(type.declaration.attributes);
+    name = textOf(entry->key);
   }
-  if (!declarationOf(e, lean.validator, found)) return false;
-  lean.declarations.emplace(name, found);
-  return true;
+  type.name = name;
+  int symbol = static_cast<int>(lean.types.size()) - 1;
+  lean.symbols.emplace(name, symbol);
+  return symbol;
+}
+
+// typeSymbol for a child of an element of type `parent`.
+int childTypeSymbol(ElementType& parent, const char* name) {
+  for (const ElementType::Child& child : parent.children)
+    if (child.name[0] == name[0] && std::strcmp(child.name, name) == 0) return child.symbol;
+  int symbol = typeSymbol(name, false);
+  if (symbol >= 0 && parent.children.size() < kChildTypesKept)
+    parent.children.push_back({lean.types[symbol].name, symbol});
+  return symbol;
+}
+
+// Whether `children` match the content model of `type`.
+bool childrenMatch(ElementType& type, const int* children, std::size_t count) {
+  if (type.lastKept && type.lastChildren.size() == count &&
+      std::equal(children, children + count, type.lastChildren.begin()))
+    return type.lastMatched;
+  bool matched = matchesWhole(type.model, children, count);
+  type.lastKept = false;
+  if (!type.model.hasInvalid && count <= kChildrenKept) {
+    type.lastChildren.assign(children, children + count);
+    type.lastKept = true;
+    type.lastMatched = matched;
+  }
+  return matched;
+}
+
+// The content model of a type checked for the first time, its names entered as types.
+void compileType(ElementType& type) {
+  if (type.compiled) return;
+  type.compiled = true;
+  const tagweaveObject* specs = type.declaration.specs;
+  if (hasParticles(specs))
+    type.model = compileModel(specs, [](const char* name) { return typeSymbol(name, true); });
 }
 
 // Holds back what the checks of one element print while it lives.
@@ -580,6 +817,38 @@ void beginValidation(tagweaveElement* root) {
     lean.validator = tagweavegetValidatorStructure(textOf(root->name), textOf(version));
 }
 
+// The attribute checks of a start tag; the name of the ID attribute its type declares, or null.
+// A start tag without attributes has nothing to check unless its type requires some.
+const char* checkStartTag(tagweaveElement* view, const ElementType& type) {
+  tagweaveListIterator given = tw::walker(view->attributes);
+  if (!tagweavehasNext(&given) && type.summary.required.empty()) return type.summary.idName;
+  return checkAttributes(view, type.declaration.attributes, type.summary);
+}
+
+// Notes `child` among the children of the checked element `parent`, as the check of its
+// content counts it.
+void noteChild(OpenElement& parent, const tagweaveObject* child) {
+  int symbol = kOtherChild;
+  if (const auto* element = tw::as<tagweaveElement>(child)) {
+    if (child == lean.ended) {
+      symbol = lean.endedSymbol;
+    } else {
+      auto known = lean.symbols.find(textOf(element->name));
+      if (known != lean.symbols.end()) symbol = known->second;
+    }
+  } else if (const auto* data = tw::as<tagweaveCharData>(child)) {
+    if (isBlankText(data)) return;
+    symbol = kPCData;
+  } else if (tw::as<tagweaveComment>(child)) {
+    return;
+  }
+  try {
+    lean.children.push_back(symbol);
+  } catch (const std::bad_alloc&) {
+    parent.childrenLost = true;
+  }
+}
+
 }  // namespace
 
 void tagweave_detail::beginLeanParse(bool validating) {
@@ -590,7 +859,7 @@ void tagweave_detail::beginLeanParse(bool validating) {
 
 void tagweave_detail::elementStarted(const char* name, tagweaveList* attributes) {
   if (!lean.on) return;
-  OpenElement element{lean.elements++, false, {}};
+  OpenElement element{lean.elements++, false, kOtherChild, nullptr, lean.children.size(), false};
   tagweaveString nameNode = borrowedKey(name);
   tagweaveElement view = startTagView(&nameNode, attributes);
   if (element.index == 0 && lean.validating) beginValidation(&view);
@@ -598,33 +867,39 @@ void tagweave_detail::elementStarted(const char* name, tagweaveList* attributes)
   // are not checked).
   if (lean.validator && (lean.open.empty() || lean.open.back().checked)) {
     HeldBack held(element.index, 0);
-    if (leanDeclarationOf(name, &view, element.declaration)) {
+    element.symbol = lean.open.empty() ? typeSymbol(name, false)
+                                       : childTypeSymbol(*lean.open.back().type, name);
+    ElementType* type = element.symbol >= 0 ? &lean.types[element.symbol] : nullptr;
+    if (type && type->declared) {
+      compileType(*type);
       element.checked = true;
+      element.type = type;
       lean.anyChecked = true;
       lean.lastChecked = element.index;
       lean.lastCheckedOpen = true;
-      tagweaveMap* declared = element.declaration.attributes;
-      auto summary = lean.summaries.find(declared);
-      if (summary == lean.summaries.end())
-        summary = lean.summaries.emplace(declared, summaryOf(declared)).first;
-      lean.lastIdName = checkAttributes(&view, declared, summary->second);
+      lean.lastIdName = checkStartTag(&view, *type);
       dropDue();
+    } else {
+      reportUndeclared(name);
     }
   }
   lean.open.push_back(element);
 }
 
 bool tagweave_detail::keepsChild(const tagweaveObject* child) {
-  if (const auto* data = as<tagweaveCharData>(child)) return keepsText(textOf(data->str));
-  if (!lean.on || lean.open.empty() || !child || dueMayBeOpen()) return true;
-  // A checked element's content model needs no comment; what an element that is not checked
-  // holds is never looked at.
-  return lean.open.back().checked && !as<tagweaveComment>(child);
+  if (!lean.on || lean.open.empty()) return true;
+  OpenElement& parent = lean.open.back();
+  if (parent.checked) noteChild(parent, child);
+  lean.ended = nullptr;
+  // Once noted, a child is not looked at again, unless the element that may be due in the ID
+  // table holds it.
+  return !child || dueMayBeOpen();
 }
 
 bool tagweave_detail::keepsText(const char* text) {
   if (!lean.on || lean.open.empty() || dueMayBeOpen()) return true;
-  // Nor does it need blank text.
+  // The text of a checked element is made for keepsChild to note, unless it is blank: blank
+  // text does not count.
   return lean.open.back().checked && !isBlank(text);
 }
 
@@ -634,11 +909,21 @@ void tagweave_detail::elementEnded(tagweaveElement* element) {
   lean.open.pop_back();
   bool wasDue = open.index == lean.lastChecked && dueMayBeOpen();
   if (open.index == lean.lastChecked) lean.lastCheckedOpen = false;
-  if (!as<tagweaveElement>(element)) return;  // no node: memory ran out
-  if (open.checked) {
-    HeldBack held(open.index, 1);
-    checkContent(element, open.declaration);
+  if (!as<tagweaveElement>(element)) {  // no node: memory ran out
+    lean.children.resize(open.childrenFrom);
+    return;
   }
+  if (open.checked && !open.childrenLost) {
+    HeldBack held(open.index, 1);
+    const int* children = lean.children.data() + open.childrenFrom;
+    std::size_t count = lean.children.size() - open.childrenFrom;
+    checkChildren(textOf(element->name), open.type->declaration.specs, count,
+                  [&] { return childrenMatch(*open.type, children, count); });
+    checkEmptyElementNotation(element, open.type->declaration);
+  }
+  lean.children.resize(open.childrenFrom);
+  lean.ended = element;
+  lean.endedSymbol = open.symbol;
   if (wasDue) {
     lean.due = static_cast<tagweaveElement*>(tagweaveclone(element));
     lean.dueName = lean.lastIdName;
@@ -646,9 +931,9 @@ void tagweave_detail::elementEnded(tagweaveElement* element) {
   // Its parent's content model needs only its name. What an element that is not checked holds
   // is kept while the element that may be due encloses it.
   if (open.checked || !dueMayBeOpen()) {
-    tagweavedelete(element->content);
+    deleteElementPart(element->content);
     element->content = nullptr;
-    tagweavedelete(element->attributes);
+    deleteElementPart(element->attributes);
     element->attributes = nullptr;
   }
 }

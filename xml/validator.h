@@ -59,10 +59,13 @@ void beginLeanParse(bool validating);
 // Called by the parser at each start tag, and at each end tag once the element's node is made.
 void elementStarted(const char* name, tagweaveList* attributes);
 void elementEnded(tagweaveElement* element);
-// Whether the content of the innermost open element is to keep `child`: false for what no
-// check can look at; the parser then deletes it.
+// Whether the content of the innermost open element is to keep `child`, which the parser then
+// appends, or else deletes: a checked element notes what the check of its content needs of
+// each child instead of keeping it; only the element that may be due in the ID table keeps
+// what it holds.
 bool keepsChild(const tagweaveObject* child);
-// Whether it is to keep character data of `text`, which the parser then need not make.
+// Whether the parser is to make character data of `text` for keepsChild: false for text that
+// no check counts.
 bool keepsText(const char* text);
 // Ends the lean parse: with the document parsed (null when the parse failed) and validation
 // asked for, prints what tagweavevalidate would and leaves its check lists and ID table as

@@ -62,45 +62,48 @@ class Validator : public FreshEngine {
   }
 };
 
+struct ContentCase {
+  const char* model;
+  const char* content;
+  std::string err;
+};
+
+const ContentCase kContentCases[] = {
+    {"(a*, b, a)", "<a/><b/><a/>", ""},
+    {"(a*, b, a)", "<a/><a/><b/><a/>", ""},
+    {"(a, b)", "<a/><b/><a/>", kNoMatch},  // a child left over
+    {"(a, b)", "<b/><a/>", kNoMatch},
+    {"(a?, b)", "<b/>", ""},
+    {"(a | b)+", "<a/><b/><a/>", ""},
+    {"(a | b)+", "", kNoMatch},
+    {"(a | b)*", "", ""},
+    // Blank text and comments are not children that count; processing instructions are.
+    {"(a, b)", "\n  <a/> <!-- c -->\n\t<b/>\r\n", ""},
+    {"(a, b)", "<a/><?pi x?><b/>", kNoMatch},
+    {"(#PCDATA)", "text", ""},
+    {"(#PCDATA)", "<!-- c -->text", ""},
+    {"(#PCDATA)", "", kNoMatch},
+    {"(#PCDATA)", " \n\t ", kNoMatch},
+    {"(#PCDATA)", "<![CDATA[text]]>", kNoMatch},
+    {"(#PCDATA | a)*", "x<a/>y<a/><a/>", ""},
+    {"(#PCDATA | a)*", "", ""},
+    {"EMPTY", "", ""},
+    {"EMPTY", " <!-- c --> ", ""},
+    {"EMPTY", "x", kNotEmpty},
+    {"EMPTY", "<a/>", kNotEmpty},
+    {"ANY", "x<a/><?pi?><b/>", ""},
+    // Greedy: the repetition takes both children and leaves none for the last "a".
+    {"(a*, a)", "<a/><a/>", kNoMatch},
+    // The first alternative matches without taking a child and the second finds none.
+    {"((b)* | c)", "", kNoMatch},
+    {"((b)* | c)", "<c/>", ""},
+    // The choice commits to "a", which takes a child, and never tries "(a, b)".
+    {"((a | (a, b)), c)", "<a/><b/><c/>", kNoMatch},
+    {"(((a, b) | a), c)", "<a/><b/><c/>", ""},
+};
+
 TEST_F(Validator, ContentModelsAreMatchedGreedilyWithoutBacktracking) {
-  const struct {
-    const char* model;
-    const char* content;
-    const char* err;
-  } cases[] = {
-      {"(a*, b, a)", "<a/><b/><a/>", ""},
-      {"(a*, b, a)", "<a/><a/><b/><a/>", ""},
-      {"(a, b)", "<a/><b/><a/>", kNoMatch},  // a child left over
-      {"(a, b)", "<b/><a/>", kNoMatch},
-      {"(a?, b)", "<b/>", ""},
-      {"(a | b)+", "<a/><b/><a/>", ""},
-      {"(a | b)+", "", kNoMatch},
-      {"(a | b)*", "", ""},
-      // Blank text and comments are not children that count; processing instructions are.
-      {"(a, b)", "\n  <a/> <!-- c -->\n\t<b/>\r\n", ""},
-      {"(a, b)", "<a/><?pi x?><b/>", kNoMatch},
-      {"(#PCDATA)", "text", ""},
-      {"(#PCDATA)", "<!-- c -->text", ""},
-      {"(#PCDATA)", "", kNoMatch},
-      {"(#PCDATA)", " \n\t ", kNoMatch},
-      {"(#PCDATA)", "<![CDATA[text]]>", kNoMatch},
-      {"(#PCDATA | a)*", "x<a/>y<a/><a/>", ""},
-      {"(#PCDATA | a)*", "", ""},
-      {"EMPTY", "", ""},
-      {"EMPTY", " <!-- c --> ", ""},
-      {"EMPTY", "x", kNotEmpty},
-      {"EMPTY", "<a/>", kNotEmpty},
-      {"ANY", "x<a/><?pi?><b/>", ""},
-      // Greedy: the repetition takes both children and leaves none for the last "a".
-      {"(a*, a)", "<a/><a/>", kNoMatch},
-      // The first alternative matches without taking a child and the second finds none.
-      {"((b)* | c)", "", kNoMatch},
-      {"((b)* | c)", "<c/>", ""},
-      // The choice commits to "a", which takes a child, and never tries "(a, b)".
-      {"((a | (a, b)), c)", "<a/><b/><c/>", kNoMatch},
-      {"(((a, b) | a), c)", "<a/><b/><c/>", ""},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kContentCases) {
     Owned<tagweaveMap> validator(validatorOf({{"r", c.model, ""}, {"a", "EMPTY", ""},
                                               {"b", "EMPTY", ""}, {"c", "EMPTY", ""}}));
     Parsed parsed = parse(std::string("<r>") + c.content + "</r>");
@@ -108,6 +111,48 @@ TEST_F(Validator, ContentModelsAreMatchedGreedilyWithoutBacktracking) {
     tagweaveUserOptions = tagweaveValidityWarnings;
     std::string err = stderrOf([&] {
       tagweavespecializedValidatorElement(rootOf(parsed), validator.get());
+    });
+    tagweaveUserOptions = 0;
+    EXPECT_EQ(err, c.err) << c.model << " on " << c.content;
+  }
+}
+
+// The validation done while a document is parsed (the RNAML unmarshaller's) notes each
+// element's children as the parser hands them over, matches them on a model compiled once per
+// element type and remembers the last verdict per type: it finds what the walk finds.
+TEST_F(Validator, ValidationWhileParsingMatchesContentsAsTheWalkDoes) {
+  const std::string sNoMatch =
+      "Validity Warning: Content of element 's' does not match the content model.\n";
+  std::vector<ContentCase> cases(std::begin(kContentCases), std::end(kContentCases));
+  cases.insert(cases.end(), {
+      // A name in a model that the DTD does not declare.
+      {"(u, a)", "<u/><a/>", "The element 'u' is not present in the dtd\n"},
+      {"(u, a)", "<v/><a/>", kNoMatch + std::string("The element 'v' is not present in the dtd\n")},
+      // Elements of one type holding the same children, or others, one after the other.
+      {"(s)*", "<s><a/><b/></s><s><a/><b/></s><s><a/></s><s><b/></s><s><b/></s><s><a/></s>",
+       sNoMatch + sNoMatch},
+      {"(#PCDATA)", "x<![CDATA[y]]>", kNoMatch},
+      {"(#PCDATA)", "<?pi?>x", kNoMatch},
+      {"(#PCDATA | a)*", "<!-- c -->x<a/><!-- c --> <a>y</a>",
+       "Validity Warning: Element 'a' is not EMPTY as specified.\n"},
+  });
+  int version = 0;
+  for (const auto& c : cases) {
+    std::string v = std::to_string(++version);
+    tagweaveputStaticDTDTable(str("r"), str(v.c_str()),
+                              validatorOf({{"r", c.model, "version CDATA #IMPLIED"},
+                                           {"s", "(a, b?)", ""},
+                                           {"a", "EMPTY", ""},
+                                           {"b", "EMPTY", ""},
+                                           {"c", "EMPTY", ""}}),
+                              tagweavenewGEReferenceTable(), tagweavenewMap());
+    const std::string document = "<r version='" + v + "'>" + c.content + "</r>";
+    EXPECT_EQ(validated(document), c.err) << c.model << " on " << c.content;
+    tw::beginLeanParse(true);
+    Parsed parsed = parse(document, tagweaveValidityWarnings);
+    tagweaveUserOptions = tagweaveValidityWarnings;
+    std::string err = parsed.err + stderrOf([&] {
+      tw::endLeanParse(tw::as<tagweaveDocument>(parsed.tree.get()));
     });
     tagweaveUserOptions = 0;
     EXPECT_EQ(err, c.err) << c.model << " on " << c.content;
