@@ -3,11 +3,13 @@
 // reads from attributes, from its text and from the text elements it encloses. One generic
 // implementation reads the values, opens, closes and attaches the records.
 //
-// The open records are a stack on the engine's list, pushed and popped at its head; lookups of
-// element names go through a hash table built once. Reading a document is thus linear in its
-// size, apart from the records' own adders, which append at the end of their lists.
+// The open records are a stack on the engine's list, pushed and popped at its head. The rule of
+// an element name is found at its start tag, among the few that its parent's elements hold or
+// else in a hash table built once, and kept for its end tag. Reading a document is thus linear
+// in its size, apart from the records' own adders, which append at the end of their lists.
 #include "contentHandler.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cerrno>
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,13 +46,21 @@ class PendingText {
  public:
   PendingText& operator=(const char* text) {
     set_ = text != nullptr;
-    if (set_) text_.assign(text);
+    if (set_) {
+      std::size_t size = std::strlen(text) + 1;
+      if (size > room_) {
+        room_ = std::max(size, 2 * room_);
+        text_ = std::make_unique<char[]>(room_);
+      }
+      std::memcpy(text_.get(), text, size);
+    }
     return *this;
   }
-  operator const char*() const { return set_ ? text_.c_str() : nullptr; }
+  operator const char*() const { return set_ ? text_.get() : nullptr; }
 
  private:
-  std::string text_;
+  std::unique_ptr<char[]> text_;
+  std::size_t room_ = 0;
   bool set_ = false;
 };
 
@@ -59,9 +70,14 @@ rnamlRnaml* root = nullptr;       // the finished root, until it is handed over
 // The elements left out for their place, as (element, enclosing element): one warning each.
 std::set<std::pair<std::string, std::string>> misplaced;
 
+// The record at the head of the stack, read as an iterator over the list would read it: this
+// is asked at every text.
 rnamlObject* top() {
-  tagweaveListIterator it = tw::walker(content);
-  return tagweavehasNext(&it) ? recordIn(tagweavenext(&it)) : nullptr;
+  const tagweavePair* sentinel = tw::as<tagweaveList>(content) ? content->begin : nullptr;
+  tagweaveObject* first = tw::as<tagweavePair>(sentinel) ? sentinel->tail : nullptr;
+  if (!first) return nullptr;
+  const auto* cell = tw::as<tagweavePair>(first);
+  return recordIn(cell ? cell->head : first);
 }
 
 rnamlObject* pop() {
@@ -559,6 +575,9 @@ struct Rule {
   void (*close)() = nullptr;
   std::vector<FieldStore> stores;  // text fields: one per parent kind
   std::vector<rnamlObjectTag> parents;
+  const char* element = nullptr;  // its name, set once the table is built
+  // The rules of the children met in its elements, found before the table is asked.
+  mutable tw::FewByName<const Rule*> children;
 };
 using Rules = std::unordered_map<std::string_view, Rule>;
 
@@ -568,11 +587,11 @@ Rules buildRules() {
   rules[Record<rnaml##R>::kElement] =                                                      \
       Rule{Handling::OPENED, &openRecord<rnaml##R, Attributes::attributes>,                \
            &closeRecord<rnaml##R, Parents<TW_UNPACK parents>>, {},                         \
-           kindsOf(Parents<TW_UNPACK parents>{})};
+           kindsOf(Parents<TW_UNPACK parents>{}), nullptr, {}};
 #define RNAML_CLOSED(R, parents)                                                          \
   rules[Record<rnaml##R>::kElement] =                                                     \
       Rule{Handling::CLOSED, nullptr, &closeTextRecord<rnaml##R, Parents<TW_UNPACK parents>>, \
-           {}, kindsOf(Parents<TW_UNPACK parents>{})};
+           {}, kindsOf(Parents<TW_UNPACK parents>{}), nullptr, {}};
 #include "handlers.def"
 
   forEachRecord([&](auto* kind) {
@@ -588,6 +607,7 @@ Rules buildRules() {
       }
     });
   });
+  for (auto& [name, rule] : rules) rule.element = name.data();
   return rules;
 }
 
@@ -602,6 +622,35 @@ const Rule* ruleOf(const char* name) {
   return found == rules().end() ? nullptr : &found->second;
 }
 
+// The rules of the open elements, innermost last (null for an element without one): each is
+// found once, at the start tag, and its element's end tag takes it back.
+std::vector<const Rule*> openRules;
+
+// ruleOf at a start tag.
+const Rule* startRule(const char* name) {
+  const Rule* parent = openRules.empty() ? nullptr : openRules.back();
+  const Rule* rule;
+  if (!name || !parent) {
+    rule = ruleOf(name);
+  } else if (const Rule* const* known = parent->children.find(name)) {
+    rule = *known;
+  } else {
+    rule = ruleOf(name);
+    if (rule) parent->children.add(rule->element, rule);
+  }
+  openRules.push_back(rule);
+  return rule;
+}
+
+// ruleOf at an end tag: the rule of its start tag, unless the names differ (a document that
+// the parser then fails).
+const Rule* endRule(const char* name) {
+  if (openRules.empty()) return ruleOf(name);
+  const Rule* open = openRules.back();
+  openRules.pop_back();
+  return open && name && std::strcmp(open->element, name) == 0 ? open : ruleOf(name);
+}
+
 void registerHandlers(bool on) {
   tagweavesetCharDataContentHandler(on ? rnamlCharDatContentHandler : nullptr);
   tagweavesetDocumentContentHandler(on ? rnamlStartDocumentContentHandler : nullptr,
@@ -613,6 +662,7 @@ void registerHandlers(bool on) {
 // Deletes what the handlers built and still own.
 void forgetDocument() {
   deleteOpenRecords();
+  openRules.clear();
   charData = PendingText{};
   rnamldeleteRnaml(root);
   root = nullptr;
@@ -650,6 +700,7 @@ rnamlRnaml* rnamlgetRoot() {
 
 void* rnamlStartDocumentContentHandler() {
   rd::deleteOpenRecords();
+  rd::openRules.clear();
   rd::content = tagweavenewList();
   rd::charData = nullptr;
   rd::misplaced.clear();
@@ -663,7 +714,7 @@ void* rnamlEndDocumentContentHandler() {
 
 void* rnamlCharDatContentHandler(const char* ch, int, int) {
   rnamlObject* record = rd::top();
-  if (rnamlisRevision(record))
+  if (rd::isKind<rnamlRevision>(record))
     rd::appendText(static_cast<rnamlRevision*>(record), ch);
   else
     rd::charData = ch;
@@ -674,13 +725,13 @@ void* rnamlStartElementContentHandler(const char*, const char*, const char* qNam
                                       tagweaveList* atts) {
   // A text belongs to the element that it ends: an empty element after it gets none.
   rd::charData = nullptr;
-  const rd::Rule* rule = rd::ruleOf(qName);
+  const rd::Rule* rule = rd::startRule(qName);
   if (rule && rule->open) rule->open(atts);
   return nullptr;
 }
 
 void* rnamlEndElementContentHandler(const char*, const char*, const char* qName) {
-  const rd::Rule* rule = rd::ruleOf(qName);
+  const rd::Rule* rule = rd::endRule(qName);
   if (!rule) return nullptr;  // not RNAML: skipped, the pending text stays
   if (rule->close)
     rule->close();

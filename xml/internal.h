@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <new>
 #include <string>
 
@@ -131,6 +132,29 @@ void deleteElementPart(tagweaveObject* part);
 // after an "Out of Memory" internal error reported with `module` and `line`.
 char* formatMessage(const char* module, int line, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+
+// A few values by name, searched along before a table is asked: the elements of one type hold
+// children of a few types. The names are borrowed and outlive it; a name beyond the few is
+// not kept.
+template <class Value, std::size_t kFew = 8>
+class FewByName {
+ public:
+  const Value* find(const char* name) const {
+    for (std::size_t i = 0; i < size_; ++i)
+      if (names_[i][0] == name[0] && std::strcmp(names_[i], name) == 0) return &values_[i];
+    return nullptr;
+  }
+  void add(const char* name, const Value& value) {
+    if (size_ == kFew) return;
+    names_[size_] = name;
+    values_[size_++] = value;
+  }
+
+ private:
+  const char* names_[kFew] = {};
+  Value values_[kFew] = {};
+  std::size_t size_ = 0;
+};
 
 // A string record on the stack over a borrowed text, for lookups that only compare keys: it
 // costs no allocation and so cannot fail. Never to be stored or deleted.

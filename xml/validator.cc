@@ -652,12 +652,7 @@ struct ElementType {
   AttributeSummary summary;
   ContentModel model;  // of a declaration of particles, compiled at the first element checked
   bool compiled = false;
-  // The types of the children met in its elements, a few, found by name before the table.
-  struct Child {
-    const char* name;
-    int symbol;
-  };
-  std::vector<Child> children;
+  tw::FewByName<int> children;  // the symbols of the children met in its elements
   // The children of its last element whose content was matched, and whether they matched:
   // the elements of a type mostly hold the same children. Not kept for a model that reports a
   // particle, whose report must come each time, nor for a long content.
@@ -665,7 +660,6 @@ struct ElementType {
   bool lastKept = false;
   bool lastMatched = false;
 };
-constexpr std::size_t kChildTypesKept = 8;
 constexpr std::size_t kChildrenKept = 16;
 
 struct OpenElement {
@@ -739,11 +733,9 @@ int typeSymbol(const char* name, bool named) {
 
 // typeSymbol for a child of an element of type `parent`.
 int childTypeSymbol(ElementType& parent, const char* name) {
-  for (const ElementType::Child& child : parent.children)
-    if (child.name[0] == name[0] && std::strcmp(child.name, name) == 0) return child.symbol;
+  if (const int* known = parent.children.find(name)) return *known;
   int symbol = typeSymbol(name, false);
-  if (symbol >= 0 && parent.children.size() < kChildTypesKept)
-    parent.children.push_back({lean.types[symbol].name, symbol});
+  if (symbol >= 0) parent.children.add(lean.types[symbol].name, symbol);
   return symbol;
 }
 
