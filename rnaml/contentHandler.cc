@@ -14,10 +14,12 @@
 #include <charconv>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <set>
@@ -156,6 +158,51 @@ Number readInt(const char*& p, const char* end, int& value) {
   return Number::read;
 }
 
+// A plain decimal number of at most 15 significant digits and no exponent ("-12.375", the
+// coordinates of a document), read as from_chars reads it, at a fraction of its cost: its digits
+// and the power of ten that divides them are exact doubles, so their quotient is the double
+// nearest the number, and that double rounds to the float nearest the number unless it lies
+// halfway between two floats (a tie the division may have rounded onto). False for anything
+// else, which from_chars reads.
+bool readShortDecimal(const char* start, const char*& p, float& value) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr int kMostDigits = 15;  // below 2^53
+  const char* q = start;
+  bool negative = *q == '-';
+  q += negative;
+  std::uint64_t digits = 0;
+  int significant = 0, fraction = 0;
+  auto takeDigits = [&](int& counted) {
+    for (; *q >= '0' && *q <= '9'; ++q, ++counted) {
+      if (digits || *q != '0') ++significant;
+      if (significant > kMostDigits) return false;
+      digits = 10 * digits + (*q - '0');
+    }
+    return true;
+  };
+  int whole = 0;
+  if (!takeDigits(whole)) return false;
+  if (*q == '.') {
+    ++q;
+    // "5." and ".": left to from_chars, as is an exponent.
+    if (*q < '0' || *q > '9' || !takeDigits(fraction)) return false;
+  }
+  if (whole + fraction == 0 || *q == 'e' || *q == 'E' ||
+      fraction >= static_cast<int>(std::size(kPowersOfTen)))
+    return false;
+  double quotient = static_cast<double>(digits) / kPowersOfTen[fraction];
+  // The 29 bits of a double below a float's: a tie is the highest of them alone.
+  std::uint64_t bits;
+  std::memcpy(&bits, &quotient, sizeof bits);
+  constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+  if ((bits & kBelowFloat) == std::uint64_t{1} << 28) return false;
+  value = static_cast<float>(negative ? -quotient : quotient);
+  p = q;
+  return true;
+}
+
 // A plain decimal number ("-12.5", "3e2"), read with from_chars, which gives the float that
 // strtof gives it at a fraction of the cost; false for anything else (a hexadecimal number, an
 // infinity, a number out of range), which strtof then reads.
@@ -168,6 +215,7 @@ bool readDecimal(const char*& p, float& value) {
                      : digits[0] == '.' && std::isdigit(static_cast<unsigned char>(digits[1]));
   if (!decimal) return false;
   float number;
+  if (readShortDecimal(start, p, value)) return true;
   std::from_chars_result read = std::from_chars(start, start + std::strlen(start), number);
   if (read.ec != std::errc()) return false;
   p = read.ptr;

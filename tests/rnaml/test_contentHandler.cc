@@ -255,18 +255,25 @@ TEST(ContentHandlers, LeaveOutMisplacedElementsWithAWarning) {
   }
 }
 
-// Numbers are read as strtof reads them, to the bit; what it cannot read, or reads out of the
-// range of a float, leaves the field as it was.
+// Numbers are read as strtof reads them, to the bit, each from where the one before ended;
+// what it cannot read, or reads out of the range of a float, leaves the field as it was and
+// ends the reading. A short plain decimal (most coordinates) is read without strtof: ties
+// between two floats are among the cases.
 TEST(ContentHandlers, ReadNumbersAsStrtofReadsThem) {
   const char* const texts[] = {
       "19.341000", " -0.25", "1e3", "1E-3", ".5", "-.5", "5.", "+2.5", "0x1p3", "-0X1.8P1",
       "0.1", "3.4028235e38", "3.4028236e38", "1e400", "-1e400", "1e-50", "1.4e-45",
       "1.00000005960464477539062500", "1.000000059604644775390625001",
       "123456789012345678901234567890", "nan", "inf", "-infinity", "1e", "12abc", "abc", "-",
+      "16777217", "-16777219.000", "33554434", "16777216.5", "0", "-0.000", "00012.5000",
+      "123456.789012345", "1234567890123456", "0.0000000000000000000001", "7.25.5", "3.25E2",
+      // Not ties, but the nearest double to each is one.
+      "7.71915078163147", "-9.94767141342163", "0.233599491417408",
   };
   for (const char* text : texts) {
+    const std::string coordinates = std::string(text) + " " + text + " " + text;
     Unmarshalled result = unmarshal(inRoot(inModel("<base><atom><atom-type>P</atom-type>"
-                                                   "<coordinates>" + std::string(text) +
+                                                   "<coordinates>" + coordinates +
                                                    "</coordinates></atom></base>")));
     ASSERT_NE(result.root, nullptr) << text;
     auto* molecule = reinterpret_cast<rnamlMolecule*>(
@@ -275,16 +282,26 @@ TEST(ContentHandlers, ReadNumbersAsStrtofReadsThem) {
         elementsOf(rnamlgetStructureModels(rnamlgetMoleculeStructure(molecule))).at(0));
     auto* base = reinterpret_cast<rnamlBase*>(elementsOf(rnamlgetModelBases(model)).at(0));
     auto* atom = reinterpret_cast<rnamlAtom*>(elementsOf(rnamlgetBaseAtoms(base)).at(0));
-    char* end = nullptr;
-    errno = 0;
-    float expected = std::strtof(text, &end);
-    // What strtof cannot read leaves the coordinate as an atom's starts: not a number.
-    if (end == text || (errno == ERANGE && std::isinf(expected))) expected = std::nanf("");
-    float x = rnamlgetAtomX(atom);
-    if (std::isnan(expected))
-      EXPECT_TRUE(std::isnan(x)) << text;
-    else
-      EXPECT_EQ(std::memcmp(&x, &expected, sizeof x), 0) << text << ": " << x << " " << expected;
+    const char* next = coordinates.c_str();
+    bool reading = true;
+    const float read[] = {rnamlgetAtomX(atom), rnamlgetAtomY(atom), rnamlgetAtomZ(atom)};
+    for (float x : read) {
+      // What strtof cannot read leaves the coordinate as an atom's starts: not a number.
+      float expected = std::nanf("");
+      char* end = nullptr;
+      errno = 0;
+      float number = reading ? std::strtof(next, &end) : 0;
+      reading = reading && end != next && !(errno == ERANGE && std::isinf(number));
+      if (reading) {
+        expected = number;
+        next = end;
+      }
+      if (std::isnan(expected))
+        EXPECT_TRUE(std::isnan(x)) << coordinates;
+      else
+        EXPECT_EQ(std::memcmp(&x, &expected, sizeof x), 0)
+            << coordinates << ": " << x << " " << expected;
+    }
   }
 }
 
