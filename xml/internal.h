@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -20,6 +21,15 @@ inline constexpr const char* kNodeModule = "tagweave/tagweave/tagweave";
 // to zero fails as malloc would (null, errno ENOMEM). Zero leaves every allocation alone.
 extern long allocFailCountdown;
 
+// Whether the seam fails this allocation (errno is then ENOMEM).
+inline bool failureInjected() {
+  if (allocFailCountdown > 0 && --allocFailCountdown == 0) {
+    errno = ENOMEM;
+    return true;
+  }
+  return false;
+}
+
 // malloc through the seam; release with free.
 void* allocate(std::size_t size);
 
@@ -27,9 +37,68 @@ void* allocate(std::size_t size);
 // record to the next one of its size (a document makes and frees its nodes by the million, of
 // a few sizes), each through the seam as one allocation. Builds with AddressSanitizer take it
 // from malloc, so that a record leaked, freed twice or used once freed is still found. Streams
-// come from malloc and go with free.
-void* allocateRecordMemory(std::size_t size);
-void releaseRecordMemory(void* memory, std::size_t size);
+// come from malloc and go with free. The pool's common paths are inline: a record's size is
+// known where it is made and freed, so that either is a few instructions.
+namespace pool {
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kPooled = false;
+#else
+inline constexpr bool kPooled = true;
+#endif
+#else
+inline constexpr bool kPooled = true;
+#endif
+
+// Sizes go by steps of 8 bytes up to the largest record; blocks of 64 KiB are cut into
+// records as needed and stay with the process (listed, so that they remain reachable).
+inline constexpr std::size_t kStep = 8;
+inline constexpr std::size_t kLargest = 64;
+inline constexpr std::size_t kBlockSize = 64 * 1024;
+
+struct FreeRecord {
+  FreeRecord* next;
+};
+// The freed records of each size, and the rest of the block being cut.
+extern FreeRecord* freeRecords[kLargest / kStep + 1];
+extern char* blockNext;
+extern char* blockEnd;
+// A record of `bytes` (a multiple of kStep) cut from a new block; null when none can be had.
+void* fromNewBlock(std::size_t bytes);
+
+inline std::size_t sizeClass(std::size_t size) { return (size + kStep - 1) / kStep; }
+}  // namespace pool
+
+inline void* allocateRecordMemory(std::size_t size) {
+  if (!pool::kPooled || size > pool::kLargest) return allocate(size);
+  if (failureInjected()) return nullptr;
+  std::size_t step = pool::sizeClass(size);
+  if (pool::FreeRecord* record = pool::freeRecords[step]) {
+    pool::freeRecords[step] = record->next;
+    return record;
+  }
+  std::size_t bytes = step * pool::kStep;
+  if (static_cast<std::size_t>(pool::blockEnd - pool::blockNext) < bytes)
+    return pool::fromNewBlock(bytes);
+  void* memory = pool::blockNext;
+  pool::blockNext += bytes;
+  return memory;
+}
+
+inline void releaseRecordMemory(void* memory, std::size_t size) {
+  if (!memory) return;
+  if (!pool::kPooled || size > pool::kLargest) {
+    std::free(memory);
+    return;
+  }
+  std::size_t step = pool::sizeClass(size);
+  auto* record = static_cast<pool::FreeRecord*>(memory);
+  record->next = pool::freeRecords[step];
+  pool::freeRecords[step] = record;
+}
+
 // Frees a record of any kind itself (not what it holds); null is ignored.
 void releaseRecord(tagweaveObject* record);
 

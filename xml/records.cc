@@ -19,91 +19,35 @@ namespace tagweave_detail {
 
 long allocFailCountdown = 0;
 
-namespace {
-// The tests' injected failure of the next allocation but so many.
-bool failureInjected() {
-  if (allocFailCountdown > 0 && --allocFailCountdown == 0) {
-    errno = ENOMEM;
-    return true;
-  }
-  return false;
-}
-}  // namespace
-
 void* allocate(std::size_t size) { return failureInjected() ? nullptr : std::malloc(size); }
 
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
-
-// Sizes go by steps of 8 bytes up to the largest record; blocks of 64 KiB are cut into
-// records as needed and stay with the process (listed, so that they remain reachable).
-constexpr std::size_t kStep = 8;
-constexpr std::size_t kLargest = 64;
-constexpr std::size_t kBlockSize = 64 * 1024;
-
-struct FreeRecord {
-  FreeRecord* next;
-};
-struct Block {
-  Block* next;
-};
+namespace pool {
 
 FreeRecord* freeRecords[kLargest / kStep + 1] = {};
-Block* blocks = nullptr;
 char* blockNext = nullptr;
 char* blockEnd = nullptr;
 
-std::size_t sizeClass(std::size_t size) { return (size + kStep - 1) / kStep; }
-
+namespace {
+struct Block {
+  Block* next;
+};
+Block* blocks = nullptr;
 }  // namespace
 
-void* allocateRecordMemory(std::size_t size) {
-  if (!kPooled || size > kLargest) return allocate(size);
-  if (failureInjected()) return nullptr;
-  std::size_t step = sizeClass(size);
-  if (FreeRecord* record = freeRecords[step]) {
-    freeRecords[step] = record->next;
-    return record;
+void* fromNewBlock(std::size_t bytes) {
+  auto* block = static_cast<Block*>(std::malloc(kBlockSize));
+  if (!block) {
+    errno = ENOMEM;
+    return nullptr;
   }
-  std::size_t bytes = step * kStep;
-  if (static_cast<std::size_t>(blockEnd - blockNext) < bytes) {
-    auto* block = static_cast<Block*>(std::malloc(kBlockSize));
-    if (!block) {
-      errno = ENOMEM;
-      return nullptr;
-    }
-    block->next = blocks;
-    blocks = block;
-    blockNext = reinterpret_cast<char*>(block) + kStep;
-    blockEnd = reinterpret_cast<char*>(block) + kBlockSize;
-  }
-  void* memory = blockNext;
-  blockNext += bytes;
-  return memory;
+  block->next = blocks;
+  blocks = block;
+  blockNext = reinterpret_cast<char*>(block) + kStep + bytes;
+  blockEnd = reinterpret_cast<char*>(block) + kBlockSize;
+  return reinterpret_cast<char*>(block) + kStep;
 }
 
-void releaseRecordMemory(void* memory, std::size_t size) {
-  if (!memory) return;
-  if (!kPooled || size > kLargest) {
-    std::free(memory);
-    return;
-  }
-  std::size_t step = sizeClass(size);
-  auto* record = static_cast<FreeRecord*>(memory);
-  record->next = freeRecords[step];
-  freeRecords[step] = record;
-}
+}  // namespace pool
 
 void releaseRecord(tagweaveObject* record) {
   if (!record) return;
