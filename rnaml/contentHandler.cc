@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <set>
@@ -165,32 +164,28 @@ Number readInt(const char*& p, const char* end, int& value) {
 // halfway between two floats (a tie the division may have rounded onto). False for anything
 // else, which from_chars reads.
 bool readShortDecimal(const char* start, const char*& p, float& value) {
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr int kMostDigits = 15;  // below 2^53
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+  // At most 19 digits in all cannot overflow; at most 15 significant ones stay below 2^53.
+  constexpr int kMostDigits = 19;
+  constexpr std::uint64_t kSignificantLimit = 1000000000000000;
+  auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
   const char* q = start;
   bool negative = *q == '-';
   q += negative;
   std::uint64_t digits = 0;
-  int significant = 0, fraction = 0;
-  auto takeDigits = [&](int& counted) {
-    for (; *q >= '0' && *q <= '9'; ++q, ++counted) {
-      if (digits || *q != '0') ++significant;
-      if (significant > kMostDigits) return false;
-      digits = 10 * digits + (*q - '0');
-    }
-    return true;
-  };
-  int whole = 0;
-  if (!takeDigits(whole)) return false;
+  const char* wholeFrom = q;
+  for (; isDigit(*q); ++q) digits = 10 * digits + (*q - '0');
+  int whole = static_cast<int>(q - wholeFrom);
+  int fraction = 0;
   if (*q == '.') {
-    ++q;
-    // "5." and ".": left to from_chars, as is an exponent.
-    if (*q < '0' || *q > '9' || !takeDigits(fraction)) return false;
+    const char* fractionFrom = ++q;
+    for (; isDigit(*q); ++q) digits = 10 * digits + (*q - '0');
+    fraction = static_cast<int>(q - fractionFrom);
+    if (!fraction) return false;  // "5." and ".": left to from_chars, as is an exponent
   }
-  if (whole + fraction == 0 || *q == 'e' || *q == 'E' ||
-      fraction >= static_cast<int>(std::size(kPowersOfTen)))
+  if (whole + fraction == 0 || whole + fraction > kMostDigits || digits >= kSignificantLimit ||
+      *q == 'e' || *q == 'E')
     return false;
   double quotient = static_cast<double>(digits) / kPowersOfTen[fraction];
   // The 29 bits of a double below a float's: a tie is the highest of them alone.

@@ -2,6 +2,7 @@
 #include "validator.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,10 +48,17 @@ void report(bool always, const char* format, const char* name) {
   std::free(text);
 }
 
+// The blanks of XML text, by byte: every run of a document's text is tested.
+constexpr std::array<bool, 256> kBlanks = [] {
+  std::array<bool, 256> blanks{};
+  for (unsigned char blank : {' ', '\t', '\r', '\n'}) blanks[blank] = true;
+  return blanks;
+}();
+
 bool isBlank(const char* text) {
-  for (const char* p = text; *p; ++p)
-    if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') return false;
-  return true;
+  const char* p = text;
+  while (kBlanks[static_cast<unsigned char>(*p)]) ++p;
+  return *p == '\0';
 }
 
 bool isBlankText(const tagweaveCharData* data) { return isBlank(textOf(data->str)); }
@@ -812,8 +820,10 @@ void beginValidation(tagweaveElement* root) {
 // The attribute checks of a start tag; the name of the ID attribute its type declares, or null.
 // A start tag without attributes has nothing to check unless its type requires some.
 const char* checkStartTag(tagweaveElement* view, const ElementType& type) {
-  tagweaveListIterator given = tw::walker(view->attributes);
-  if (!tagweavehasNext(&given) && type.summary.required.empty()) return type.summary.idName;
+  // No attribute given, as a walk over the list finds none.
+  const auto* given = tw::as<tagweaveList>(view->attributes);
+  const auto* first = given ? tw::as<tagweavePair>(given->begin) : nullptr;
+  if ((!first || !first->tail) && type.summary.required.empty()) return type.summary.idName;
   return checkAttributes(view, type.declaration.attributes, type.summary);
 }
 
