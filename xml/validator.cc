@@ -114,6 +114,7 @@ template <class SymbolOf>
 int compileParticle(ContentModel& model, const tagweaveObject* particle, SymbolOf& symbolOf) {
   using Kind = ContentModel::Kind;
   ContentModel::Particle made{Kind::INVALID, 0, 0};
+  const tagweaveObject* repeated = nullptr;  // of OPT, STAR and PLUS
   const tagweaveList* items = nullptr;
   switch (particle ? particle->tag : tagweaveObjectTag(-1)) {
     case tagweavestring:
@@ -123,19 +124,16 @@ int compileParticle(ContentModel& model, const tagweaveObject* particle, SymbolO
       made.kind = Kind::PCDATA;
       break;
     case tagweavechildrenopt:
-      made = {Kind::OPT,
-              compileParticle(model, static_cast<const tagweaveChildrenOpt*>(particle)->child, symbolOf),
-              0};
+      made.kind = Kind::OPT;
+      repeated = static_cast<const tagweaveChildrenOpt*>(particle)->child;
       break;
     case tagweavechildrenstar:
-      made = {Kind::STAR,
-              compileParticle(model, static_cast<const tagweaveChildrenStar*>(particle)->child, symbolOf),
-              0};
+      made.kind = Kind::STAR;
+      repeated = static_cast<const tagweaveChildrenStar*>(particle)->child;
       break;
     case tagweavechildrenplus:
-      made = {Kind::PLUS,
-              compileParticle(model, static_cast<const tagweaveChildrenPlus*>(particle)->child, symbolOf),
-              0};
+      made.kind = Kind::PLUS;
+      repeated = static_cast<const tagweaveChildrenPlus*>(particle)->child;
       break;
     case tagweavechildrenseq:
       made.kind = Kind::SEQ;
@@ -149,6 +147,8 @@ int compileParticle(ContentModel& model, const tagweaveObject* particle, SymbolO
       model.hasInvalid = true;
       break;
   }
+  if (made.kind == Kind::OPT || made.kind == Kind::STAR || made.kind == Kind::PLUS)
+    made.value = compileParticle(model, repeated, symbolOf);
   if (made.kind == Kind::SEQ || made.kind == Kind::ALT) {
     std::vector<int> compiled;
     tagweaveListIterator it = tw::walker(items);
