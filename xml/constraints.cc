@@ -294,6 +294,9 @@ int failShort(const char* format, Args... args) {
 }  // namespace
 
 int tagweavewellFormednessUniqueAttSpec(const char* name, const tagweaveList* atts) {
+  // A start tag of fewer than two attributes, as most of a document's, repeats none.
+  tagweaveListIterator first = tw::walker(atts);
+  if (!tagweavehasNext(&first) || (tagweavenext(&first), !tagweavehasNext(&first))) return 1;
   // The message names the first attribute whose name comes again later, which need not be the
   // first repeat met ("a b b a" names a): the names are counted first, in one pass.
   std::unordered_map<std::string_view, int> counts;
