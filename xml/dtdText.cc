@@ -79,13 +79,12 @@ class Reader {
   }
 
  private:
-  static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
   static bool isDelimiter(char c) {
-    return c == '\0' || isBlank(c) || std::strchr("()|,?*+\"'", c) != nullptr;
+    return c == '\0' || tw::isBlank(c) || std::strchr("()|,?*+\"'", c) != nullptr;
   }
 
   void skipBlanks() {
-    while (isBlank(*p_)) ++p_;
+    while (tw::isBlank(*p_)) ++p_;
   }
 
   // Takes `k` when it stands next as a whole word.

@@ -3,6 +3,7 @@
 // kind and the roles of the fields in kinds.def.
 #pragma once
 
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
@@ -29,6 +30,14 @@ inline bool failureInjected() {
   }
   return false;
 }
+
+// The blanks of XML (space, tab, CR, LF), by byte: every run of a document's text is tested.
+inline constexpr std::array<bool, 256> kBlankBytes = [] {
+  std::array<bool, 256> blanks{};
+  for (unsigned char blank : {' ', '\t', '\r', '\n'}) blanks[blank] = true;
+  return blanks;
+}();
+inline bool isBlank(char c) { return kBlankBytes[static_cast<unsigned char>(c)]; }
 
 // malloc through the seam; release with free.
 void* allocate(std::size_t size);

@@ -239,8 +239,6 @@ void appendText(tagweaveString* s, const char* tail, std::size_t size) {
   s->str = text;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
-
 }  // namespace
 
 tagweaveString* tagweaveconcatString(tagweaveString* s, const char* text) {
@@ -262,8 +260,8 @@ tagweaveString* tagweavetrimString(const tagweaveString* s) {
   }
   const char* begin = s->str ? s->str : "";
   const char* end = begin + std::strlen(begin);
-  while (begin < end && isBlank(*begin)) ++begin;
-  while (end > begin && isBlank(end[-1])) --end;
+  while (begin < end && tw::isBlank(*begin)) ++begin;
+  while (end > begin && tw::isBlank(end[-1])) --end;
   std::size_t length = end - begin;
   char* text = static_cast<char*>(tw::allocate(length + 1));
   if (!text) {

@@ -2,7 +2,6 @@
 #include "validator.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,20 +47,13 @@ void report(bool always, const char* format, const char* name) {
   std::free(text);
 }
 
-// The blanks of XML text, by byte: every run of a document's text is tested.
-constexpr std::array<bool, 256> kBlanks = [] {
-  std::array<bool, 256> blanks{};
-  for (unsigned char blank : {' ', '\t', '\r', '\n'}) blanks[blank] = true;
-  return blanks;
-}();
-
-bool isBlank(const char* text) {
+bool allBlank(const char* text) {
   const char* p = text;
-  while (kBlanks[static_cast<unsigned char>(*p)]) ++p;
+  while (tw::isBlank(*p)) ++p;
   return *p == '\0';
 }
 
-bool isBlankText(const tagweaveCharData* data) { return isBlank(textOf(data->str)); }
+bool isBlankText(const tagweaveCharData* data) { return allBlank(textOf(data->str)); }
 
 // Content models are matched on symbols. A child that counts is one number: an element the
 // symbol of its name, character data kPCData, anything else kOtherChild; the names that the
@@ -902,7 +894,7 @@ bool tagweave_detail::keepsText(const char* text) {
   if (!lean.on || lean.open.empty() || dueMayBeOpen()) return true;
   // The text of a checked element is made for keepsChild to note, unless it is blank: blank
   // text does not count.
-  return lean.open.back().checked && !isBlank(text);
+  return lean.open.back().checked && !allBlank(text);
 }
 
 void tagweave_detail::elementEnded(tagweaveElement* element) {
