@@ -343,8 +343,7 @@ int tagweavewellFormednessParsedEntity(const char* entity) {
 }
 
 int tagweavewellFormednessLegalCharacter(const char* reference, long character) {
-  if (character == 0x9 || character == 0xA || character == 0xD ||
-      (character >= 0x20 && character <= 0xD7FF) || (character >= 0xE000 && character <= 0xFFFD) ||
+  if ((character >= 0x1 && character <= 0xD7FF) || (character >= 0xE000 && character <= 0xFFFD) ||
       (character >= 0x10000 && character <= 0x10FFFF))
     return 1;
   return failShort("The character reference '%s' does not refer to a legal character.",

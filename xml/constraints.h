@@ -39,8 +39,10 @@ int tagweavewellFormednessNoLessThanInAttributeValues(const tagweaveAttribute* a
 int tagweavewellFormednessEntityDeclared(const char* entity);
 int tagweavewellFormednessNoExternalEntityReferences(const char* entityName);
 int tagweavewellFormednessParsedEntity(const char* entity);
-// A character reference (`reference` as written) must refer to a character of XML: tab, line
-// feed, carriage return, 0x20-0xD7FF, 0xE000-0xFFFD or 0x10000-0x10FFFF.
+// A character reference (`reference` as written) must refer to a character of XML (tab, line
+// feed, carriage return, 0x20-0xD7FF, 0xE000-0xFFFD or 0x10000-0x10FFFF) or to another control
+// character but NUL: the engine, which reads single bytes, has always given such a reference
+// its byte, and documents that wrote one read. NUL would cut the text.
 int tagweavewellFormednessLegalCharacter(const char* reference, long character);
 // Reports a parameter entity referred to in the DTD, whatever the options.
 void tagweavewellFormednessInDTD(const char* entity);

@@ -779,6 +779,7 @@ bool expandAttributeReference(const char* name) {
       !tagweavewellFormednessNoExternalEntityReferences(name) ||
       !tagweavewellFormednessParsedEntity(name))
     return false;
+  tw::warnIfUnknownEntity(name);
   // Quotes become character references, so that they cannot close the value.
   char* text = tagweaveattributeQuoteReplacement(tagweavegetGEntity(name));
   int referenceLength = static_cast<int>(std::strlen(name)) + 2;  // "&name;"
@@ -815,8 +816,11 @@ int tagweaveparse() {
   runText = nullptr;
   runLength = runRoom = 0;
   bool stopped = parseStopped || tw::scannerStopped();
-  // A failed check or the scanner has printed why.
-  if (stopped) failure = "the parser stopped at line " + std::to_string(tagweaveLineNo);
+  // A failed check or the scanner has printed why, but for a document in UTF-16.
+  if (tw::readUtf16())
+    failure = "UTF-16 documents are not read";
+  else if (stopped)
+    failure = "the parser stopped at line " + std::to_string(tagweaveLineNo);
   return stopped ? 2 : result;
 }
 

@@ -9,8 +9,10 @@
 // bytes read stop the document with a message. So does text beyond the cap on one piece
 // (kMaxTextSize), in a gathered literal as in a run of character data, however many tokens
 // line ends and references cut it into. A character reference stands for its character whole
-// (see characterText); one to no character of XML stops the document as a well-formedness
-// error, and control bytes are refused in values and literals as in content. A fatal scanner
+// (see characterText); one to NUL or to no character of XML stops the document as a
+// well-formedness error, and control bytes are refused in values and literals as in content.
+// A UTF-8 byte-order mark at the start of a document is skipped; a document in UTF-16 is
+// stopped before its first token, without a message of its own (see readUtf16). A fatal scanner
 // error (unreadable input, a push-back or buffer overflow, a broken start-condition stack)
 // prints its message and fails the current document only: the scanner is reset and
 // tagweaveFatalScannerError is set.
@@ -85,6 +87,14 @@ bool attributeValueHadLessThan();
 bool scannerStopped();
 // Whether the input of the current (or last) parse began with markup: "<" after white space.
 bool beganWithMarkup();
+// Whether the input of the current (or last) parse was a document in UTF-16, which the
+// engine, reading single bytes, does not read.
+bool readUtf16();
+// An entity reference that the tables do not know (never declared, or declared in an internal
+// subset that a built-in DTD's tables replaced) expands to nothing: with validity warnings on,
+// "Warning: entity '<name>' is not expanded." once per name in a document, in content and in
+// attribute values alike.
+void warnIfUnknownEntity(const char* name);
 // The parser's next token: as tagweavelex gives it, except that a start tag without attributes
 // or blanks is one START_TAG (the name its text), an end tag without blanks one END_TAG (the
 // name lent, as ETAG_NAME's), and the text of CHARDATA is lent (lentval) until the next token.

@@ -67,6 +67,7 @@ TEST(Unmarshaller, InputsWithoutRootYieldNull) {
        "<rnaml version=\"1.1\"><molecule id=\"m\"><structure/></molecule><molecule id=\"a\" "
        "id=\"b\"/></rnaml>",
        "the parser stopped at line 1"},
+      {"UTF-16", tagweave_test::utf16(kEmptyRoot, false, true), "UTF-16 documents are not read"},
       {"nested deeper than the parser's stack", "<rnaml version=\"1.1\">" + repeated("<a>", 20000),
        "elements nested too deeply at line 1"},
   };

@@ -24,6 +24,13 @@ inline FILE* fileWith(const std::string& text) {
   return file;
 }
 
+// The ASCII `text` in UTF-16 of either byte order, after a byte-order mark when `mark`.
+inline std::string utf16(const std::string& text, bool bigEndian, bool mark) {
+  std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+  for (char c : text) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return bytes;
+}
+
 // A file that reads as `head` followed by `unit` repeated without end (a stream that never
 // ends, as a pipe may be); closed by the caller.
 inline FILE* endlessFile(const std::string& head, const std::string& unit) {

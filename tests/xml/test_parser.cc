@@ -91,8 +91,10 @@ TEST_F(Parser, ResultsAndMessagesByOption) {
        "Unable to retrieve rnaml dtd version .\n"},
       {"known version", "<!DOCTYPE rnaml><rnaml version='1.1'/>", 0, true, "", ""},
       // The root's own attributes are read before its version chooses the DTD.
-      {"unparsed entity in a value", "<!DOCTYPE rnaml><rnaml version='1.1' a='&u;'><b a='&u;'/></rnaml>", 2, false,
-       "", "The entity reference 'u' contain the name of an unparsed entity.\n"},
+      {"unparsed entity in a value",
+       "<!DOCTYPE rnaml><rnaml version='1.1' a='&u;'><b a='&u;'/></rnaml>", 2, false, "",
+       "Warning: entity 'u' is not expanded.\n"
+       "The entity reference 'u' contain the name of an unparsed entity.\n"},
       {"starred #PCDATA alone", "<!DOCTYPE a [<!ELEMENT a (#PCDATA)*>]><a/>", 0, false, "",
        "tagweave:1:syntax error\n"},
       {"mixed content", "<!DOCTYPE a [<!ELEMENT a (#PCDATA|b)*><!ELEMENT b (#PCDATA)>]><a/>", 0,
@@ -127,7 +129,8 @@ TEST_F(Parser, ResultsAndMessagesByOption) {
        "tagweave:1:syntax error\n"},
       {"control byte in a literal", "<!DOCTYPE a SYSTEM 'x\x0Cy'><a/>", 0, false, "",
        "tagweave:1:syntax error\n"},
-      // A character reference must refer to a character of XML, however many its digits.
+      // A character reference must refer to a character of XML or a control character other
+      // than NUL (which gives its byte), however many its digits.
       {"reference to NUL", "<a>&#0;</a>", 2, false, "",
        "The character reference '&#0;' does not refer to a legal character.\n"},
       {"reference to a surrogate", "<a v='&#xD800;'/>", 2, false, "",
@@ -136,10 +139,14 @@ TEST_F(Parser, ResultsAndMessagesByOption) {
        "The character reference '&#x110000;' does not refer to a legal character.\n"},
       {"reference of many digits", "<a>&#4294967361;</a>", 2, false, "",
        "The character reference '&#4294967361;' does not refer to a legal character.\n"},
-      {"reference to a control character", "<!DOCTYPE a [<!ENTITY e '&#1;'>]><a/>", 2, false, "",
-       "The character reference '&#1;' does not refer to a legal character.\n"},
+      {"reference to a control character", "<!DOCTYPE a [<!ENTITY e '&#1;'>]><a/>", 0, true, "",
+       ""},
       {"reference to U+FFFF", "<a>&#xFFFF;</a>", 2, false, "",
        "The character reference '&#xFFFF;' does not refer to a legal character.\n"},
+      // The engine reads single bytes: a UTF-8 byte-order mark is skipped, UTF-16 refused (the
+      // caller says why).
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBF<?xml version='1.0'?><a/>", 0, true, "", ""},
+      {"UTF-16", utf16("<?xml version='1.0'?><a/>", false, true), 2, false, "", ""},
   };
   for (const DocumentCase& c : cases) {
     for (int options : {0, kAllMessages}) {
@@ -285,6 +292,12 @@ TEST_F(Parser, CharacterReferencesKeepTheirCharacter) {
   auto* value = tw::as<tagweaveAttribute>(elementsOf(rootOf(parsed)->attributes)[0])->value;
   EXPECT_STREQ(value->str, "\xC4\x80x\xF4\x8F\xBF\xBF");
   EXPECT_EQ(contentOf(rootOf(parsed)), "\xC5\x81\xE9\tz\xE2\x82\xAC\xEF\xBF\xBD");
+  // A control character other than NUL gives its byte, in values as in content.
+  parsed = parse("<a v='a&#1;b&#x1F;'>&#8;&#x0B;c</a>");
+  ASSERT_NE(rootOf(parsed), nullptr) << parsed.err;
+  value = tw::as<tagweaveAttribute>(elementsOf(rootOf(parsed)->attributes)[0])->value;
+  EXPECT_STREQ(value->str, "a\001b\037");
+  EXPECT_EQ(contentOf(rootOf(parsed)), "\010\013c");
 }
 
 // Text cut into many tokens by line ends or references is capped as a whole: a document whose
@@ -328,18 +341,24 @@ TEST_F(Parser, ChosenDtdServesTheEntities) {
   EXPECT_EQ(contentOf(rootOf(parsed)), "[|RNAML|&]");
 }
 
-// An entity reference in content that the tables do not know still expands to nothing, with
-// a warning once per name and document when warnings are on.
-TEST_F(Parser, UnknownEntitiesInContentAreWarnedAbout) {
+// An entity reference in content or in an attribute value that the tables do not know still
+// expands to nothing, with a warning once per name and document when warnings are on.
+TEST_F(Parser, UnknownEntitiesAreWarnedAbout) {
   const std::string document =
       "<!DOCTYPE rnaml [<!ENTITY mine 'M'>]><rnaml version='1.1'>[&mine;|&rn;|&nope;|&mine;]"
-      "</rnaml>";
+      "<b v='&g;&mine;&rn;' w='&g;'/></rnaml>";
   for (int round = 0; round < 2; ++round) {
     Parsed parsed = parse(document, tagweaveValidityWarnings);
     ASSERT_NE(rootOf(parsed), nullptr);
-    EXPECT_EQ(contentOf(rootOf(parsed)), "[|RNAML||]");
+    EXPECT_EQ(contentOf(rootOf(parsed)), "[|RNAML||]<b>");
+    auto* b = tw::as<tagweaveElement>(
+        elementsOf(tw::as<tagweaveContent>(rootOf(parsed)->content)->list).back());
+    std::vector<tagweaveObject*> values = elementsOf(b->attributes);
+    EXPECT_STREQ(tw::as<tagweaveAttribute>(values[0])->value->str, "RNAML");
+    EXPECT_STREQ(tw::as<tagweaveAttribute>(values[1])->value->str, "");
     EXPECT_EQ(parsed.err,
-              "Warning: entity 'mine' is not expanded.\nWarning: entity 'nope' is not expanded.\n");
+              "Warning: entity 'mine' is not expanded.\nWarning: entity 'nope' is not expanded.\n"
+              "Warning: entity 'g' is not expanded.\n");
   }
   EXPECT_EQ(parse(document).err, "");
   // Declared with an empty text, and kept: nothing to say.
@@ -360,6 +379,16 @@ TEST_F(Parser, SaysWhyADocumentFailed) {
       {"<a>\n<b>\n", true, "unexpected end of the document at line 3"},
       {"<a>\n<b></a>", true, "the parser stopped at line 2"},
       {"<a/>\n\ntrailing", true, "syntax error at line 3"},
+      // A UTF-8 byte-order mark counts only at the start; a document in UTF-16 is "<" after
+      // white space, in either byte order, with or without a byte-order mark.
+      {"\xEF\xBB\xBF\n<a/>", true, ""},
+      {"\357\273\277ATOM", false, "syntax error at line 1"},
+      {"<a/>\xEF\xBB\xBF", true, "syntax error at line 1"},
+      {utf16("<a/>", false, true), true, "UTF-16 documents are not read"},
+      {utf16("<a/>", true, true), true, "UTF-16 documents are not read"},
+      {utf16(" \r\n<a/>", false, false), true, "UTF-16 documents are not read"},
+      {utf16("<a/>", true, false), true, "UTF-16 documents are not read"},
+      {utf16("ATOM", false, true), false, "syntax error at line 1"},
   };
   for (const auto& c : cases) {
     parse(c.input);

@@ -120,6 +120,10 @@ TEST(Scanner, TokensOfShortInputs) {
        {"DOCTYPE_OPEN", "NAME:[r]", "LBRACKET", "ENTITY_OPEN", "PERCENT", "NAME:[p]",
         "ENTITY_VALUE_TEXT:[x%&e;]", "CLOSE", "ENTITY_OPEN", "NAME:[u]", "KW_SYSTEM:[SYSTEM]",
         "PUBID_LITERAL:[f]", "KW_NDATA:[NDATA]", "NAME:[n]", "CLOSE", "RBRACKET", "CLOSE"}},
+      // A UTF-8 byte-order mark is skipped at the start of a document only.
+      {"\xEF\xBB\xBF<a>\xEF\xBB\xBF</a>",
+       {"STAG_OPEN", "NAME:[a]", "CLOSE", "CHARDATA:[\xEF\xBB\xBF]", "ETAG_OPEN", "ETAG_NAME:[a]",
+        "CLOSE"}},
       // Text outside the root, a NUL byte.
       {"hi", {"UNEXPECTED", "UNEXPECTED"}},
   };
