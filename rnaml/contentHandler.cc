@@ -40,33 +40,7 @@ constexpr const char* kModule = "tagweave/rnaml/contentHandler";
 
 // --- The state of the document being read.
 
-// The pending text: a copy of the latest piece of text, or none (null). A copy, since the
-// unmarshaller's parse frees an element's texts once the element is complete. Setting none
-// keeps the storage, so a text taken just before stays readable until the next text comes.
-class PendingText {
- public:
-  PendingText& operator=(const char* text) {
-    set_ = text != nullptr;
-    if (set_) {
-      std::size_t size = std::strlen(text) + 1;
-      if (size > room_) {
-        room_ = std::max(size, 2 * room_);
-        text_ = std::make_unique<char[]>(room_);
-      }
-      std::memcpy(text_.get(), text, size);
-    }
-    return *this;
-  }
-  operator const char*() const { return set_ ? text_.get() : nullptr; }
-
- private:
-  std::unique_ptr<char[]> text_;
-  std::size_t room_ = 0;
-  bool set_ = false;
-};
-
 tagweaveList* content = nullptr;  // the open records, innermost first; the cells own nothing
-PendingText charData;
 rnamlRnaml* root = nullptr;       // the finished root, until it is handed over
 // The elements left out for their place, as (element, enclosing element): one warning each.
 std::set<std::pair<std::string, std::string>> misplaced;
@@ -218,20 +192,45 @@ bool readDecimal(const char*& p, float& value) {
   return true;
 }
 
-// A number as "%f" reads it; false when there is none or it overflows a float.
-bool readFloat(const char*& p, float& value) {
-  if (readDecimal(p, value)) return true;
+// A number as "%f" reads it; p is left after it, also when it overflows a float.
+Number readFloat(const char*& p, float& value) {
+  if (readDecimal(p, value)) return Number::read;
   int saved = errno;
   errno = 0;
   char* end = nullptr;
   float number = std::strtof(p, &end);
   bool overflow = errno == ERANGE && std::isinf(number);
   errno = saved;
-  if (end == p) return false;
+  if (end == p) return Number::absent;
   p = end;
-  if (overflow) return false;
+  if (overflow) return Number::tooLarge;
   value = number;
-  return true;
+  return Number::read;
+}
+
+// A number read as the format reads it, from `text` up to `readTo`, but written otherwise: a
+// warning names the element and its text, so that nothing of it is lost in silence. Texts
+// without a number, or with fewer numbers than the format reads, are not numbers written
+// otherwise: their fields stay unset, which the reader sees.
+void checkNumberText(const char* element, const char* text, const char* readTo, Number last) {
+  auto quoted = [](const char* from, const char* to) {
+    constexpr std::size_t kLongest = 60;
+    while (from < to && std::isspace(static_cast<unsigned char>(*from))) ++from;
+    while (to > from && std::isspace(static_cast<unsigned char>(to[-1]))) --to;
+    std::string shown(from, std::min(static_cast<std::size_t>(to - from), kLongest));
+    return to - from > static_cast<std::ptrdiff_t>(kLongest) ? shown + "..." : shown;
+  };
+  if (last == Number::tooLarge) {
+    std::fprintf(stderr, "Warning: RNAML element '%s' text '%s' is out of range: not read.\n",
+                 element, quoted(text, text + std::strlen(text)).c_str());
+    return;
+  }
+  if (!readTo) return;
+  const char* rest = readTo;
+  while (std::isspace(static_cast<unsigned char>(*rest))) ++rest;
+  if (*rest)
+    std::fprintf(stderr, "Warning: RNAML element '%s' text '%s' is read as '%s'.\n", element,
+                 quoted(text, rest + std::strlen(rest)).c_str(), quoted(text, readTo).c_str());
 }
 
 // Past blanks and one `separator`; false when it is not there.
@@ -247,6 +246,13 @@ constexpr bool equalTexts(const char* a, const char* b) {
   return *a == *b;
 }
 
+// The element whose text the field D is read from: its own (a text field or a group of
+// them), or its record's.
+template <class D>
+constexpr const char* elementOfField() {
+  return *D::kName ? D::kName : Record<typename D::R>::kElement;
+}
+
 // One field from the whole text: a text as it stands (null clears it), a number or the first
 // character that is not a blank.
 template <class D>
@@ -256,12 +262,15 @@ void storeValue(typename D::R* record, const char* text) {
   } else {
     if (!text) return;
     const char* p = text;
-    if constexpr (D::kType == FieldType::INT) {
-      int value;
-      if (readInt(p, nullptr, value) == Number::read) Accessors<D>::set(record, value);
-    } else if constexpr (D::kType == FieldType::REAL) {
-      float value;
-      if (readFloat(p, value)) Accessors<D>::set(record, value);
+    if constexpr (D::kType == FieldType::INT || D::kType == FieldType::REAL) {
+      std::conditional_t<D::kType == FieldType::INT, int, float> value;
+      Number read;
+      if constexpr (D::kType == FieldType::INT)
+        read = readInt(p, nullptr, value);
+      else
+        read = readFloat(p, value);
+      if (read == Number::read) Accessors<D>::set(record, value);
+      checkNumberText(elementOfField<D>(), text, read == Number::read ? p : nullptr, read);
     } else if constexpr (D::kType == FieldType::CHAR) {
       while (std::isspace(static_cast<unsigned char>(*p))) ++p;
       if (*p) Accessors<D>::set(record, *p);
@@ -275,7 +284,9 @@ template <class R, class First>
 void storeGroup(R* record, const char* text) {
   if (!text) return;
   const char* p = text;
-  bool inGroup = false, reading = true;
+  const char* readTo = nullptr;  // after the last value read
+  Number last = Number::read;
+  bool inGroup = false;
   forEachField<R>([&](auto d) {
     using D = decltype(d);
     constexpr bool first = std::is_same_v<D, First>;
@@ -283,17 +294,19 @@ void storeGroup(R* record, const char* text) {
       inGroup = true;
     else if (D::kOutput != Output::ALONG)
       inGroup = false;
-    if (!inGroup || !reading) return;
+    if (!inGroup || last != Number::read) return;
     if constexpr (D::kType == FieldType::INT) {
       int value;
-      reading = (first || skipSeparator(p, ',')) && readInt(p, nullptr, value) == Number::read;
-      if (reading) Accessors<D>::set(record, value);
+      last = first || skipSeparator(p, ',') ? readInt(p, nullptr, value) : Number::absent;
+      if (last == Number::read) Accessors<D>::set(record, value);
     } else if constexpr (D::kType == FieldType::REAL) {
       float value;
-      reading = readFloat(p, value);
-      if (reading) Accessors<D>::set(record, value);
+      last = readFloat(p, value);
+      if (last == Number::read) Accessors<D>::set(record, value);
     }
+    if (last == Number::read) readTo = p;
   });
+  checkNumberText(elementOfField<First>(), text, readTo, last);
 }
 
 // The values of a numbering table: the tokens between blanks, tabs and line ends, each read
@@ -555,7 +568,7 @@ void openRecord(tagweaveList* atts) {
 }
 
 template <class X, class ParentList>
-void closeRecord() {
+void closeRecord(const char* text) {
   rnamlObject* popped = pop();
   // No record open, or the end tag of another element than the innermost open one: the
   // stack is broken (the parser fails such a document at that tag anyway).
@@ -565,14 +578,10 @@ void closeRecord() {
     return;
   }
   X* record = static_cast<X*>(popped);
-  if constexpr (takesText<X>()) {
-    readText(record, charData);
-    charData = nullptr;
-  }
-  if constexpr (std::is_same_v<X, rnamlRevision>) {
-    if (charData) appendText(record, charData);
-    charData = nullptr;
-  }
+  if constexpr (takesText<X>()) readText(record, text);
+  // The last run of a revision's text, after its last child.
+  if constexpr (std::is_same_v<X, rnamlRevision>)
+    if (text) appendText(record, text);
   if constexpr (std::is_same_v<ParentList, Parents<>>) {
     static_assert(std::is_same_v<X, rnamlRnaml>, "only the root has no parent");
     // A root completed inside another one gives way to it.
@@ -581,14 +590,12 @@ void closeRecord() {
   } else if (!attachToParent(ParentList{}, top(), record)) {
     ignoreMisplaced(Record<X>::kElement, record);
   }
-  if constexpr (std::is_same_v<X, rnamlDate>) charData = nullptr;
 }
 
 template <class X, class ParentList>
-void closeTextRecord() {
+void closeTextRecord(const char* text) {
   X* record = Record<X>::make();
-  readText(record, charData);
-  charData = nullptr;
+  readText(record, text);
   if (!attachToParent(ParentList{}, top(), record)) ignoreMisplaced(Record<X>::kElement, record);
 }
 
@@ -597,10 +604,8 @@ struct FieldStore {
   void (*store)(rnamlObject* parent, const char* text);
 };
 
-void closeField(const char* element, const std::vector<FieldStore>& stores) {
+void closeField(const char* element, const std::vector<FieldStore>& stores, const char* text) {
   rnamlObject* parent = top();
-  const char* text = charData;
-  charData = nullptr;
   for (const FieldStore& field : stores) {
     if (parent && kindOf(parent) == field.kind) {
       field.store(parent, text);
@@ -612,10 +617,21 @@ void closeField(const char* element, const std::vector<FieldStore>& stores) {
 
 // --- The rules of the element names.
 
+// What an element makes of its text: nothing, the whole of it at its end tag, or (a revision)
+// each run of it between its known child elements.
+enum class TextUse { NONE, WHOLE, RUNS };
+
+template <class X>
+constexpr TextUse textUseOf() {
+  if constexpr (takesText<X>()) return TextUse::WHOLE;
+  return std::is_same_v<X, rnamlRevision> ? TextUse::RUNS : TextUse::NONE;
+}
+
 struct Rule {
   Handling handling = Handling::FIELD;
+  TextUse text = TextUse::WHOLE;
   void (*open)(tagweaveList* atts) = nullptr;
-  void (*close)() = nullptr;
+  void (*close)(const char* text) = nullptr;
   std::vector<FieldStore> stores;  // text fields: one per parent kind
   std::vector<rnamlObjectTag> parents;
   const char* element = nullptr;  // its name, set once the table is built
@@ -628,13 +644,15 @@ Rules buildRules() {
   Rules rules;
 #define RNAML_OPENED(R, attributes, parents)                                               \
   rules[Record<rnaml##R>::kElement] =                                                      \
-      Rule{Handling::OPENED, &openRecord<rnaml##R, Attributes::attributes>,                \
+      Rule{Handling::OPENED, textUseOf<rnaml##R>(),                                        \
+           &openRecord<rnaml##R, Attributes::attributes>,                                  \
            &closeRecord<rnaml##R, Parents<TW_UNPACK parents>>, {},                         \
            kindsOf(Parents<TW_UNPACK parents>{}), nullptr, {}};
-#define RNAML_CLOSED(R, parents)                                                          \
-  rules[Record<rnaml##R>::kElement] =                                                     \
-      Rule{Handling::CLOSED, nullptr, &closeTextRecord<rnaml##R, Parents<TW_UNPACK parents>>, \
-           {}, kindsOf(Parents<TW_UNPACK parents>{}), nullptr, {}};
+#define RNAML_CLOSED(R, parents)                                                           \
+  rules[Record<rnaml##R>::kElement] =                                                      \
+      Rule{Handling::CLOSED, TextUse::WHOLE, nullptr,                                      \
+           &closeTextRecord<rnaml##R, Parents<TW_UNPACK parents>>, {},                     \
+           kindsOf(Parents<TW_UNPACK parents>{}), nullptr, {}};
 #include "handlers.def"
 
   forEachRecord([&](auto* kind) {
@@ -665,33 +683,101 @@ const Rule* ruleOf(const char* name) {
   return found == rules().end() ? nullptr : &found->second;
 }
 
-// The rules of the open elements, innermost last (null for an element without one): each is
-// found once, at the start tag, and its element's end tag takes it back.
-std::vector<const Rule*> openRules;
-
-// ruleOf at a start tag.
-const Rule* startRule(const char* name) {
-  const Rule* parent = openRules.empty() ? nullptr : openRules.back();
+// The open elements, innermost last: the rule of each (null for an element without one),
+// found once at its start tag and taken back by its end tag, and its text.
+struct OpenElement {
   const Rule* rule;
-  if (!name || !parent) {
+  std::size_t textFrom;  // where its text begins in `texts`
+  bool hasText;          // whether a piece of text came directly inside it
+};
+std::vector<OpenElement> openElements;
+// The texts of the open elements that use theirs, each after the texts of the elements that
+// enclose it. An element's text goes when the element ends, so the pieces that come directly
+// inside an element are joined at the end of the buffer, whatever comments, processing
+// instructions and elements come between them. A buffer of its own, whose appending and
+// cutting back (the path of every text of a document) stay inline.
+class Texts {
+ public:
+  std::size_t size() const { return size_; }
+  // The NUL-terminated text from `at`, which some append reached.
+  const char* from(std::size_t at) const { return buffer_.get() + at; }
+  void append(const char* text) {
+    std::size_t length = std::strlen(text);
+    if (size_ + length + 1 > room_) grow(size_ + length + 1);
+    std::memcpy(buffer_.get() + size_, text, length + 1);
+    size_ += length;
+  }
+  void cutTo(std::size_t size) {
+    if (size >= size_) return;
+    size_ = size;
+    buffer_[size] = '\0';
+  }
+
+ private:
+  void grow(std::size_t room) {
+    room = std::max(room, 2 * room_);
+    auto grown = std::make_unique<char[]>(room);
+    if (size_) std::memcpy(grown.get(), buffer_.get(), size_);
+    buffer_ = std::move(grown);
+    room_ = room;
+  }
+  std::unique_ptr<char[]> buffer_;
+  std::size_t size_ = 0;
+  std::size_t room_ = 0;
+};
+Texts texts;
+
+void addText(const char* piece) {
+  if (openElements.empty()) return;
+  OpenElement& open = openElements.back();
+  if (!open.rule || open.rule->text == TextUse::NONE) return;
+  texts.append(piece);
+  open.hasText = true;
+}
+
+// Null when no text came directly inside the element: an empty element has no text.
+const char* textOf(const OpenElement& open) {
+  return open.hasText ? texts.from(open.textFrom) : nullptr;
+}
+
+void dropText(OpenElement& open) {
+  texts.cutTo(open.textFrom);
+  open.hasText = false;
+}
+
+// A revision's run of text, which a child element ends, becomes a child of the revision.
+void endRun(OpenElement& open) {
+  rnamlObject* record = top();
+  if (open.hasText && isKind<rnamlRevision>(record))
+    appendText(static_cast<rnamlRevision*>(record), textOf(open));
+  dropText(open);
+}
+
+// ruleOf at a start tag; the element is then open.
+const Rule* startRule(const char* name) {
+  OpenElement* parent = openElements.empty() ? nullptr : &openElements.back();
+  const Rule* rule;
+  if (!name || !parent || !parent->rule) {
     rule = ruleOf(name);
-  } else if (const Rule* const* known = parent->children.find(name)) {
+  } else if (const Rule* const* known = parent->rule->children.find(name)) {
     rule = *known;
   } else {
     rule = ruleOf(name);
-    if (rule) parent->children.add(rule->element, rule);
+    if (rule) parent->rule->children.add(rule->element, rule);
   }
-  openRules.push_back(rule);
+  if (rule && parent && parent->rule && parent->rule->text == TextUse::RUNS) endRun(*parent);
+  openElements.push_back({rule, texts.size(), false});
   return rule;
 }
 
-// ruleOf at an end tag: the rule of its start tag, unless the names differ (a document that
-// the parser then fails).
-const Rule* endRule(const char* name) {
-  if (openRules.empty()) return ruleOf(name);
-  const Rule* open = openRules.back();
-  openRules.pop_back();
-  return open && name && std::strcmp(open->element, name) == 0 ? open : ruleOf(name);
+// The innermost open element at an end tag, now closed, with the rule of the end tag's name:
+// the rule of its start tag, unless the names differ (a document that the parser then fails).
+OpenElement endElement(const char* name) {
+  if (openElements.empty()) return {ruleOf(name), texts.size(), false};
+  OpenElement open = openElements.back();
+  openElements.pop_back();
+  if (!open.rule || !name || std::strcmp(open.rule->element, name) != 0) open.rule = ruleOf(name);
+  return open;
 }
 
 void registerHandlers(bool on) {
@@ -705,8 +791,8 @@ void registerHandlers(bool on) {
 // Deletes what the handlers built and still own.
 void forgetDocument() {
   deleteOpenRecords();
-  openRules.clear();
-  charData = PendingText{};
+  openElements.clear();
+  texts.cutTo(0);
   rnamldeleteRnaml(root);
   root = nullptr;
 }
@@ -743,9 +829,9 @@ rnamlRnaml* rnamlgetRoot() {
 
 void* rnamlStartDocumentContentHandler() {
   rd::deleteOpenRecords();
-  rd::openRules.clear();
+  rd::openElements.clear();
+  rd::texts.cutTo(0);
   rd::content = tagweavenewList();
-  rd::charData = nullptr;
   rd::misplaced.clear();
   return nullptr;
 }
@@ -756,30 +842,27 @@ void* rnamlEndDocumentContentHandler() {
 }
 
 void* rnamlCharDatContentHandler(const char* ch, int, int) {
-  rnamlObject* record = rd::top();
-  if (rd::isKind<rnamlRevision>(record))
-    rd::appendText(static_cast<rnamlRevision*>(record), ch);
-  else
-    rd::charData = ch;
+  if (ch) rd::addText(ch);
   return nullptr;
 }
 
 void* rnamlStartElementContentHandler(const char*, const char*, const char* qName,
                                       tagweaveList* atts) {
-  // A text belongs to the element that it ends: an empty element after it gets none.
-  rd::charData = nullptr;
   const rd::Rule* rule = rd::startRule(qName);
   if (rule && rule->open) rule->open(atts);
   return nullptr;
 }
 
 void* rnamlEndElementContentHandler(const char*, const char*, const char* qName) {
-  const rd::Rule* rule = rd::endRule(qName);
-  if (!rule) return nullptr;  // not RNAML: skipped, the pending text stays
-  if (rule->close)
-    rule->close();
+  rd::OpenElement closed = rd::endElement(qName);
+  if (!closed.rule) return nullptr;  // not RNAML: skipped with its text
+  const char* text = rd::textOf(closed);
+  if (closed.rule->close)
+    closed.rule->close(text);
   else
-    rd::closeField(qName, rule->stores);
+    rd::closeField(qName, closed.rule->stores, text);
+  // Gone with its element (unless a stop has emptied the buffer already).
+  rd::dropText(closed);
   return nullptr;
 }
 

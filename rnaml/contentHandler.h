@@ -9,20 +9,28 @@
 // handlers: they delete what they built and ignore the rest of the document, which then yields
 // no root.
 //
-// The handlers keep the state of one document at a time: the stack of open records, the
-// pending text (a copy of the latest run of character data: the unmarshaller's parse frees the
-// texts of an element once it is complete; each start tag clears it, so an empty element gets
-// no text) and the finished root. Records with coordinates start with coordinates that are not
-// numbers, which the numbers of a coordinates text replace. The unmarshaller drives them:
-// rnamlSetHandlers, the parse, rnamlgetRoot, rnamlStopHandlers.
+// The text of an element is the character data directly inside it, CDATA sections included,
+// joined in order: comments, processing instructions and the text of the elements inside it
+// are left out; an element with none (an empty one) has no text, which clears a text field.
+// Text inside a revision becomes its children, one per run between its known child elements.
+// A number read from a text but written otherwise (with text after it, or out of range) is
+// read as its format reads it after a warning on standard error ("Warning: RNAML element
+// 'position' text '381x' is read as '381'.").
+//
+// The handlers keep the state of one document at a time: the stack of open records, the open
+// elements with the texts of those that use theirs (copies: the unmarshaller's parse frees the
+// texts of an element once it is complete) and the finished root. Records with coordinates
+// start with coordinates that are not numbers, which the numbers of a coordinates text
+// replace. The unmarshaller drives them: rnamlSetHandlers, the parse, rnamlgetRoot,
+// rnamlStopHandlers.
 #pragma once
 
 #include <vector>
 
 #include "records.h"
 
-// Registers the five handlers with the parser and forgets the root and the pending text of
-// any earlier document.
+// Registers the five handlers with the parser and forgets the root and the texts of any
+// earlier document.
 void rnamlSetHandlers();
 // Deletes every record built and not handed over (the open records, a root not taken) and
 // unregisters the handlers: the rest of the document is not handled and yields no root. Also
@@ -51,7 +59,7 @@ void rnamladdObjectAttributes(rnamlObject* obj, tagweaveMap* map);
 namespace rnaml_detail {
 
 // What the handlers make of an element: a record opened at its start tag, a record made at its
-// end tag from the pending text, or a field of the enclosing record.
+// end tag from its text, or a field of the enclosing record.
 enum class Handling { OPENED, CLOSED, FIELD };
 struct HandledElement {
   const char* name;

@@ -1,7 +1,8 @@
 // The parser's event interface: five process-wide slots for the callbacks that hear of the
 // document as it is read (start and end of the document and of each element, and each run of
-// character data). The RNAML model fills them before a parse; an empty slot is skipped, so
-// the parser also runs with none. The slots keep their values until a setter changes them.
+// character data or CDATA section: an element's text may come in several pieces). The RNAML
+// model fills them before a parse; an empty slot is skipped, so the parser also runs with
+// none. The slots keep their values until a setter changes them.
 #pragma once
 
 #include "records.h"

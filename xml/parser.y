@@ -74,6 +74,8 @@ void appendToRun(const char* text, std::size_t size);
 void appendReference(int character);
 // Hands the run to the handler: the node to keep of it, if any.
 tagweaveObject* endRun();
+// Hands the text of a CDATA section to the handler: it is character data as much as a run.
+void reportCData(const tagweaveObject* section);
 tagweaveList* listWith(tagweaveObject* first);
 bool checkElementName(const char* name, tagweaveList* attributes);
 // The start tags of the open elements, innermost last, each name and attribute list owned here
@@ -588,7 +590,11 @@ content
       if (tagweaveObject* run = endRun()) appendNode($$, run);
     }
   | content element { $$ = $1; appendNode($$, $2); }
-  | content CDSect { $$ = $1; appendNode($$, $2); }
+  | content CDSect {
+      $$ = $1;
+      reportCData($2);
+      appendNode($$, $2);
+    }
   | content PI { $$ = $1; appendNode($$, $2); }
   | content Comment { $$ = $1; appendNode($$, $2); }
   ;
@@ -695,6 +701,12 @@ tagweaveObject* endRun() {
   tagweaveObject* node = text ? tagweavenewCharData(text) : nullptr;
   if (!node) tagweavedelete(text);
   return node;
+}
+
+void reportCData(const tagweaveObject* section) {
+  const auto* cdata = tw::as<tagweaveCData>(section);
+  const char* text = cdata && cdata->data && cdata->data->str ? cdata->data->str : nullptr;
+  if (text) tagweavecallCharDataContentHandler(text, 0, static_cast<int>(std::strlen(text)));
 }
 
 tagweaveList* listWith(tagweaveObject* first) {

@@ -56,11 +56,21 @@ bool allBlank(const char* text) {
 bool isBlankText(const tagweaveCharData* data) { return allBlank(textOf(data->str)); }
 
 // Content models are matched on symbols. A child that counts is one number: an element the
-// symbol of its name, character data kPCData, anything else kOtherChild; the names that the
-// particles of a model expect are symbols too, so that matching compares numbers.
+// symbol of its name, character data (a CDATA section included) kPCData, anything else
+// kOtherChild; the names that the particles of a model expect are symbols too, so that
+// matching compares numbers.
 constexpr int kPCData = -1;
 constexpr int kOtherChild = -2;
 using NameSymbols = std::unordered_map<std::string_view, int>;
+
+// Whether a child counts for the content model: comments and processing instructions never
+// do, nor blank text; a CDATA section does, even a blank one: it is text, not the blanks
+// between tags.
+bool counts(const tagweaveObject* child) {
+  if (tw::as<tagweaveComment>(child) || tw::as<tagweavePI>(child)) return false;
+  const auto* data = tw::as<tagweaveCharData>(child);
+  return !data || !isBlankText(data);
+}
 
 // The symbol of a child for a model whose names are `names`.
 int childSymbol(const tagweaveObject* child, const NameSymbols& names) {
@@ -68,7 +78,7 @@ int childSymbol(const tagweaveObject* child, const NameSymbols& names) {
     auto found = names.find(textOf(element->name));
     return found == names.end() ? kOtherChild : found->second;
   }
-  return tw::as<tagweaveCharData>(child) ? kPCData : kOtherChild;
+  return tw::as<tagweaveCharData>(child) || tw::as<tagweaveCData>(child) ? kPCData : kOtherChild;
 }
 
 // The symbols of the children of an element that count for its content model, in order.
@@ -79,9 +89,7 @@ void gatherRelevantChildren(const tagweaveElement* element, const NameSymbols& n
   tagweaveListIterator it = tw::walker(content ? content->list : nullptr);
   while (tagweavehasNext(&it)) {
     tagweaveObject* child = tagweavenext(&it);
-    if (tw::as<tagweaveComment>(child)) continue;
-    if (const auto* data = tw::as<tagweaveCharData>(child); data && isBlankText(data)) continue;
-    relevant.push_back(childSymbol(child, names));
+    if (counts(child)) relevant.push_back(childSymbol(child, names));
   }
 }
 
@@ -212,14 +220,22 @@ bool match(const ContentModel& model, int particle, Position& at) {
   using Kind = ContentModel::Kind;
   const ContentModel::Particle& p = model.particles[particle];
   switch (p.kind) {
-    case Kind::NAME:
-    case Kind::PCDATA: {
+    case Kind::NAME: {
       Position next = at;
       int symbol;
-      if (!step(next, symbol) || symbol != (p.kind == Kind::NAME ? p.value : kPCData)) return false;
+      if (!step(next, symbol) || symbol != p.value) return false;
       at = next;
       return true;
     }
+    case Kind::PCDATA:
+      // The text of an element, however many pieces comments, processing instructions and
+      // CDATA sections cut it into, or none: "(#PCDATA)" allows an empty element.
+      for (;;) {
+        Position next = at;
+        int symbol;
+        if (!step(next, symbol) || symbol != kPCData) return true;
+        at = next;
+      }
     case Kind::OPT: {
       Position next = at;
       if (match(model, p.value, next)) at = next;
@@ -822,20 +838,13 @@ const char* checkStartTag(tagweaveElement* view, const ElementType& type) {
 // Notes `child` among the children of the checked element `parent`, as the check of its
 // content counts it.
 void noteChild(OpenElement& parent, const tagweaveObject* child) {
-  int symbol = kOtherChild;
-  if (const auto* element = tw::as<tagweaveElement>(child)) {
-    if (child == lean.ended) {
-      symbol = lean.endedSymbol;
-    } else {
-      auto known = lean.symbols.find(textOf(element->name));
-      if (known != lean.symbols.end()) symbol = known->second;
-    }
-  } else if (const auto* data = tw::as<tagweaveCharData>(child)) {
-    if (isBlankText(data)) return;
-    symbol = kPCData;
-  } else if (tw::as<tagweaveComment>(child)) {
+  int symbol;
+  if (child && child == lean.ended)
+    symbol = lean.endedSymbol;
+  else if (counts(child))
+    symbol = childSymbol(child, lean.symbols);
+  else
     return;
-  }
   try {
     lean.children.push_back(symbol);
   } catch (const std::bad_alloc&) {

@@ -8,11 +8,13 @@
 // on; the messages about a broken DTD or an undeclared element or attribute always).
 //
 // Content models are matched greedily and without backtracking, in one pass over the children
-// that count (elements, non-blank text, CDATA sections, processing instructions; comments and
-// blank text are left out): a repetition takes every child it can before the next particle is
-// tried, and a choice commits to its first alternative that takes a child. Some contents that a
-// DTD allows are therefore reported: "(a*, a)" refuses "a a", and "((b)* | c)" refuses an
-// empty content, since "(b)*" takes nothing there and "c" finds nothing.
+// that count (elements, non-blank text, CDATA sections, which are text; comments, processing
+// instructions and blank text are left out): a repetition takes every child it can before the
+// next particle is tried, and a choice commits to its first alternative that takes a child.
+// "#PCDATA" takes every piece of text in a row, or none, so "(#PCDATA)" allows an empty
+// element and a text cut by a comment. Some contents that a DTD allows are reported:
+// "(a*, a)" refuses "a a", and "((b)* | c)" refuses an empty content, since "(b)*" takes
+// nothing there and "c" finds nothing.
 #pragma once
 
 #include "lists.h"

@@ -206,15 +206,106 @@ TEST(ContentHandlers, ReadDocumentsIntoRecords) {
   }
 }
 
-// An element where no enclosing record can take it is left out with what it holds, and the
-// document read on; one warning per element and enclosing element in a document.
-TEST(ContentHandlers, LeaveOutMisplacedElementsWithAWarning) {
+// The text of an element is the character data directly inside it, joined in order: CDATA
+// sections count, comments, processing instructions and elements inside it do not.
+TEST(ContentHandlers, TheTextOfAnElementIsAllItsCharacterData) {
+  const std::string atom = "<atom><atom-type>P</atom-type><coordinates>1.000000 2.000000 "
+                           "3.000000</coordinates></atom>";
   const struct {
     const char* what;
     std::string document;
     std::string records;
-    std::string err;
   } cases[] = {
+      {"CDATA sections",
+       inRoot(inModel("<base><strand><![CDATA[A]]></strand><base-type><![CDATA[R:G]]>"
+                      "</base-type><atom><atom-type><![CDATA[P]]></atom-type><coordinates>"
+                      "<![CDATA[1 2 3]]></coordinates></atom></base>")),
+       inModel("<base><strand>A</strand><base-type>R:G</base-type>" + atom + "</base>")},
+      {"a text cut by comments, processing instructions and CDATA sections",
+       inRoot(inModel("<base><strand>A<![CDATA[B]]>&#67;</strand><position>3<!-- c -->81"
+                      "</position><base-type>R:<?pi x?>G</base-type><atom><atom-type>C1<!-- x -->*"
+                      "</atom-type></atom></base>")),
+       inModel("<base><strand>ABC</strand><position>381</position><base-type>R:G</base-type>"
+               "<atom><atom-type>C1*</atom-type><coordinates>nan nan nan</coordinates></atom>"
+               "</base>")},
+      {"elements inside a text are left out with their own texts",
+       inRoot(inModel("<base><base-type>R:G<x/></base-type><strand>A<x>junk</x>B</strand>"
+                      "<position><x>7</x></position></base>")),
+       inModel("<base><strand>AB</strand><base-type>R:G</base-type></base>")},
+      {"no character data is no text, not an empty one",
+       inRoot(inModel("<base><strand>A</strand><strand><!-- c --></strand><base-type>"
+                      "<![CDATA[]]></base-type></base>")),
+       inModel("<base><base-type/></base>")},
+      {"a revision's runs of text between its dates, each whole",
+       inRoot("<revision>fi<!-- c -->rst<date><year>2005</year></date><![CDATA[sec]]>ond<x/>!"
+              "</revision>"),
+       "<revision>first<date><year>2005</year></date>second!</revision>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(readBack(c.document), inRoot(c.records)) << c.what;
+}
+
+struct ReadCase {
+  const char* what;
+  std::string document;
+  std::string records;  // inside the root, the whole text (from "<rnaml"), or "(null)"
+  std::string err;
+};
+
+// What a document reads into and what it prints on standard error.
+void expectRead(const ReadCase& c) {
+  Unmarshalled result = unmarshal(c.document);
+  bool whole = c.records == "(null)" || c.records.rfind("<rnaml", 0) == 0;
+  EXPECT_EQ(result.root ? xmlOfRecord(result.root.get()) : "(null)",
+            whole ? c.records : inRoot(c.records))
+      << c.what;
+  EXPECT_EQ(result.err, c.err) << c.what;
+}
+
+// A number written otherwise than its format reads it is read as the format reads it (none when
+// it is out of range), after a warning that names the element and its text.
+TEST(ContentHandlers, ReadNumbersWrittenOtherwiseWithAWarning) {
+  auto inBase = [](const std::string& body) { return inModel("<base>" + body + "</base>"); };
+  const ReadCase cases[] = {
+      {"text after a position; a float read as an int; blanks around are no text",
+       inRoot(inBase("<position>381x</position>") + inBase("<position>3.81e2</position>") +
+              inBase("<position> 7\n</position>")),
+       inBase("<position>381</position>") + inBase("<position>3</position>") +
+           inBase("<position>7</position>"),
+       "Warning: RNAML element 'position' text '381x' is read as '381'.\n"
+       "Warning: RNAML element 'position' text '3.81e2' is read as '3'.\n"},
+      {"out of range: an int, a float",
+       inRoot(inBase("<position>2147483648</position><atom><atom-type>P</atom-type><occupancy>"
+                     "1e99</occupancy><coordinates>1 2 3</coordinates></atom>")),
+       inBase("<atom><atom-type>P</atom-type><coordinates>1.000000 2.000000 3.000000"
+              "</coordinates></atom>"),
+       "Warning: RNAML element 'position' text '2147483648' is out of range: not read.\n"
+       "Warning: RNAML element 'occupancy' text '1e99' is out of range: not read.\n"},
+      {"groups: a fourth coordinate, a missing one (no warning), text after a page",
+       inRoot(inBase("<atom><atom-type>P</atom-type><coordinates>1 2 3 4</coordinates></atom>"
+                     "<atom><atom-type>C</atom-type><coordinates>4 5</coordinates></atom>") +
+              "<reference id=\"r\"><pages>12 , x</pages></reference>"),
+       inBase("<atom><atom-type>P</atom-type><coordinates>1.000000 2.000000 3.000000"
+              "</coordinates></atom><atom><atom-type>C</atom-type><coordinates>4.000000 "
+              "5.000000 nan</coordinates></atom>") +
+           "<reference id=\"r\"><pages>12,-1</pages></reference>",
+       "Warning: RNAML element 'coordinates' text '1 2 3 4' is read as '1 2 3'.\n"
+       "Warning: RNAML element 'pages' text '12 , x' is read as '12'.\n"},
+      {"the number of a text record; a long text is cut short",
+       inRoot(inModel("<model-info><free-energy>-3.25 kcal</free-energy></model-info><base>"
+                      "<position>1" + std::string(80, 'x') + "</position></base>")),
+       inModel("<model-info><free-energy>-3.250000</free-energy></model-info><base><position>1"
+               "</position></base>"),
+       "Warning: RNAML element 'free-energy' text '-3.25 kcal' is read as '-3.25'.\n"
+       "Warning: RNAML element 'position' text '1" + std::string(59, 'x') +
+           "...' is read as '1'.\n"},
+  };
+  for (const auto& c : cases) expectRead(c);
+}
+
+// An element where no enclosing record can take it is left out with what it holds, and the
+// document read on; one warning per element and enclosing element in a document.
+TEST(ContentHandlers, LeaveOutMisplacedElementsWithAWarning) {
+  const ReadCase cases[] = {
       {"a numbering table directly in a sequence, as other tools write it",
        inRoot(inMolecule("<sequence><numbering-table length=\"2\">1 2</numbering-table>"
                          "<seq-data>GC</seq-data></sequence>")),
@@ -245,14 +336,7 @@ TEST(ContentHandlers, LeaveOutMisplacedElementsWithAWarning) {
        "Warning: RNAML element 'molecule' outside 'rnaml' ignored.\n"
        "Document not read as RNAML: no 'rnaml' root element.\n"},
   };
-  for (const auto& c : cases) {
-    Unmarshalled result = unmarshal(c.document);
-    bool whole = c.records == "(null)" || c.records.rfind("<rnaml", 0) == 0;
-    EXPECT_EQ(result.root ? xmlOfRecord(result.root.get()) : "(null)",
-              whole ? c.records : inRoot(c.records))
-        << c.what;
-    EXPECT_EQ(result.err, c.err) << c.what;
-  }
+  for (const auto& c : cases) expectRead(c);
 }
 
 // Numbers are read as strtof reads them, to the bit, each from where the one before ended;

@@ -150,7 +150,7 @@ TEST_F(Rnaml11Validation, AFaultyCopyGivesExactlyItsWarnings) {
       // reference carries comment alone of the common attributes.
       {"<reference id=\"r1\" comment=\"made up\">",
        "<reference id=\"r1\" reference-ids=\"r1\">"},
-      // An ID given twice, an empty text element.
+      // An ID given twice; an empty text element, which "(#PCDATA)" allows.
       {"<analysis id=\"an1\">", "<analysis id=\"r1\">"},
       {"<prog-version>1.5</prog-version>", "<prog-version/>"},
   };
@@ -168,8 +168,6 @@ TEST_F(Rnaml11Validation, AFaultyCopyGivesExactlyItsWarnings) {
             "The element 'bases' is not present in the dtd\n"
             "The attribute 'reference-ids' is not present in element 'reference' dtd\n"
             "Validity Warning: ID 'r1' from element 'analysis' already defined.\n"
-            "Validity Warning: Content of element 'prog-version' does not match the content "
-            "model.\n"
             "Validity Warning: No referenced for IDREF 'm1' from element 'molecule-id'.\n");
 }
 

@@ -221,7 +221,9 @@ TEST_F(Parser, ReportsTheDocumentToTheHandlers) {
   EXPECT_EQ(EventLog::events(),
             (std::vector<std::string>{"start document", "start r id=1 t=a&b",
                                       "chars 'text E! aAb' 0 11", "start q", "end q",
-                                      "chars '\n  ' 0 3", "start s x=\"", "chars 'in s' 0 4",
+                                      // A CDATA section is character data too.
+                                      "chars '<raw>' 0 5", "chars '\n  ' 0 3", "start s x=\"",
+                                      "chars 'in s' 0 4",
                                       "end s", "end r", "end document"}));
 }
 

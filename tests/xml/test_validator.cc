@@ -77,19 +77,28 @@ const ContentCase kContentCases[] = {
     {"(a | b)+", "<a/><b/><a/>", ""},
     {"(a | b)+", "", kNoMatch},
     {"(a | b)*", "", ""},
-    // Blank text and comments are not children that count; processing instructions are.
+    // Blank text, comments and processing instructions are not children that count.
     {"(a, b)", "\n  <a/> <!-- c -->\n\t<b/>\r\n", ""},
-    {"(a, b)", "<a/><?pi x?><b/>", kNoMatch},
+    {"(a, b)", "<a/><?pi x?><b/>", ""},
+    // A CDATA section is text, even a blank one.
+    {"(a, b)", "<a/><![CDATA[ ]]><b/>", kNoMatch},
+    // The text of an element, in as many pieces as comments, processing instructions and
+    // CDATA sections cut it into, or none.
     {"(#PCDATA)", "text", ""},
     {"(#PCDATA)", "<!-- c -->text", ""},
-    {"(#PCDATA)", "", kNoMatch},
-    {"(#PCDATA)", " \n\t ", kNoMatch},
-    {"(#PCDATA)", "<![CDATA[text]]>", kNoMatch},
+    {"(#PCDATA)", "C1<!-- c -->*", ""},
+    {"(#PCDATA)", "a<?pi?>b<![CDATA[c]]>d", ""},
+    {"(#PCDATA)", "<![CDATA[text]]>", ""},
+    {"(#PCDATA)", "", ""},
+    {"(#PCDATA)", " \n\t ", ""},
+    {"(#PCDATA)", "x<a/>", kNoMatch},
     {"(#PCDATA | a)*", "x<a/>y<a/><a/>", ""},
+    {"(#PCDATA | a)*", "x<!-- c -->y<a/><![CDATA[z]]>", ""},
     {"(#PCDATA | a)*", "", ""},
     {"EMPTY", "", ""},
-    {"EMPTY", " <!-- c --> ", ""},
+    {"EMPTY", " <!-- c --> <?pi?>", ""},
     {"EMPTY", "x", kNotEmpty},
+    {"EMPTY", "<![CDATA[]]>", kNotEmpty},
     {"EMPTY", "<a/>", kNotEmpty},
     {"ANY", "x<a/><?pi?><b/>", ""},
     // Greedy: the repetition takes both children and leaves none for the last "a".
@@ -131,8 +140,6 @@ TEST_F(Validator, ValidationWhileParsingMatchesContentsAsTheWalkDoes) {
       // Elements of one type holding the same children, or others, one after the other.
       {"(s)*", "<s><a/><b/></s><s><a/><b/></s><s><a/></s><s><b/></s><s><b/></s><s><a/></s>",
        sNoMatch + sNoMatch},
-      {"(#PCDATA)", "x<![CDATA[y]]>", kNoMatch},
-      {"(#PCDATA)", "<?pi?>x", kNoMatch},
       {"(#PCDATA | a)*", "<!-- c -->x<a/><!-- c --> <a>y</a>",
        "Validity Warning: Element 'a' is not EMPTY as specified.\n"},
   });
@@ -205,7 +212,7 @@ TEST_F(Validator, ChecksOfEachElementInDocumentOrder) {
             "Validity Warning: ENUMERATION 'w' from element 'item' does not match any declared "
             "name token.\n"
             "Validity Warning: ID 'a' from element 'item' already defined.\n"
-            "Validity Warning: Content of element 'item' does not match the content model.\n"
+            // An empty item: "(#PCDATA)" allows it.
             "The element 'unknown' is not present in the dtd\n"
             "Validity Warning: Element 'ref' is not EMPTY as specified.\n"
             "Validity Warning: NMTOKEN '%' from element 'note' is not in NmToken form.\n"
@@ -291,7 +298,7 @@ TEST_F(Validator, TheRootElementChoosesTheDtd) {
 
 TEST_F(Validator, FailedAllocationsAreReportedAndLeaveNothingBehind) {
   // No ID reference: the referring element's copy is not safe from failing allocations yet.
-  Parsed parsed = parse("<doc version='1'><item id='a'>t</item><note n='%'>x<?pi?></note></doc>");
+  Parsed parsed = parse("<doc version='1'><item id='a'>t</item><note n='%'>x<note/></note></doc>");
   auto validate = [&] { return stderrOf([&] { tagweavevalidate(parsed.tree.get()); }); };
   tagweaveUserOptions = tagweaveValidityWarnings;
   const std::string complete = validate();
