@@ -177,6 +177,9 @@ TEST (RnamlReader, ResidueIdentifiers)
     { "<strand>AB</strand><position>12</position>", "A12", false },
     { "<position>12</position>", "12", false },
     { "<strand>A</strand>", "A-1", false },
+    // A position beyond the range of an int is absent, not wrapped round.
+    { "<strand>A</strand><position>2147483647</position>", "A2147483647", false },
+    { "<strand>A</strand><position>2147483648</position>", "A-1", false },
     { "<strand>A</strand><position>12</position><insertion>B</insertion>", "A12.B", false },
     { "<strand>\n  B \t</strand><position>3</position>", "B3", false },
     { "\n  <strand></strand><position>4</position>", "4", false },
@@ -214,6 +217,8 @@ TEST (RnamlReader, TypeNamesGoToTheRegistries)
       // Padded as other tools write them.
       { " r:g\n", " P  ", ResidueType::rRG, AtomType::aP },
       { "\tD:A ", "\n O3'\r\n", ResidueType::rDA, AtomType::aO3p },
+      // A CR the parser keeps, written as a reference.
+      { "&#13;r:g&#13;", "&#13;C1'&#13;", ResidueType::rRG, AtomType::aC1p },
     };
   for (const auto &c : cases)
     {

@@ -47,7 +47,8 @@ TEST(Forms, NamesAndNameTokens) {
     const char* text;
     int name, nmtoken;
   } cases[] = {{"1a", 0, 1}, {":x", 1, 1}, {"a-b.c\xB7", 1, 1}, {"\xC0\xF8", 1, 1},
-               {"\xD7", 0, 0}, {"a b", 0, 0},  {"", 0, 0},         {"-", 0, 1}};
+               {"\xD7", 0, 0}, {"a b", 0, 0},  {"", 0, 0},         {"-", 0, 1},
+               {"m1\xF7", 0, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(tagweavenameForm(c.text), c.name) << c.text;
     EXPECT_EQ(tagweaveNmTokenForm(c.text), c.nmtoken) << c.text;
@@ -233,6 +234,10 @@ TEST_F(Checks, ElementLevelChecks) {
   Owned<tagweaveString> required1(str("r1")), required2(str("r2"));
   tagweaveList* required = listOf({required1.get(), required2.get()});
   Owned<tagweaveObject> fixed(tagweavenewFixed(str("v")));
+  // A #FIXED value is compared whole: neither a value that begins with it nor one it begins
+  // with matches.
+  Owned<tagweaveObject> fixedLonger(tagweavenewFixed(str("vw")));
+  Owned<tagweaveElement> g = element("g", {{"a", "v"}, {"b", "vw"}});
   Owned<tagweaveDocument> document(tagweavenewDocument(
       tagweavenewProlog(nullptr, tagweavenewList(),
                         tagweavenewPair(tagweavenewDocTypeDecl(str("root"), nullptr, tagweavenewList()),
@@ -244,6 +249,12 @@ TEST_F(Checks, ElementLevelChecks) {
     tagweavevalidityNoNotationonEmptyElement(e.get(), specs.get());
     tagweavevalidityRequiredAttribute(required, e.get());
     tagweavevalidityFixedAttributeDefault(attributeOf(e.get(), 0), tw::as<tagweaveFixed>(fixed.get()), e.get());
+    tagweavevalidityFixedAttributeDefault(attributeOf(g.get(), 0),
+                                          tw::as<tagweaveFixed>(fixed.get()), g.get());
+    tagweavevalidityFixedAttributeDefault(attributeOf(g.get(), 1),
+                                          tw::as<tagweaveFixed>(fixed.get()), g.get());
+    tagweavevalidityFixedAttributeDefault(attributeOf(g.get(), 0),
+                                          tw::as<tagweaveFixed>(fixedLonger.get()), g.get());
     EXPECT_EQ(tagweavevalidityRootElementType(document.get()), 0);
   });
   EXPECT_EQ(err,
@@ -256,6 +267,10 @@ TEST_F(Checks, ElementLevelChecks) {
             "Validity Warning: Attribute 'r2' should be defined for element 'e'.\n"
             "Validity Warning: Fixed attribute '1' from element 'e' does not match it's default "
             "value 'v'.\n"
+            "Validity Warning: Fixed attribute 'vw' from element 'g' does not match it's default "
+            "value 'v'.\n"
+            "Validity Warning: Fixed attribute 'v' from element 'g' does not match it's default "
+            "value 'vw'.\n"
             "Validity Warning: The root element does not have the same name as the document "
             "name \n\n");
   EXPECT_EQ(tagweavesize(required), 0u);

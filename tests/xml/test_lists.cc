@@ -184,19 +184,29 @@ TEST(TagweaveMaps, NewestEntryFirst) {
   EXPECT_EQ(keys, (Texts{"c", "b", "a"}));
 }
 
+// In a small map and in one large enough to be searched through an index.
 TEST(TagweaveMaps, RemoveGivesTheEntryToTheCaller) {
-  Owned<tagweaveMap> map(tagweavenewMap());
-  Owned<tagweaveString> a(str("a")), b(str("b"));
-  tagweaveput(map.get(), a.get(), str("1"));
-  tagweaveput(map.get(), b.get(), str("2"));
-  tagweaveObject* entry = tagweaveRemove(map.get(), a.get());
-  ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(entry->tag, tagweavemapentry);
-  EXPECT_STREQ(text(tagweavegetValue(entry)), "1");
-  tagweavedelete(entry);  // key and value go with it
-  EXPECT_FALSE(tagweavecontainsKey(map.get(), a.get()));
-  EXPECT_STREQ(text(tagweaveget(map.get(), b.get())), "2");
-  EXPECT_EQ(tagweaveRemove(map.get(), a.get()), nullptr);
+  for (int others : {0, 100}) {
+    Owned<tagweaveMap> map(tagweavenewMap());
+    Owned<tagweaveString> a(str("a")), b(str("b"));
+    tagweaveput(map.get(), a.get(), str("1"));
+    tagweaveput(map.get(), b.get(), str("2"));
+    for (int i = 0; i < others; ++i) {
+      Owned<tagweaveString> key(str(("k" + std::to_string(i)).c_str()));
+      tagweaveput(map.get(), key.get(), nullptr);
+    }
+    tagweaveObject* entry = tagweaveRemove(map.get(), a.get());
+    ASSERT_NE(entry, nullptr) << others;
+    EXPECT_EQ(entry->tag, tagweavemapentry);
+    EXPECT_STREQ(text(tagweavegetValue(entry)), "1");
+    EXPECT_FALSE(tagweavecontainsKey(map.get(), a.get())) << others;
+    tagweavedelete(entry);  // key and value go with it, and the map reads neither
+    EXPECT_FALSE(tagweavecontainsKey(map.get(), a.get())) << others;
+    EXPECT_EQ(tagweaveget(map.get(), a.get()), nullptr);
+    EXPECT_STREQ(text(tagweaveget(map.get(), b.get())), "2");
+    EXPECT_EQ(tagweaveRemove(map.get(), a.get()), nullptr);
+    EXPECT_EQ(tagweavesize(map.get()), 1u + others);
+  }
 }
 
 TEST(TagweaveLists, RemoveEveryEqualElement) {

@@ -95,6 +95,12 @@ TEST(Scanner, TokensOfShortInputs) {
       {"<a v='&#233;&#321;a<b&amp;'/>",
        {"STAG_OPEN", "NAME:[a]", "NAME:[v]", "EQ", "REFERENCE:[amp]",
         "ATT_VALUE_TEXT:[\xE9\xC5\x81" "a<b]", "EMPTY_CLOSE"}},
+      // On either side of each length: one byte below 256 (127 and 128 alike), then two,
+      // three and four bytes of UTF-8.
+      {"<a v='&#127;&#128;&#255;&#256;&#2047;&#2048;&#65533;&#65536;'/>",
+       {"STAG_OPEN", "NAME:[a]", "NAME:[v]", "EQ",
+        "ATT_VALUE_TEXT:[\x7F\x80\xFF\xC4\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBD\xF0\x90\x80\x80]",
+        "EMPTY_CLOSE"}},
       {"<a v='m\x01 1'/>",
        {"STAG_OPEN", "NAME:[a]", "NAME:[v]", "EQ", "UNEXPECTED", "ATT_VALUE_TEXT:[m 1]",
         "EMPTY_CLOSE"}},
