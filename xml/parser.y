@@ -815,7 +815,7 @@ tagweaveObject* emptyOrAny(const char* name) {
   return nullptr;
 }
 
-bool runFits() { return tw::withinTextCap(runLength, "run of character data"); }
+bool runFits() { return tw::withinTextCap(runLength, tw::kCharacterData); }
 
 }  // namespace
 

@@ -7,15 +7,15 @@
 // Entity expansion is bounded: a reference met again inside its own expansion, expansions
 // nested deeper than 64, or more expanded text than the larger of 1 MiB and ten times the
 // bytes read stop the document with a message. So does text beyond the cap on one piece
-// (kMaxTextSize), in a gathered literal as in a run of character data, however many tokens
-// line ends and references cut it into. A character reference stands for its character whole
-// (see characterText); one to NUL or to no character of XML stops the document as a
-// well-formedness error, and control bytes are refused in values and literals as in content.
-// A UTF-8 byte-order mark at the start of a document is skipped; a document in UTF-16 is
-// stopped before its first token, without a message of its own (see readUtf16). A fatal scanner
-// error (unreadable input, a push-back or buffer overflow, a broken start-condition stack)
-// prints its message and fails the current document only: the scanner is reset and
-// tagweaveFatalScannerError is set.
+// (kMaxTextSize): one token (a name, a run of text), a gathered literal or a run of character
+// data, however many tokens line ends and references cut it into. A character reference
+// stands for its character whole (see characterText); one to NUL or to no character of XML
+// stops the document as a well-formedness error, and control bytes are refused in values and
+// literals as in content. A UTF-8 byte-order mark at the start of a document is skipped; a
+// document in UTF-16 is stopped before its first token, without a message of its own (see
+// readUtf16). A fatal scanner error (unreadable input, a push-back overflow, no memory to grow
+// the buffer, a broken start-condition stack) prints its message and fails the current
+// document only: the scanner is reset and tagweaveFatalScannerError is set.
 #pragma once
 
 #include <cstddef>
@@ -65,6 +65,8 @@ namespace tagweave_detail {
 // literal (attribute or entity value, comment, CDATA section...), one run of character data. No
 // RNAML document comes near it; a stream without end would otherwise take all memory.
 inline constexpr std::size_t kMaxTextSize = std::size_t{16} << 20;
+// What the cap's message calls a run of character data.
+inline constexpr const char* kCharacterData = "run of character data";
 
 // True when a piece of text of `length` bytes stays within the cap; otherwise false, after a
 // message naming the cap and the `kind` of text, and the document stops.

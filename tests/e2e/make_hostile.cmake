@@ -5,6 +5,8 @@
 #                        back, before the records of pair-gc.pdb
 #   long-value.pdb       an RNAML document whose attribute value, cut by a line end every 80
 #                        bytes, passes 16 MiB (17 MB), before the records of pair-gc.pdb
+#   long-text.pdb        an RNAML document whose text, one token of lines of 64 bytes, is
+#                        16 MiB and one byte long, before the records of pair-gc.pdb
 file(MAKE_DIRECTORY "${DIR}")
 
 # Residue numbers 1000 to 9999 on four chains fill the fixed columns without padding; the
@@ -41,3 +43,13 @@ foreach(i RANGE 1 210)
   file(APPEND "${file}" "${block}")
 endforeach()
 file(APPEND "${file}" "\"/></rnaml>\n${records}")
+
+# 256 blocks of 1024 lines of 64 bytes, and one byte more, in one run of character data.
+string(REPEAT "y" 63 line)
+string(REPEAT "${line}\n" 1024 block)
+set(file "${DIR}/long-text.pdb")
+file(WRITE "${file}" "<rnaml version=\"1.1\"><molecule id=\"m1\">")
+foreach(i RANGE 1 256)
+  file(APPEND "${file}" "${block}")
+endforeach()
+file(APPEND "${file}" "y</molecule></rnaml>\n${records}")

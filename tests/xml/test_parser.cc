@@ -302,36 +302,63 @@ TEST_F(Parser, CharacterReferencesKeepTheirCharacter) {
   EXPECT_EQ(contentOf(rootOf(parsed)), "\010\013c");
 }
 
-// Text cut into many tokens by line ends or references is capped as a whole: a document whose
-// literal or run of character data never ends fails when the text passes 16 MiB.
+// Text cut into many tokens by line ends or references is capped as a whole, and one token
+// as it is: a document whose literal, run of character data or name never ends fails when the
+// text passes 16 MiB. Text of exactly 16 MiB is read, one byte more is not.
 TEST_F(Parser, LongTextIsCappedAsAWhole) {
   const std::string line = std::string(79, 'x') + "\n";
   const std::string withAmp = std::string(999, 'x') + "&amp;";
+  const std::string withCharRef = std::string(999, 'x') + "&#65;";
   const struct {
     const char* head;
     std::string unit;
     const char* kind;
+    const char* tail;  // what closes a text of exactly the cap; null: not tried
   } cases[] = {
-      {"<a v='", line, "attribute value"},
-      {"<a v='", withAmp, "attribute value"},
-      {"<a>", withAmp, "run of character data"},
-      {"<a>", std::string(999, 'x') + "&#65;", "run of character data"},
-      {"<!--", line, "comment"},
-      {"<a><![CDATA[", line, "CDATA section"},
-      {"<?t ", line, "processing instruction"},
-      {"<!DOCTYPE a [<!ENTITY e '", line, "entity value"},
-      {"<!DOCTYPE a SYSTEM '", line, "literal"},
+      {"<a v='", line, "attribute value", nullptr},
+      {"<a v='", withAmp, "attribute value", nullptr},
+      {"<a>", withAmp, "run of character data", nullptr},
+      {"<a>", withCharRef, "run of character data", "</a>"},
+      {"<!--", line, "comment", nullptr},
+      {"<a><![CDATA[", line, "CDATA section", nullptr},
+      {"<?t ", line, "processing instruction", nullptr},
+      {"<!DOCTYPE a [<!ENTITY e '", line, "entity value", nullptr},
+      {"<!DOCTYPE a SYSTEM '", line, "literal", nullptr},
+      // One token.
+      {"<a v='", "x", "attribute value", "'/>"},
+      {"<a>", "x", "run of character data", "</a>"},
+      {"<", "x", "name", "/>"},
   };
+  // The text of `size` characters made of `unit`, a reference counting as one.
+  auto textOf = [](const std::string& unit, std::size_t size) {
+    std::size_t unitSize = unit.size();
+    for (std::size_t at = unit.find('&'); at != std::string::npos; at = unit.find('&', at + 1))
+      unitSize -= unit.find(';', at) - at;
+    std::string text, piece = unit;
+    for (std::size_t count = size / unitSize; count > 0; count /= 2, piece += piece)
+      if (count % 2) text += piece;
+    return text.append(size % unitSize, 'x');
+  };
+  const std::string capMessage = "The document has more than 16 MiB of text in one ";
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.head) + c.unit.substr(0, 5));
     FILE* endless = endlessFile(c.head, c.unit);
     Parsed parsed = parseFile(endless);
     std::fclose(endless);
-    EXPECT_EQ(parsed.result, 2) << c.head;
-    EXPECT_EQ(parsed.tree, nullptr) << c.head;
-    EXPECT_EQ(parsed.fatal, 0) << c.head;
-    EXPECT_EQ(parsed.err, std::string("The document has more than 16 MiB of text in one ") +
-                              c.kind + ".\n");
+    EXPECT_EQ(parsed.result, 2);
+    EXPECT_EQ(parsed.tree, nullptr);
+    EXPECT_EQ(parsed.fatal, 0);
+    EXPECT_EQ(parsed.err, capMessage + c.kind + ".\n");
     EXPECT_EQ(contentOf(rootOf(parse("<a>next</a>"))), "next");
+    if (!c.tail) continue;
+    const std::size_t cap = tw::kMaxTextSize;
+    parsed = parse(c.head + textOf(c.unit, cap) + c.tail);
+    EXPECT_NE(rootOf(parsed), nullptr);
+    EXPECT_EQ(parsed.err, "");
+    parsed = parse(c.head + textOf(c.unit, cap + 1) + c.tail);
+    EXPECT_EQ(parsed.result, 2);
+    EXPECT_EQ(parsed.fatal, 0);
+    EXPECT_EQ(parsed.err, capMessage + c.kind + ".\n");
   }
 }
 
@@ -501,13 +528,6 @@ TEST_F(Parser, FatalScannerErrorsFailOneDocument) {
   EXPECT_EQ(overflow.result, 2);
   EXPECT_EQ(overflow.fatal, 1);
   EXPECT_EQ(overflow.err, "flex scanner push-back overflow\n");
-  readsNext();
-
-  // One token may not grow the buffer without bound.
-  Parsed huge = parse("<a>" + std::string(17 << 20, 'x') + "</a>");
-  EXPECT_EQ(huge.result, 2);
-  EXPECT_EQ(huge.fatal, 1);
-  EXPECT_EQ(huge.err, "fatal error - scanner input buffer overflow\n");
   readsNext();
 
   // Without an input stream the first read fails.
