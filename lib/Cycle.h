@@ -94,6 +94,23 @@ namespace ribozen
       return result;
     }
 
+    // The vertex list turns as a path's does, p and q following their vertices, so that
+    // getP, getQ and the arcs still end at them. A position outside the vertex list names
+    // no vertex and is kept.
+    void rotate (size_t n) override
+    {
+      const size_t count = this->size ();
+      Path<V, W>::rotate (n);
+      if (count == 0)
+        return;
+      // The vertex at position i moves to i - n, modulo the count.
+      const size_t shift = count - n % count;
+      if (p < count)
+        p = (unsigned int) ((p + shift) % count);
+      if (q < count)
+        q = (unsigned int) ((q + shift) % count);
+    }
+
     // The path form, then " r = ", " p = ", " q = " and, for an even vertex count,
     // " y = " with their vertices. A field whose position lies outside the vertex list is
     // left out, so an empty or ill-formed cycle still prints safely.

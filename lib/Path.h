@@ -60,17 +60,6 @@ namespace ribozen
 
     bool operator!= (const Path &other) const { return !operator== (other); }
 
-    // Turns the vertex sequence so that the vertex at position n (taken modulo the vertex
-    // count) comes first and those before it go to the end, keeping their order; the value
-    // is kept. For a path that stands for a cycle this only moves its root: the cycle, with
-    // its closing edge, keeps its edges. An empty path stays empty.
-    void rotate (size_t n)
-    {
-      if (this->empty ())
-        return;
-      std::rotate (this->begin (), this->begin () + n % this->size (), this->end ());
-    }
-
     // "[ v1 v2 ... ] value", flushed, no end of line.
     virtual std::ostream& write (std::ostream &os) const
     {
@@ -79,6 +68,19 @@ namespace ribozen
         os << *it << " ";
       os << "] " << value;
       return os.flush ();
+    }
+
+    // Turns the vertex sequence so that the vertex at position n (taken modulo the vertex
+    // count) comes first and those before it go to the end, keeping their order; the value
+    // is kept. For a path that stands for a cycle this only moves its root: the cycle, with
+    // its closing edge, keeps its edges. An empty path stays empty. Virtual, so that a cycle
+    // turned through a path reference moves its p and q along; declared last, behind the
+    // slots the other operations have always had.
+    virtual void rotate (size_t n)
+    {
+      if (this->empty ())
+        return;
+      std::rotate (this->begin (), this->begin () + n % this->size (), this->end ());
     }
   };
 

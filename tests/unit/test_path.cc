@@ -227,3 +227,30 @@ TEST (PathAndCycle, ArcsFromTheRoot)
   EXPECT_THROW (UCycle (UPath ()).getRP (), NoSuchElementException);
   EXPECT_THROW (UCycle (UPath ()).getRQ (), NoSuchElementException);
 }
+
+// A turned cycle keeps p and q on their vertices, so its arcs still end there, whatever the
+// turn and whether it is turned as a cycle or through a path reference: the hexagon above.
+TEST (PathAndCycle, TurnedCycleKeepsPAndQ)
+{
+  const UCycle hexagon = cycle ({ 5, 0, 1, 2, 3, 4 }, 6, 2, 4);
+  for (size_t n : { 0, 1, 3, 5, 6, 8 })
+    {
+      UCycle turned = hexagon;
+      turned.rotate (n);
+      EXPECT_EQ (hexagon[n % 6], turned.getR ()) << n;
+      EXPECT_EQ (hexagon.getP (), turned.getP ()) << printed (turned);
+      EXPECT_EQ (hexagon.getQ (), turned.getQ ()) << printed (turned);
+      EXPECT_EQ (hexagon.getP (), turned.getRP ().back ()) << printed (turned);
+      EXPECT_EQ (hexagon.getQ (), turned.getRQ ().back ()) << printed (turned);
+
+      UCycle asPath = hexagon;
+      static_cast<UPath&> (asPath).rotate (n);
+      EXPECT_EQ (turned, asPath) << n;
+    }
+
+  // One step: the root 0, the arc 0 1 to p and the arc 0 5 4 3 to q.
+  UCycle turned = hexagon;
+  turned.rotate (1);
+  EXPECT_EQ (path ({ 0, 1 }, 1), turned.getRP ());
+  EXPECT_EQ (path ({ 0, 5, 4, 3 }, 3), turned.getRQ ());
+}
