@@ -1,5 +1,6 @@
 // The Pairscribe command-line tool: parses the options, then loads each structure file named
 // on the command line, annotates the models it selects and prints their reports.
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -52,6 +53,13 @@ namespace
     // Selecting level 0 reattaches the buffer that a dropped message may have detached.
     gOut (0).flush ();
     return gErr (0) << PROGNAME << ": ";
+  }
+
+  // A warning on gErr, after the report written so far, at the level of the readers' own.
+  std::ostream& warning ()
+  {
+    gOut (0).flush ();
+    return gErr (1) << "Warning: ";
   }
 
   // A report that never reached standard output (a full disk) is a failure like any other:
@@ -232,7 +240,17 @@ namespace
     // the XML parser gives up at its first bytes) is read again as PDB.
     RnamlReader reader (name.c_str (), &fm);
     if (Molecule *molecule = reader.read ())
-      return molecule;
+      {
+        if (std::size_t left = reader.moleculesLeft ())
+          warning () << name << ": only the first RNAML molecule is read, " << left
+                     << " more left unread." << std::endl;
+        // A document whose bases were all left out holds no structure, as a PDB file of no
+        // record read: no model of it goes on to the report.
+        if (std::all_of (molecule->begin (), molecule->end (),
+                         [] (const AbstractModel &model) { return model.empty (); }))
+          molecule->clear ();
+        return molecule;
+      }
     if (reader.scannerFailed ())
       scannerFailed = true;
     return readMolecule<izfPdbstream> (name, "pdb", fm, [] (izfPdbstream &) {});

@@ -157,11 +157,22 @@ namespace ribozen
             _check_end ();
             children = rnaml->getChildren ();
           }
+        else if (tagweave_detail::beganWithMarkup ())
+          _check_damage ();
       }
     while (it < children.size ())
       if (rnaml::Molecule *molecule = dynamic_cast<rnaml::Molecule*> (children[it++]))
         return toRibozen (*molecule);
     return nullptr;
+  }
+
+  std::size_t RnamlReader::moleculesLeft () const
+  {
+    std::size_t count = 0;
+    for (std::size_t i = it; i < children.size (); ++i)
+      if (dynamic_cast<const rnaml::Molecule*> (children[i]) != nullptr)
+        ++count;
+    return count;
   }
 
   void RnamlReader::_check_end ()
@@ -171,6 +182,27 @@ namespace ribozen
     std::string reason = is->getErrorString ();
     if (! is->close ())
       return;
+    _refuse (reason);
+  }
+
+  void RnamlReader::_check_damage ()
+  {
+    // A damaged block may first show as text that is no XML, which stops the parse: zlib
+    // finds the damage only once the data are read to their end, checked against the
+    // trailer. A stream cut in its compressed data ends like a complete one, and one with a
+    // damaged block like a failed read: only the error text tells them from a sound stream.
+    char rest[8192];
+    while (is->read (rest, sizeof rest) > 0)
+      ;
+    std::string reason = is->getErrorString ();
+    if (reason.empty ())
+      return;
+    is->close ();
+    _refuse (reason);
+  }
+
+  void RnamlReader::_refuse (std::string reason)
+  {
     rnaml.reset ();
     is.reset ();
     // zlib names the stream by its descriptor: that says nothing to the user.

@@ -64,8 +64,13 @@ namespace ribozen
     // The next molecule of the document, the caller's; null when there is none (no stream,
     // no RNAML document, or no further molecule). Once a document is read its stream is
     // closed; a stream that fails its close (a gzip file cut short in its trailer) has its
-    // document refused with FatalIntLibException, giving the reason.
+    // document refused with FatalIntLibException, giving the reason. So has an input that
+    // began as XML and gave no document while its stream failed (a gzip file cut or damaged
+    // in its compressed data).
     Molecule* read ();
+    // The molecules of the document that read () has not returned yet: a caller that reads
+    // only the first can say how many it leaves.
+    std::size_t moleculesLeft () const;
     // Closes the stream, if any; the result is not reported.
     void close ();
     // Whether the XML scanner gave up on the document that read () tried last: it has written
@@ -76,6 +81,11 @@ namespace ribozen
     // Closes the stream of the document just read, refusing the document (stream and
     // document dropped, FatalIntLibException) when the close fails.
     void _check_end ();
+    // After an input that began as XML gave no document: reads the stream to its end and
+    // refuses the document when the stream failed.
+    void _check_damage ();
+    // Drops the stream and the document and raises FatalIntLibException with the reason.
+    [[noreturn]] void _refuse (std::string reason);
     // The molecule's structure records are freed as they are converted; the molecule record
     // keeps the rest.
     Molecule* toRibozen (rnaml::Molecule &molecule) const;

@@ -96,12 +96,17 @@ TEST (RnamlReader, MoleculesInDocumentOrderAfterOtherChildren)
                 + molecule (" id=\"second\"", ""));
   RnamlReader reader (doc.name ());
   std::unique_ptr<Molecule> first, second, third;
+  // The molecules behind the one returned, the reference before them not counted.
+  std::size_t leftAfterFirst = 0;
   errAtLevel (0, [&] {
       first.reset (reader.read ());
+      leftAfterFirst = reader.moleculesLeft ();
       second.reset (reader.read ());
       third.reset (reader.read ());
     });
   ASSERT_TRUE (first && second);
+  EXPECT_EQ (leftAfterFirst, 1u);
+  EXPECT_EQ (reader.moleculesLeft (), 0u);
   EXPECT_EQ (first->getProperty ("id"), "first");
   EXPECT_EQ (first->size (), 1u);
   EXPECT_EQ (second->getProperty ("id"), "second");
@@ -294,36 +299,65 @@ TEST (RnamlReader, ModelClassesComeFromTheFactory)
     EXPECT_NE (dynamic_cast<const annotate::AnnotateModel*> (&model), nullptr);
 }
 
-TEST (RnamlReader, RefusesAGzipDocumentCutShortInItsTrailer)
+TEST (RnamlReader, RefusesADamagedGzipDocumentWithZlibsReason)
 {
-  // The whole document decompresses; only zlib's check of the trailer fails.
-  Document plain (molecule ("", model (base ("<position>1</position><base-type>A</base-type>"))));
+  // More text than the first read of the XML scanner and zlib's first output (16 KiB at
+  // most) hold, so that a failed read comes after the document began.
+  std::string bases;
+  for (int i = 1; i <= 300; ++i)
+    bases += base ("<position>" + std::to_string (i) + "</position><base-type>A</base-type>");
+  Document plain (molecule ("", model (bases)));
   const std::string bytes = readRaw (plain.name ());
-  TempFile whole ("-whole.xml.gz"), cut ("-cut.xml.gz");
-  writeGzip (whole.path (), bytes);
-  const std::string compressed = readRaw (whole.path ());
-  writePlain (cut.path (), compressed.substr (0, compressed.size () - 4));
+  ASSERT_GT (bytes.size (), 32768u);
+  TempFile whole ("-whole.xml.gz"), damaged ("-damaged.xml.gz");
+  // The gzip form of a text, with its check value damaged when asked.
+  auto compressed = [&] (const std::string &text, bool badCheck) {
+    writeGzip (damaged.path (), text);
+    std::string result = readRaw (damaged.path ());
+    if (badCheck)
+      result[result.size () - 8] ^= 1;
+    return result;
+  };
+  const std::string sound = compressed (bytes, false);
+  writePlain (whole.path (), sound);
 
   RnamlReader complete (whole.c_str ());
   std::unique_ptr<Molecule> m;
   errAtLevel (0, [&] { m.reset (complete.read ()); });
   EXPECT_TRUE (m);
 
-  RnamlReader reader (cut.c_str ());
-  errAtLevel (0, [&] {
-      try
-        {
-          m.reset (reader.read ());
-          ADD_FAILURE () << "no exception";
-        }
-      catch (const FatalIntLibException &ex)
-        {
-          EXPECT_NE (std::string (ex.what ()).find ("read error: unexpected end of file"),
-                     std::string::npos) << ex.what ();
-        }
-      // The document is gone with its stream.
-      EXPECT_EQ (reader.read (), nullptr);
-    });
+  // Damaged data may first decompress to text that stops the parse, as a misspelt end tag.
+  std::string misspelt = bytes;
+  misspelt.replace (misspelt.find ("</position>"), 11, "</positiom>");
+
+  struct Case { const char *what; std::string bytes; const char *reason; };
+  const Case cases[] = {
+    // The whole document decompresses; only zlib's check of the trailer fails.
+    { "cut in its trailer", sound.substr (0, sound.size () - 4), "unexpected end of file" },
+    { "cut in its data", sound.substr (0, sound.size () / 2), "unexpected end of file" },
+    // The last read fails: the XML scanner gives up on the document.
+    { "a damaged check value", compressed (bytes, true), "incorrect data check" },
+    { "text that is no XML", compressed (misspelt, true), "incorrect data check" },
+  };
+  for (const Case &c : cases)
+    {
+      writePlain (damaged.path (), c.bytes);
+      RnamlReader reader (damaged.c_str ());
+      errAtLevel (0, [&] {
+          try
+            {
+              m.reset (reader.read ());
+              ADD_FAILURE () << c.what << ": no exception";
+            }
+          catch (const FatalIntLibException &ex)
+            {
+              EXPECT_NE (std::string (ex.what ()).find (std::string ("read error: ") + c.reason),
+                         std::string::npos) << c.what << ": " << ex.what ();
+            }
+          // The document is gone with its stream.
+          EXPECT_EQ (reader.read (), nullptr) << c.what;
+        });
+    }
 }
 
 TEST (RnamlReader, FilesThatAreNoDocument)

@@ -519,6 +519,7 @@ TEST_F(Parser, FatalScannerErrorsFailOneDocument) {
   EXPECT_EQ(unreadable.fatal, 1);
   EXPECT_EQ(unreadable.tree, nullptr);
   EXPECT_EQ(unreadable.err, "input in flex scanner failed\n");
+  EXPECT_FALSE(tw::beganWithMarkup());
   readsNext();
 
   // A replacement text larger than the scanner's buffer (made of pieces that each fit).
@@ -528,6 +529,8 @@ TEST_F(Parser, FatalScannerErrorsFailOneDocument) {
   EXPECT_EQ(overflow.result, 2);
   EXPECT_EQ(overflow.fatal, 1);
   EXPECT_EQ(overflow.err, "flex scanner push-back overflow\n");
+  // A caller can still tell a document that failed from an input that was none.
+  EXPECT_TRUE(tw::beganWithMarkup());
   readsNext();
 
   // Without an input stream the first read fails.
