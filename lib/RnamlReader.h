@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "textHash.h"
+
 namespace rnaml
 {
   class Atom;
@@ -48,7 +50,8 @@ namespace ribozen
     bool scannerFailure = false;
     // The registry's type of each atom type text met in the molecule being converted: the
     // registry normalises and looks up a text anew each time, and a document repeats a few.
-    mutable std::unordered_map<std::string, const AtomType*> atomTypes;
+    // The texts are the document's: hashed under the XML engine's per-process key.
+    mutable std::unordered_map<std::string, const AtomType*, tagweaveTextHash> atomTypes;
 
   public:
     // Opens the named file, plain or gzip-compressed; a file that cannot be opened gets a

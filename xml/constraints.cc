@@ -16,6 +16,7 @@
 #include "operations.h"
 #include "parser.h"
 #include "referenceTables.h"
+#include "textHash.h"
 
 namespace tw = tagweave_detail;
 
@@ -155,7 +156,7 @@ class TextIndex {
  private:
   tagweaveList*& list_;
   const tagweaveList* filledFrom_ = nullptr;
-  std::unordered_set<std::string> texts_;
+  std::unordered_set<std::string, tagweaveTextHash> texts_;
 };
 TextIndex idIndex(usedIDs);
 TextIndex notationIndex(usedNameNotation);
@@ -299,7 +300,7 @@ int tagweavewellFormednessUniqueAttSpec(const char* name, const tagweaveList* at
   if (!tagweavehasNext(&first) || (tagweavenext(&first), !tagweavehasNext(&first))) return 1;
   // The message names the first attribute whose name comes again later, which need not be the
   // first repeat met ("a b b a" names a): the names are counted first, in one pass.
-  std::unordered_map<std::string_view, int> counts;
+  std::unordered_map<std::string_view, int, tagweaveTextHash> counts;
   bool repeated = false;
   tagweaveListIterator it = tw::walker(atts);
   while (tagweavehasNext(&it))

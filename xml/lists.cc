@@ -10,6 +10,7 @@
 
 #include "internal.h"
 #include "operations.h"
+#include "textHash.h"
 
 namespace tw = tagweave_detail;
 
@@ -18,7 +19,7 @@ namespace tw = tagweave_detail;
 // keys' own, which the map owns; keys that are not texts are found along the chain.
 struct tagweaveMapIndex {
   unsigned long long epoch;
-  std::unordered_map<std::string_view, tagweaveMapEntry*> entries;
+  std::unordered_map<std::string_view, tagweaveMapEntry*, tagweaveTextHash> entries;
 };
 
 namespace {

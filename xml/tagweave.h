@@ -24,6 +24,8 @@
 //   parser.h          the parser (generated from parser.y): a document into a tree.
 //   validator.h       validation of a document tree against a built-in DTD.
 //   dtdText.h         content models and attribute definitions read from DTD notation.
+//   textHash.h        the hash of the tables keyed by a document's names, under a key drawn
+//                     at random once per process.
 //
 // Ownership: a record owns what its fields point to, a list its elements, a map its entries;
 // constructors and adders adopt what they are given; setters never free the value they
@@ -48,3 +50,4 @@
 #include "parser.h"
 #include "validator.h"
 #include "dtdText.h"
+#include "textHash.h"

@@ -19,6 +19,7 @@
 #include "operations.h"
 #include "parser.h"
 #include "referenceTables.h"
+#include "textHash.h"
 
 namespace tw = tagweave_detail;
 
@@ -61,7 +62,7 @@ bool isBlankText(const tagweaveCharData* data) { return allBlank(textOf(data->st
 // matching compares numbers.
 constexpr int kPCData = -1;
 constexpr int kOtherChild = -2;
-using NameSymbols = std::unordered_map<std::string_view, int>;
+using NameSymbols = std::unordered_map<std::string_view, int, tagweaveTextHash>;
 
 // Whether a child counts for the content model: comments and processing instructions never
 // do, nor blank text; a CDATA section does, even a blank one: it is text, not the blanks
@@ -403,7 +404,7 @@ void checkContent(const tagweaveElement* e, const Declaration& declaration) {
 // its type declares.
 struct AttributeSummary {
   std::vector<const tagweaveObject*> required;
-  std::unordered_map<std::string_view, std::size_t> requiredAt;
+  std::unordered_map<std::string_view, std::size_t, tagweaveTextHash> requiredAt;
   const char* idName = nullptr;
 };
 
@@ -582,7 +583,8 @@ tagweaveIterator* tagweavevalidityChildren(tagweaveIterator* it, const tagweaveO
 tagweaveMap* tagweavegenerateValidatorStructure(const tagweaveList* dtd) {
   if (!tw::as<tagweaveList>(dtd)) return nullptr;
   tagweaveMap* elements = tagweavenewMap();
-  std::unordered_set<std::string_view> declared;  // element names met, entered or not
+  // The element names met, entered or not.
+  std::unordered_set<std::string_view, tagweaveTextHash> declared;
   tagweaveListIterator it = tw::walker(dtd);
   while (elements && tagweavehasNext(&it)) {
     const tagweaveObject* declaration = tagweavenext(&it);
