@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iomanip>
 #include <iostream>
 #include <locale>
@@ -225,6 +226,7 @@ namespace ribozen
   {
     header_read = false;
     use_cached_line = false;
+    pendingPos = 0;
     lineNb = 0;
     rtype = ResidueType::rNull;
     rid = ResId ();
@@ -258,10 +260,19 @@ namespace ribozen
       }
   }
 
+  void iPdbstream::open ()
+  {
+    pending.clear ();
+    pendingPos = 0;
+    lineNb = 0;
+  }
+
   void iPdbstream::close ()
   {
     header.clear (false);
     use_cached_line = false;
+    pending.clear ();
+    pendingPos = 0;
     eomFlag = true;
     ratom = nullptr;
   }
@@ -288,31 +299,66 @@ namespace ribozen
         return *this;
       }
 
-    // In chunks, so that a line without end (a binary file, say) is refused at the cap
-    // instead of growing without bound.
+    // A line ends at a line feed, a carriage return, or the two in that order. Bytes taken
+    // from the input past a carriage return that ended a line wait in `pending`. (A chunk
+    // of getline takes the line feed that follows it when it is full, so no line feed is
+    // left in the input after a carriage return that ends a chunk.)
     cached_line.clear ();
     ++lineNb;
+    bool ended = false;
+    if (pendingPos < pending.size ())
+      {
+        const char *first = pending.data () + pendingPos;
+        const char *last = pending.data () + pending.size ();
+        const char *stop
+          = std::find_if (first, last, [] (char c) { return c == '\n' || c == '\r'; });
+        cached_line.assign (first, stop);
+        ended = stop != last;
+        if (ended && *stop == '\r' && stop + 1 != last && stop[1] == '\n')
+          ++stop;
+        pendingPos = static_cast<std::size_t> (stop - pending.data ()) + (ended ? 1 : 0);
+      }
+
+    // In chunks, so that a line without end (a binary file, say) is refused at the cap
+    // instead of growing without bound.
     char chunk[4096];
-    while (cached_line.size () <= MAX_LINE_LENGTH)
+    while (! ended && cached_line.size () <= MAX_LINE_LENGTH)
       {
         getline (chunk, sizeof chunk);
         const std::streamsize count = gcount ();
-        // Only a chunk filled without meeting the line end sets the fail bit alone.
+        // Only a chunk filled without meeting the line feed sets the fail bit alone.
         const bool full = fail () && ! eof () && ! bad ()
           && count == static_cast<std::streamsize> (sizeof chunk - 1);
-        if (! full)
+        if (fail () && ! full)
           {
-            // The line end was extracted with the line unless the input ended first.
-            if (! fail ())
-              cached_line.append (chunk, eof () ? count : count - 1);
-            // A line whose length is a multiple of the chunk's ends at the end of input.
-            else if (eof () && ! cached_line.empty ())
+            // Nothing more: a line whose length is a multiple of the chunk's, or one begun
+            // in `pending`, ends at the end of input.
+            if (eof () && ! cached_line.empty ())
               std::istream::clear (rdstate () & ~std::ios_base::failbit);
             break;
           }
-        // The line goes on.
-        cached_line.append (chunk, count);
-        std::istream::clear (rdstate () & ~std::ios_base::failbit);
+        if (full)
+          std::istream::clear (rdstate () & ~std::ios_base::failbit);
+        // The line feed was extracted with the chunk unless it was full or the input ended.
+        const bool feed = ! full && ! eof ();
+        const char *last = chunk + (feed ? count - 1 : count);
+        const char *ret = static_cast<const char*> (
+          std::memchr (chunk, '\r', static_cast<std::size_t> (last - chunk)));
+        if (ret == nullptr)
+          {
+            cached_line.append (chunk, static_cast<std::size_t> (last - chunk));
+            ended = ! full;
+            continue;
+          }
+        cached_line.append (chunk, static_cast<std::size_t> (ret - chunk));
+        ended = true;
+        if (ret + 1 != last)
+          {
+            pending.assign (ret + 1, last);
+            if (feed)
+              pending += '\n';
+            pendingPos = 0;
+          }
       }
     if (cached_line.size () > MAX_LINE_LENGTH)
       {

@@ -67,6 +67,10 @@ namespace ribozen
     bool header_read;
     std::string cached_line;
     bool use_cached_line;
+    // Bytes taken from the input after the carriage return that ended a line, from
+    // pendingPos on: the start of the next lines.
+    std::string pending;
+    std::size_t pendingPos;
     // Lines taken from the input since construction or the last open.
     unsigned long long lineNb;
     // Residue type and identifier of the record of the look-ahead atom; the atom itself,
@@ -137,7 +141,7 @@ namespace ribozen
     void setPDBType (unsigned int t);
 
     // Line numbers start again.
-    void open () { lineNb = 0; }
+    void open ();
 
     // Ends a reading: empties the header, drops the pushed-back line and the look-ahead
     // atom; the model count and the header-read mark stay.
@@ -147,7 +151,8 @@ namespace ribozen
     // convention and the buffer's position stay).
     void clear ();
 
-    // The next line, or the pushed-back one. A last line without a line end reads like
+    // The next line, or the pushed-back one. A line feed, a carriage return, or the two in
+    // that order end a line, and are not part of it. A last line without a line end reads like
     // any other: the end of input is reported only by the read that finds nothing. A
     // compressed buffer that met a corrupt or truncated file sets the bad bit there. A line
     // longer than MAX_LINE_LENGTH sets the bad bit and throws IntLibException.

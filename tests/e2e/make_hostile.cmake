@@ -7,6 +7,7 @@
 #                        bytes, passes 16 MiB (17 MB), before the records of pair-gc.pdb
 #   long-text.pdb        an RNAML document whose text, one token of lines of 64 bytes, is
 #                        16 MiB and one byte long, before the records of pair-gc.pdb
+#   GNRA-cr.pdb          GNRA.pdb with a carriage return alone at each line end
 file(MAKE_DIRECTORY "${DIR}")
 
 # Residue numbers 1000 to 9999 on four chains fill the fixed columns without padding; the
@@ -53,3 +54,7 @@ foreach(i RANGE 1 256)
   file(APPEND "${file}" "${block}")
 endforeach()
 file(APPEND "${file}" "y</molecule></rnaml>\n${records}")
+
+file(READ "${DATA}/GNRA.pdb" gnra)
+string(REPLACE "\n" "\r" cr "${gnra}")
+file(WRITE "${DIR}/GNRA-cr.pdb" "${cr}")

@@ -278,6 +278,57 @@ TEST (PdbReader, LongLines)
   EXPECT_TRUE (zeros.bad ());
 }
 
+// A line feed, a carriage return, or the two in that order end a line, and are not part of
+// it, wherever the reader's chunks of 4095 bytes cut the text.
+TEST (PdbReader, LineEnds)
+{
+  struct Case { std::string text; std::vector<std::string> lines; };
+  const std::string x4094 (4094, 'x'), x4095 (4095, 'x'), y4092 (4092, 'y');
+  std::vector<Case> cases = {
+    { "a\nb\n", { "a", "b" } },
+    { "a\rb\r", { "a", "b" } },
+    { "a\r\nb\r\n", { "a", "b" } },
+    { "a\r\n\rb\n\nc", { "a", "", "b", "", "c" } },
+    { "\n\r\r\n\r", { "", "", "", "" } },
+    { "a\rb", { "a", "b" } },
+    // A carriage return as the last byte of a chunk, or the first of the next.
+    { x4094 + "\r\nb\r", { x4094, "b" } },
+    { x4094 + "\rb\r", { x4094, "b" } },
+    { x4095 + "\r\nb", { x4095, "b" } },
+    // A carriage return as the last byte of what the chunk held past the first line.
+    { "a\r" + y4092 + "\r\nb\n", { "a", y4092, "b" } },
+    { "a\r" + y4092 + "\rb\n", { "a", y4092, "b" } },
+  };
+  // Lines of 79 characters ended in turn by the given ends: many cross a chunk's end.
+  for (const std::vector<std::string> &ends : std::vector<std::vector<std::string>> {
+         { "\r" }, { "\r\n" }, { "\r", "\r\n", "\n" }, { "\n", "\r" } })
+    {
+      Case c;
+      for (int i = 0; i < 120; ++i)
+        {
+          const std::string number = std::to_string (i);
+          c.lines.push_back (number + std::string (79 - number.size (), 'z'));
+          c.text += c.lines.back () + ends[i % ends.size ()];
+        }
+      cases.push_back (c);
+    }
+
+  for (const Case &c : cases)
+    {
+      const std::string start = testing::PrintToString (c.text.substr (0, 40));
+      std::stringbuf buf (c.text);
+      iPdbstream ips (&buf);
+      std::string read;
+      for (const std::string &line : c.lines)
+        {
+          ips.readLine (read);
+          ASSERT_TRUE (read == line && ips.good ()) << start << " at " << line.substr (0, 10);
+        }
+      ips.readLine (read);
+      EXPECT_TRUE (ips.fail () && ips.eof () && ! ips.bad ()) << start;
+    }
+}
+
 TEST (PdbReader, DeoxyRule)
 {
   struct Case { const char *name; bool c2p; bool o2p; const ResidueType *expected; };
