@@ -92,19 +92,24 @@ const char* elementOf(const rnamlObject* record) {
   return found == elements.end() ? "" : found->second;
 }
 
+// The warning on an element left out for its place, inside the innermost RNAML element around
+// it (null: none); once per element and enclosing element in a document.
+void warnMisplaced(const char* element, const char* enclosing) {
+  if (!misplaced.emplace(element, enclosing ? enclosing : "").second) return;
+  if (enclosing)
+    std::fprintf(stderr, "Warning: RNAML element '%s' inside '%s' ignored.\n", element,
+                 enclosing);
+  else
+    std::fprintf(stderr, "Warning: RNAML element '%s' outside 'rnaml' ignored.\n", element);
+}
+
 // An element that no enclosing record can take is left out like an unknown element, with
 // what it holds (`record`, null for a text field), and the document goes on: documents of
 // other tools put elements where the DTD has no place for them.
 void ignoreMisplaced(const char* element, rnamlObject* record) {
   rnamldelete(record);
   const rnamlObject* parent = top();
-  std::string parentElement = parent ? elementOf(parent) : "";
-  if (!misplaced.emplace(element, parentElement).second) return;
-  if (parent)
-    std::fprintf(stderr, "Warning: RNAML element '%s' inside '%s' ignored.\n", element,
-                 parentElement.c_str());
-  else
-    std::fprintf(stderr, "Warning: RNAML element '%s' outside 'rnaml' ignored.\n", element);
+  warnMisplaced(element, parent ? elementOf(parent) : nullptr);
 }
 
 // --- Values read from texts. A value that is absent or does not fit leaves its field as it
@@ -209,10 +214,12 @@ Number readFloat(const char*& p, float& value) {
 }
 
 // A number read as the format reads it, from `text` up to `readTo`, but written otherwise: a
-// warning names the element and its text, so that nothing of it is lost in silence. Texts
-// without a number, or with fewer numbers than the format reads, are not numbers written
-// otherwise: their fields stay unset, which the reader sees.
-void checkNumberText(const char* element, const char* text, const char* readTo, Number last) {
+// warning names the element and its text, so that nothing of it is lost in silence. So does
+// an element of one number (`single`) without it: empty, or a text without a number. A group
+// with fewer numbers than its format reads (coordinates) leaves the rest unset in silence,
+// which its reader sees.
+void checkNumberText(const char* element, const char* text, const char* readTo, Number last,
+                     bool single) {
   auto quoted = [](const char* from, const char* to) {
     constexpr std::size_t kLongest = 60;
     while (from < to && std::isspace(static_cast<unsigned char>(*from))) ++from;
@@ -223,6 +230,15 @@ void checkNumberText(const char* element, const char* text, const char* readTo, 
   if (last == Number::tooLarge) {
     std::fprintf(stderr, "Warning: RNAML element '%s' text '%s' is out of range: not read.\n",
                  element, quoted(text, text + std::strlen(text)).c_str());
+    return;
+  }
+  if (last == Number::absent && single) {
+    std::string shown = quoted(text, text + std::strlen(text));
+    if (shown.empty())
+      std::fprintf(stderr, "Warning: RNAML element '%s' is empty: not read.\n", element);
+    else
+      std::fprintf(stderr, "Warning: RNAML element '%s' text '%s' holds no number: not read.\n",
+                   element, shown.c_str());
     return;
   }
   if (!readTo) return;
@@ -259,22 +275,23 @@ template <class D>
 void storeValue(typename D::R* record, const char* text) {
   if constexpr (D::kType == FieldType::TEXT) {
     Accessors<D>::set(record, text);
-  } else {
+  } else if constexpr (D::kType == FieldType::INT || D::kType == FieldType::REAL) {
+    // An empty element reads as an empty text: no number.
+    if (!text) text = "";
+    const char* p = text;
+    std::conditional_t<D::kType == FieldType::INT, int, float> value;
+    Number read;
+    if constexpr (D::kType == FieldType::INT)
+      read = readInt(p, nullptr, value);
+    else
+      read = readFloat(p, value);
+    if (read == Number::read) Accessors<D>::set(record, value);
+    checkNumberText(elementOfField<D>(), text, read == Number::read ? p : nullptr, read, true);
+  } else if constexpr (D::kType == FieldType::CHAR) {
     if (!text) return;
     const char* p = text;
-    if constexpr (D::kType == FieldType::INT || D::kType == FieldType::REAL) {
-      std::conditional_t<D::kType == FieldType::INT, int, float> value;
-      Number read;
-      if constexpr (D::kType == FieldType::INT)
-        read = readInt(p, nullptr, value);
-      else
-        read = readFloat(p, value);
-      if (read == Number::read) Accessors<D>::set(record, value);
-      checkNumberText(elementOfField<D>(), text, read == Number::read ? p : nullptr, read);
-    } else if constexpr (D::kType == FieldType::CHAR) {
-      while (std::isspace(static_cast<unsigned char>(*p))) ++p;
-      if (*p) Accessors<D>::set(record, *p);
-    }
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    if (*p) Accessors<D>::set(record, *p);
   }
 }
 
@@ -306,7 +323,7 @@ void storeGroup(R* record, const char* text) {
     }
     if (last == Number::read) readTo = p;
   });
-  checkNumberText(elementOfField<First>(), text, readTo, last);
+  checkNumberText(elementOfField<First>(), text, readTo, last, false);
 }
 
 // The values of a numbering table: the tokens between blanks, tabs and line ends, each read
@@ -689,6 +706,11 @@ struct OpenElement {
   const Rule* rule;
   std::size_t textFrom;  // where its text begins in `texts`
   bool hasText;          // whether a piece of text came directly inside it
+  // The innermost RNAML element around it, unknown elements passed over; null for none.
+  const Rule* enclosing;
+  // Left out with all it holds: an RNAML element inside a text element, or anything inside
+  // such an element. Its tags do nothing.
+  bool ignored;
 };
 std::vector<OpenElement> openElements;
 // The texts of the open elements that use theirs, each after the texts of the elements that
@@ -753,9 +775,15 @@ void endRun(OpenElement& open) {
   dropText(open);
 }
 
-// ruleOf at a start tag; the element is then open.
+// ruleOf at a start tag; the element is then open. Null also for an element left out: a text
+// element has no record that its children could fill, so an RNAML element inside one (however
+// deep in unknown elements) would change the enclosing record instead.
 const Rule* startRule(const char* name) {
   OpenElement* parent = openElements.empty() ? nullptr : &openElements.back();
+  if (parent && parent->ignored) {
+    openElements.push_back({nullptr, texts.size(), false, nullptr, true});
+    return nullptr;
+  }
   const Rule* rule;
   if (!name || !parent || !parent->rule) {
     rule = ruleOf(name);
@@ -766,16 +794,23 @@ const Rule* startRule(const char* name) {
     if (rule) parent->rule->children.add(rule->element, rule);
   }
   if (rule && parent && parent->rule && parent->rule->text == TextUse::RUNS) endRun(*parent);
-  openElements.push_back({rule, texts.size(), false});
+  const Rule* enclosing = !parent ? nullptr : parent->rule ? parent->rule : parent->enclosing;
+  if (rule && enclosing && enclosing->handling != Handling::OPENED) {
+    warnMisplaced(rule->element, enclosing->element);
+    openElements.push_back({nullptr, texts.size(), false, nullptr, true});
+    return nullptr;
+  }
+  openElements.push_back({rule, texts.size(), false, enclosing, false});
   return rule;
 }
 
 // The innermost open element at an end tag, now closed, with the rule of the end tag's name:
 // the rule of its start tag, unless the names differ (a document that the parser then fails).
 OpenElement endElement(const char* name) {
-  if (openElements.empty()) return {ruleOf(name), texts.size(), false};
+  if (openElements.empty()) return {ruleOf(name), texts.size(), false, nullptr, false};
   OpenElement open = openElements.back();
   openElements.pop_back();
+  if (open.ignored) return open;
   if (!open.rule || !name || std::strcmp(open.rule->element, name) != 0) open.rule = ruleOf(name);
   return open;
 }
@@ -855,7 +890,7 @@ void* rnamlStartElementContentHandler(const char*, const char*, const char* qNam
 
 void* rnamlEndElementContentHandler(const char*, const char*, const char* qName) {
   rd::OpenElement closed = rd::endElement(qName);
-  if (!closed.rule) return nullptr;  // not RNAML: skipped with its text
+  if (!closed.rule) return nullptr;  // not RNAML, or left out: skipped with its text
   const char* text = rd::textOf(closed);
   if (closed.rule->close)
     closed.rule->close(text);

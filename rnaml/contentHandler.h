@@ -2,9 +2,11 @@
 // it, beside the parser's own tree: one record per RNAML element, made at its start tag (or,
 // for text elements, at its end tag), filled by its children and attached to the record of
 // the enclosing element when it ends. Unknown elements are skipped; an element in a place
-// where no enclosing record can take it is left out with what it holds, after a warning on
-// standard error ("Warning: RNAML element 'numbering-table' inside 'sequence' ignored.", once
-// per element and enclosing element in a document). Only a broken stack of open records (an
+// where no enclosing record can take it (an RNAML element inside a text element among them,
+// whatever unknown elements stand between) is left out with what it holds, after a warning on
+// standard error naming the innermost RNAML element around it ("Warning: RNAML element
+// 'numbering-table' inside 'sequence' ignored.", once per element and enclosing element in a
+// document). Only a broken stack of open records (an
 // end tag that is not the innermost open record's, a record that cannot be pushed) stops the
 // handlers: they delete what they built and ignore the rest of the document, which then yields
 // no root.

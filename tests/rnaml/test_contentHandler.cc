@@ -298,6 +298,20 @@ TEST(ContentHandlers, ReadNumbersWrittenOtherwiseWithAWarning) {
        "Warning: RNAML element 'free-energy' text '-3.25 kcal' is read as '-3.25'.\n"
        "Warning: RNAML element 'position' text '1" + std::string(59, 'x') +
            "...' is read as '1'.\n"},
+      {"no number in an element of one: a text without one, an empty element, blanks; "
+       "coordinates without numbers are their reader's",
+       inRoot(inBase("<position>x381</position><atom><atom-type>P</atom-type><occupancy>-"
+                     "</occupancy><coordinates>x y z</coordinates></atom>") +
+              inBase("<position/>") + inBase("<position> \n</position>") +
+              "<reference id=\"r\"><volume></volume></reference>"),
+       inBase("<atom><atom-type>P</atom-type><coordinates>nan nan nan</coordinates></atom>") +
+           inModel("<base/>") + inModel("<base/>") +
+           "<reference id=\"r\"><volume>-1</volume></reference>",
+       "Warning: RNAML element 'position' text 'x381' holds no number: not read.\n"
+       "Warning: RNAML element 'occupancy' text '-' holds no number: not read.\n"
+       "Warning: RNAML element 'position' is empty: not read.\n"
+       "Warning: RNAML element 'position' is empty: not read.\n"
+       "Warning: RNAML element 'volume' is empty: not read.\n"},
   };
   for (const auto& c : cases) expectRead(c);
 }
@@ -332,6 +346,24 @@ TEST(ContentHandlers, LeaveOutMisplacedElementsWithAWarning) {
        "Warning: RNAML element 'position' inside 'rnaml' ignored.\n"},
       {"a text record outside its parent", inRoot("<title>T</title>"), "<rnaml version=\"1.1\"/>",
        "Warning: RNAML element 'title' inside 'rnaml' ignored.\n"},
+      {"an RNAML element inside a text element, also through an unknown one, goes with what "
+       "it holds; the warning names the text element",
+       inRoot(inModel("<base><position>3<strand>Z</strand>8<x><atom><atom-type>P</atom-type>"
+                      "</atom></x>1</position><base-type>R:U<position>999</position></base-type>"
+                      "<atom><atom-type>C1*<base-type>A</base-type></atom-type><coordinates>1 2 3"
+                      "<atom-type>P</atom-type></coordinates></atom></base>")),
+       inModel("<base><position>381</position><base-type>R:U</base-type><atom><atom-type>C1*"
+               "</atom-type><coordinates>1.000000 2.000000 3.000000</coordinates></atom></base>"),
+       "Warning: RNAML element 'strand' inside 'position' ignored.\n"
+       "Warning: RNAML element 'atom' inside 'position' ignored.\n"
+       "Warning: RNAML element 'position' inside 'base-type' ignored.\n"
+       "Warning: RNAML element 'base-type' inside 'atom-type' ignored.\n"
+       "Warning: RNAML element 'atom-type' inside 'coordinates' ignored.\n"},
+      {"a record element inside a text record",
+       inRoot("<reference id=\"r\"><title>T<author><person><first-name>A</first-name></person>"
+              "</author></title></reference>"),
+       "<reference id=\"r\"><title>T</title></reference>",
+       "Warning: RNAML element 'author' inside 'title' ignored.\n"},
       {"a root that is not rnaml yields nothing", "<molecule id=\"m1\"/>", "(null)",
        "Warning: RNAML element 'molecule' outside 'rnaml' ignored.\n"
        "Document not read as RNAML: no 'rnaml' root element.\n"},
