@@ -236,6 +236,7 @@ namespace ribozen
     eomFlag = false;
     pdbType = Pdbstream::PDB;
     altloc = ' ';
+    std::memset (altlocResidue, ' ', sizeof altlocResidue);
     Pdbstream::init ();
     atomTypeParseTable = Pdbstream::pdbAtomTypeParseTable;
     residueTypeParseTable = Pdbstream::pdbResidueTypeParseTable;
@@ -416,20 +417,33 @@ namespace ribozen
         record.resize (Pdbstream::LINELENGTH, ' ');
         const std::string_view rectype = trimmedField (record, 0, 6);
 
+        // A new model takes its own alternate location.
         if (rectype == "ENDMDL")
           {
             ++modelNb;
             eomFlag = true;
+            altloc = ' ';
             continue;
           }
         if (rectype == "END")
           {
             eomFlag = true;
+            altloc = ' ';
             continue;
           }
+        if (rectype == "MODEL")
+          altloc = ' ';
         if (rectype != "ATOM" && rectype != "HETATM")
           continue;
 
+        // The alternate location chosen holds within one residue (chain, number and
+        // insertion code; not the name, which alternate locations may change): the first
+        // record of another takes its own.
+        if (std::memcmp (record.data () + 21, altlocResidue, sizeof altlocResidue) != 0)
+          {
+            altloc = ' ';
+            std::memcpy (altlocResidue, record.data () + 21, sizeof altlocResidue);
+          }
         char c = record[16];
         if (altloc != ' ' && c != ' ' && c != altloc)
           {

@@ -83,8 +83,10 @@ namespace ribozen
     int modelNb;
     bool eomFlag;
     unsigned int pdbType;
-    // Indicator of the last atom record not rejected for its alternate location.
+    // Indicator of the last atom record not rejected for its alternate location, in the
+    // residue of columns 22-27 altlocResidue; blank again at MODEL, ENDMDL and END records.
     char altloc;
+    char altlocResidue[6];
     const TypeRepresentationTables<AtomType> *atomTypeParseTable;
     const TypeRepresentationTables<ResidueType> *residueTypeParseTable;
     // The line of the atom record being read, brought to the record length.

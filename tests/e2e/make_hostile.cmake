@@ -8,6 +8,8 @@
 #   long-text.pdb        an RNAML document whose text, one token of lines of 64 bytes, is
 #                        16 MiB and one byte long, before the records of pair-gc.pdb
 #   GNRA-cr.pdb          GNRA.pdb with a carriage return alone at each line end
+#   GNRA-alt-models.pdb  GNRA.pdb twice, as model 1 with alternate location A on every
+#                        atom record and model 2 with B
 file(MAKE_DIRECTORY "${DIR}")
 
 # Residue numbers 1000 to 9999 on four chains fill the fixed columns without padding; the
@@ -58,3 +60,9 @@ file(APPEND "${file}" "y</molecule></rnaml>\n${records}")
 file(READ "${DATA}/GNRA.pdb" gnra)
 string(REPLACE "\n" "\r" cr "${gnra}")
 file(WRITE "${DIR}/GNRA-cr.pdb" "${cr}")
+
+# Column 17 of every record, which all are ATOM records, holds the location.
+string(REGEX REPLACE "(ATOM  ..........) " "\\1A" alt_a "${gnra}")
+string(REGEX REPLACE "(ATOM  ..........) " "\\1B" alt_b "${gnra}")
+file(WRITE "${DIR}/GNRA-alt-models.pdb"
+  "MODEL        1\n${alt_a}ENDMDL\nMODEL        2\n${alt_b}ENDMDL\nEND\n")

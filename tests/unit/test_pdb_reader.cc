@@ -329,6 +329,57 @@ TEST (PdbReader, LineEnds)
     }
 }
 
+// The alternate location chosen holds within one residue (chain, number, insertion code),
+// across TER records and residue names: a second one there is dropped at level 3. The first
+// record of another residue, or of another model, takes its own.
+TEST (PdbReader, AlternateLocations)
+{
+  // Location B is at (2,2,2), the others at (1,1,1).
+  auto atom = [] (const char *name, char alt, const char *res, char chain, int number,
+                  char insertion = ' ')
+    {
+      const float at = alt == 'B' ? 2 : 1;
+      std::string line = record ("ATOM", name, alt, res, chain, number, at, at, at);
+      line[26] = insertion;
+      return line + "\n";
+    };
+  struct Case { std::string text; const char *digest; int dropped; };
+  const Case cases[] = {
+    { atom ("P", 'A', "G", 'A', 1) + atom ("P", 'B', "G", 'A', 1) + atom ("C1'", 'B', "G", 'A', 1),
+      "model\nA1 R:G: P(1,1,1)\n", 2 },
+    { atom ("P", 'A', "G", 'A', 382) + atom ("C1'", 'A', "G", 'A', 382)
+        + atom ("P", 'B', "C", 'A', 383) + atom ("C1'", 'B', "C", 'A', 383),
+      "model\nA382 R:G: C1*(1,1,1) P(1,1,1)\nA383 R:C: C1*(2,2,2) P(2,2,2)\n", 0 },
+    { "MODEL        1\n" + atom ("P", 'A', "G", 'A', 1) + "ENDMDL\n"
+        + "MODEL        2\n" + atom ("P", 'B', "G", 'A', 1) + "ENDMDL\nEND\n",
+      "model\nA1 R:G: P(1,1,1)\nmodel\nA1 R:G: P(2,2,2)\n", 0 },
+    { atom ("P", 'A', "G", 'A', 1) + "TER\n" + atom ("C1'", 'B', "G", 'A', 1),
+      "model\nA1 R:G: P(1,1,1)\n", 1 },
+    { atom ("CA", 'A', "ALA", 'A', 1) + atom ("CA", 'B', "GLY", 'A', 1),
+      "model\nA1 ALA: CA(1,1,1)\n", 1 },
+    { atom ("P", 'A', "G", 'A', 1) + atom ("P", 'B', "G", 'B', 1),
+      "model\nA1 R:G: P(1,1,1)\nB1 R:G: P(2,2,2)\n", 0 },
+    { atom ("P", 'A', "G", 'A', 20) + atom ("P", 'B', "G", 'A', 20, 'A'),
+      "model\nA20 R:G: P(1,1,1)\nA20.A R:G: P(2,2,2)\n", 0 },
+  };
+
+  LevelGuard guard (gErr, 3);
+  for (const Case &c : cases)
+    {
+      std::istringstream source (c.text);
+      iPdbstream ips (source.rdbuf ());
+      testing::internal::CaptureStderr ();
+      const std::string result = digest (ips);
+      const std::string warnings = testing::internal::GetCapturedStderr ();
+      EXPECT_EQ (c.digest, result) << c.text;
+      int dropped = 0;
+      for (std::size_t at = warnings.find ("second alternate location"); at != std::string::npos;
+           at = warnings.find ("second alternate location", at + 1))
+        ++dropped;
+      EXPECT_EQ (c.dropped, dropped) << c.text << warnings;
+    }
+}
+
 TEST (PdbReader, DeoxyRule)
 {
   struct Case { const char *name; bool c2p; bool o2p; const ResidueType *expected; };
