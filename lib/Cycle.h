@@ -1,7 +1,7 @@
 // Cycle: a path that closes on itself and remembers where its two halves meet. It is the
 // prototype of the union of minimum cycle bases: from its root r (the first vertex) it
 // follows one shortest path to the vertex at position p, then, for an even length, one
-// middle vertex y at p + 1, then the vertex at position q and the second shortest path
+// middle vertex y after p, then the vertex at position q and the second shortest path
 // back towards r. p and q are positions in the vertex list, not vertices.
 #ifndef RIBOZEN_CYCLE_H
 #define RIBOZEN_CYCLE_H
@@ -42,10 +42,11 @@ namespace ribozen
     }
 
     // The special vertices; a position outside the vertex list throws the default
-    // NoSuchElementException, as the graph getters do.
+    // NoSuchElementException, as the graph getters do. y follows p around the cycle, so
+    // that a turn bringing p to the last position keeps it: the first vertex then.
     const V& getR () const { return at (0); }
     const V& getP () const { return at (p); }
-    const V& getY () const { return at ((size_t) p + 1); }
+    const V& getY () const { return at (yPosition ()); }
     const V& getQ () const { return at (q); }
 
     void setP (unsigned int pos) { p = pos; }
@@ -124,12 +125,18 @@ namespace ribozen
         os << " p = " << (*this)[p];
       if (q < n)
         os << " q = " << (*this)[q];
-      if (n % 2 == 0 && (size_t) p + 1 < n)
-        os << " y = " << (*this)[p + 1];
+      if (n % 2 == 0 && p < n)
+        os << " y = " << (*this)[yPosition ()];
       return os;
     }
 
   private:
+
+    // The position after p around the cycle; past the end when p is.
+    size_t yPosition () const
+    {
+      return p < this->size () ? ((size_t) p + 1) % this->size () : (size_t) p + 1;
+    }
 
     const V& at (size_t pos) const
     {

@@ -74,9 +74,11 @@ TEST (PathAndCycle, TextForms)
 TEST (PathAndCycle, IllFormedCyclesPrintWithoutReadingOutside)
 {
   EXPECT_EQ ("[ ] 0", printed (UCycle (UPath ())));
-  EXPECT_EQ ("[ 4 5 ] 1 r = 4 p = 5", printed (cycle ({ 4, 5 }, 1, 1, 7)));
+  EXPECT_EQ ("[ 4 5 ] 1 r = 4 p = 5 y = 4", printed (cycle ({ 4, 5 }, 1, 1, 7)));
+  EXPECT_EQ ("[ 4 5 ] 1 r = 4 q = 5", printed (cycle ({ 4, 5 }, 1, 2, 1)));
   EXPECT_THROW (UCycle (UPath ()).getR (), NoSuchElementException);
-  EXPECT_THROW (cycle ({ 4, 5 }, 1, 1, 1).getY (), NoSuchElementException);
+  EXPECT_THROW (UCycle (UPath ()).getY (), NoSuchElementException);
+  EXPECT_THROW (cycle ({ 4, 5 }, 1, 2, 1).getY (), NoSuchElementException);
 }
 
 TEST (PathAndCycle, Order)
@@ -228,28 +230,39 @@ TEST (PathAndCycle, ArcsFromTheRoot)
   EXPECT_THROW (UCycle (UPath ()).getRQ (), NoSuchElementException);
 }
 
-// A turned cycle keeps p and q on their vertices, so its arcs still end there, whatever the
-// turn and whether it is turned as a cycle or through a path reference: the hexagon above.
-TEST (PathAndCycle, TurnedCycleKeepsPAndQ)
+// A turned cycle keeps p, q and y on their vertices, so its arcs still end there and its
+// text form shows all three, whatever the turn (up to two whole ones, p last included) and
+// whether it is turned as a cycle or through a path reference: the hexagon and the square
+// above.
+TEST (PathAndCycle, TurnedCycleKeepsPQAndY)
 {
-  const UCycle hexagon = cycle ({ 5, 0, 1, 2, 3, 4 }, 6, 2, 4);
-  for (size_t n : { 0, 1, 3, 5, 6, 8 })
+  for (const UCycle &unturned : { cycle ({ 5, 0, 1, 2, 3, 4 }, 6, 2, 4), cycle ({ 0, 1, 2, 3 }, 4, 1, 3) })
     {
-      UCycle turned = hexagon;
-      turned.rotate (n);
-      EXPECT_EQ (hexagon[n % 6], turned.getR ()) << n;
-      EXPECT_EQ (hexagon.getP (), turned.getP ()) << printed (turned);
-      EXPECT_EQ (hexagon.getQ (), turned.getQ ()) << printed (turned);
-      EXPECT_EQ (hexagon.getP (), turned.getRP ().back ()) << printed (turned);
-      EXPECT_EQ (hexagon.getQ (), turned.getRQ ().back ()) << printed (turned);
+      const size_t count = unturned.size ();
+      for (size_t n = 0; n <= 2 * count; ++n)
+        {
+          UCycle turned = unturned;
+          turned.rotate (n);
+          const std::string shown = printed (turned);
+          EXPECT_EQ (unturned[n % count], turned.getR ()) << shown << " by " << n;
+          EXPECT_EQ (unturned.getP (), turned.getP ()) << shown << " by " << n;
+          EXPECT_EQ (unturned.getQ (), turned.getQ ()) << shown << " by " << n;
+          EXPECT_EQ (unturned.getY (), turned.getY ()) << shown << " by " << n;
+          EXPECT_EQ (unturned.getP (), turned.getRP ().back ()) << shown << " by " << n;
+          EXPECT_EQ (unturned.getQ (), turned.getRQ ().back ()) << shown << " by " << n;
+          EXPECT_EQ (printed (path (turned, turned.getValue ())) + " r = " + std::to_string (turned.getR ())
+                     + " p = " + std::to_string (unturned.getP ()) + " q = " + std::to_string (unturned.getQ ())
+                     + " y = " + std::to_string (unturned.getY ()),
+                     shown) << " by " << n;
 
-      UCycle asPath = hexagon;
-      static_cast<UPath&> (asPath).rotate (n);
-      EXPECT_EQ (turned, asPath) << n;
+          UCycle asPath = unturned;
+          static_cast<UPath&> (asPath).rotate (n);
+          EXPECT_EQ (turned, asPath) << shown << " by " << n;
+        }
     }
 
   // One step: the root 0, the arc 0 1 to p and the arc 0 5 4 3 to q.
-  UCycle turned = hexagon;
+  UCycle turned = cycle ({ 5, 0, 1, 2, 3, 4 }, 6, 2, 4);
   turned.rotate (1);
   EXPECT_EQ (path ({ 0, 1 }, 1), turned.getRP ());
   EXPECT_EQ (path ({ 0, 5, 4, 3 }, 3), turned.getRQ ());
