@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "Molecule.h"
 #include "Pdbstream.h"
 #include "ResIdSet.h"
+#include "Residue.h"
 #include "ResidueFactoryMethod.h"
 #include "RnamlReader.h"
 #include "Version.h"
@@ -223,6 +225,32 @@ namespace
     return molecule.release ();
   }
 
+  // A model of an RNAML document of which no atom was read (its bases left out, or without
+  // atoms) holds no structure, as a PDB MODEL of no ATOM record: it is left out, and -f does
+  // not count it. A warning names each one left out beside others kept; a document left with
+  // none is "no structure read".
+  void leaveOutModelsWithoutAtoms (Molecule &molecule, const std::string &name)
+  {
+    std::vector<unsigned int> leftOut;
+    unsigned int number = 0;
+    for (Molecule::molecule_iterator it = molecule.begin (); it != molecule.end ();)
+      {
+        ++number;
+        if (std::any_of (it->begin (), it->end (),
+                         [] (const Residue &residue) { return ! residue.empty (); }))
+          ++it;
+        else
+          {
+            it = molecule.erase (it);
+            leftOut.push_back (number);
+          }
+      }
+    if (! molecule.empty ())
+      for (unsigned int model : leftOut)
+        warning () << name << ": RNAML model " << model << " holds no atom: left out."
+                   << std::endl;
+  }
+
   Molecule* loadFile (const std::string &name)
   {
     const annotate::AnnotateModelFM fm = annotationFactory ();
@@ -241,14 +269,10 @@ namespace
     RnamlReader reader (name.c_str (), &fm);
     if (Molecule *molecule = reader.read ())
       {
+        leaveOutModelsWithoutAtoms (*molecule, name);
         if (std::size_t left = reader.moleculesLeft ())
           warning () << name << ": only the first RNAML molecule is read, " << left
                      << " more left unread." << std::endl;
-        // A document whose bases were all left out holds no structure, as a PDB file of no
-        // record read: no model of it goes on to the report.
-        if (std::all_of (molecule->begin (), molecule->end (),
-                         [] (const AbstractModel &model) { return model.empty (); }))
-          molecule->clear ();
         return molecule;
       }
     if (reader.scannerFailed ())
