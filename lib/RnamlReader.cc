@@ -94,6 +94,23 @@ namespace ribozen
       return std::string (first, last);
     }
 
+    // The molecules of a child of the root that is a molecule class, its consensus molecule's
+    // included (0 for any other child).
+    std::size_t moleculesInClass (rnaml::Object &child)
+    {
+      auto *moleculeClass = dynamic_cast<rnaml::MoleculeClass*> (&child);
+      if (moleculeClass == nullptr)
+        return 0;
+      std::size_t count = 0;
+      for (rnaml::Object *member : moleculeClass->getChildren ())
+        if (dynamic_cast<rnaml::Molecule*> (member) != nullptr)
+          ++count;
+        else if (dynamic_cast<rnaml::ConsensusMolecule*> (member) != nullptr)
+          count += rnamlgetConsensusMoleculeMolecule (static_cast<const rnamlConsensusMolecule*>
+                                                      (member->getCStructure ())) != nullptr;
+      return count;
+    }
+
     // A chain or insertion code goes into the report as it stands: only a printable
     // character (a blank stands for none) may.
     bool printable (char c)
@@ -152,10 +169,12 @@ namespace ribozen
         scannerFailure = tagweaveFatalScannerError != 0;
         children.clear ();
         it = 0;
+        passedOver = 0;
         if (rnaml)
           {
             _check_end ();
             children = rnaml->getChildren ();
+            _count_passed_over ();
           }
         else if (tagweave_detail::beganWithMarkup ())
           _check_damage ();
@@ -166,9 +185,24 @@ namespace ribozen
     return nullptr;
   }
 
+  void RnamlReader::_count_passed_over ()
+  {
+    bool direct = false;
+    for (rnaml::Object *child : children)
+      {
+        direct = direct || dynamic_cast<rnaml::Molecule*> (child) != nullptr;
+        passedOver += moleculesInClass (*child);
+      }
+    // Without a molecule to read, the document would be refused with no reason.
+    if (! direct && passedOver != 0)
+      gErr (0) << "Document not read as RNAML: its " << passedOver
+               << (passedOver == 1 ? " molecule stands" : " molecules stand")
+               << " inside 'molecule-class', which is not read." << std::endl;
+  }
+
   std::size_t RnamlReader::moleculesLeft () const
   {
-    std::size_t count = 0;
+    std::size_t count = passedOver;
     for (std::size_t i = it; i < children.size (); ++i)
       if (dynamic_cast<const rnaml::Molecule*> (children[i]) != nullptr)
         ++count;

@@ -46,6 +46,9 @@ namespace ribozen
     std::vector<rnaml::Object*> children;
     // The next child to look at.
     std::size_t it = 0;
+    // The molecules of the document that are no child of the root (inside a molecule class),
+    // which are not read.
+    std::size_t passedOver = 0;
     // The XML scanner gave up on the document (its input could not be read, say).
     bool scannerFailure = false;
     // The registry's type of each atom type text met in the molecule being converted: the
@@ -65,14 +68,17 @@ namespace ribozen
     virtual ~RnamlReader ();
 
     // The next molecule of the document, the caller's; null when there is none (no stream,
-    // no RNAML document, or no further molecule). Once a document is read its stream is
+    // no RNAML document, or no further molecule). Only the molecules that are children of the
+    // root are read: a document whose molecules all stand inside molecule classes gets one
+    // line on gErr at level 0 ("Document not read as RNAML: its 1 molecule stands inside
+    // 'molecule-class', which is not read."). Once a document is read its stream is
     // closed; a stream that fails its close (a gzip file cut short in its trailer) has its
     // document refused with FatalIntLibException, giving the reason. So has an input that
     // began as XML and gave no document while its stream failed (a gzip file cut or damaged
     // in its compressed data).
     Molecule* read ();
-    // The molecules of the document that read () has not returned yet: a caller that reads
-    // only the first can say how many it leaves.
+    // The molecules of the document that read () has not returned yet, those it passes over
+    // included: a caller that reads only the first can say how many it leaves.
     std::size_t moleculesLeft () const;
     // Closes the stream, if any; the result is not reported.
     void close ();
@@ -87,6 +93,9 @@ namespace ribozen
     // After an input that began as XML gave no document: reads the stream to its end and
     // refuses the document when the stream failed.
     void _check_damage ();
+    // Counts the molecules the document holds inside molecule classes; says why a document
+    // of no other molecule is not read.
+    void _count_passed_over ();
     // Drops the stream and the document and raises FatalIntLibException with the reason.
     [[noreturn]] void _refuse (std::string reason);
     // The molecule's structure records are freed as they are converted; the molecule record

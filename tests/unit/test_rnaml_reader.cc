@@ -116,6 +116,45 @@ TEST (RnamlReader, MoleculesInDocumentOrderAfterOtherChildren)
   EXPECT_EQ (reader.read (), nullptr);
 }
 
+TEST (RnamlReader, MoleculesInsideMoleculeClassesAreCountedNotRead)
+{
+  // Only the root's own molecules are read; those in a molecule class, its consensus molecule's
+  // included, are counted among those left, and a document of no other one says why.
+  const std::string inClass = "<molecule-class><molecule id=\"c1\"/><consensus-molecule>"
+    "<alignment-id ref=\"a\"/><molecule id=\"c2\"/></consensus-molecule></molecule-class>\n";
+  const struct { std::string children; const char *id; std::size_t left; std::string said; }
+    cases[] = {
+      { "<molecule-class><molecule id=\"c1\"/></molecule-class>\n", nullptr, 1,
+        "Document not read as RNAML: its 1 molecule stands inside 'molecule-class', which is "
+        "not read.\n" },
+      { inClass, nullptr, 2,
+        "Document not read as RNAML: its 2 molecules stand inside 'molecule-class', which is "
+        "not read.\n" },
+      { inClass + molecule (" id=\"m\"", "") + inClass, "m", 4, "" },
+      // A class without molecules leaves nothing to say.
+      { "<molecule-class/>\n", nullptr, 0, "" },
+    };
+  for (const auto &c : cases)
+    {
+      SCOPED_TRACE (c.children);
+      Document doc (c.children);
+      RnamlReader reader (doc.name ());
+      std::unique_ptr<Molecule> m;
+      // After the validity warnings of the unresolved alignment, if any.
+      const std::string said = errAtLevel (1, [&] { m.reset (reader.read ()); });
+      const std::size_t line = said.find ("Document not read as RNAML");
+      EXPECT_EQ (line == std::string::npos ? "" : said.substr (line), c.said);
+      if (c.id == nullptr)
+        EXPECT_EQ (m, nullptr);
+      else
+        {
+          ASSERT_TRUE (m);
+          EXPECT_EQ (m->getProperty ("id"), c.id);
+        }
+      EXPECT_EQ (reader.moleculesLeft (), c.left);
+    }
+}
+
 TEST (RnamlReader, ModelsAndMoleculesReadOneAfterTheOther)
 {
   // The reader frees each base's and model's records once converted: what every later model
