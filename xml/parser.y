@@ -828,9 +828,9 @@ int tagweaveparse() {
   runText = nullptr;
   runLength = runRoom = 0;
   bool stopped = parseStopped || tw::scannerStopped();
-  // A failed check or the scanner has printed why, but for a document in UTF-16.
-  if (tw::readUtf16())
-    failure = "UTF-16 documents are not read";
+  // A failed check or the scanner has printed why, but for a document in UTF-16 or UTF-32.
+  if (const char* encoding = tw::unreadEncoding())
+    failure = std::string(encoding) + " documents are not read";
   else if (stopped)
     failure = "the parser stopped at line " + std::to_string(tagweaveLineNo);
   return stopped ? 2 : result;

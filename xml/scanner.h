@@ -12,8 +12,8 @@
 // stands for its character whole (see characterText); one to NUL or to no character of XML
 // stops the document as a well-formedness error, and control bytes are refused in values and
 // literals as in content. A UTF-8 byte-order mark at the start of a document is skipped; a
-// document in UTF-16 is stopped before its first token, without a message of its own (see
-// readUtf16). A fatal scanner error (unreadable input, a push-back overflow, no memory to grow
+// document in UTF-16 or UTF-32 is stopped before its first token, without a message of its own
+// (see unreadEncoding). A fatal scanner error (unreadable input, a push-back overflow, no memory to grow
 // the buffer, a broken start-condition stack) prints its message and fails the current
 // document only: the scanner is reset and tagweaveFatalScannerError is set.
 #pragma once
@@ -87,11 +87,13 @@ bool expandEntity(const char* name, bool parameter, const char* text, int refere
 bool attributeValueHadLessThan();
 // Whether the scanner has stopped the current document (entity limits or a fatal error).
 bool scannerStopped();
-// Whether the input of the current (or last) parse began with markup: "<" after white space.
+// Whether the input of the current (or last) parse began with markup: "<" after white space,
+// also behind more than one UTF-8 byte-order mark (a document then refused).
 bool beganWithMarkup();
-// Whether the input of the current (or last) parse was a document in UTF-16, which the
-// engine, reading single bytes, does not read.
-bool readUtf16();
+// "UTF-16" or "UTF-32" when the input of the current (or last) parse was a document in that
+// encoding ("<" after white space, with or without a byte-order mark), which the engine,
+// reading single bytes, does not read; else null.
+const char* unreadEncoding();
 // An entity reference that the tables do not know (never declared, or declared in an internal
 // subset that a built-in DTD's tables replaced) expands to nothing: with validity warnings on,
 // "Warning: entity '<name>' is not expanded." once per name in a document, in content and in

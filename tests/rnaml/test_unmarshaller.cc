@@ -68,6 +68,9 @@ TEST(Unmarshaller, InputsWithoutRootYieldNull) {
        "id=\"b\"/></rnaml>",
        "the parser stopped at line 1"},
       {"UTF-16", tagweave_test::utf16(kEmptyRoot, false, true), "UTF-16 documents are not read"},
+      {"UTF-32", tagweave_test::utf32(kEmptyRoot, true, true), "UTF-32 documents are not read"},
+      {"two UTF-8 byte-order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + kEmptyRoot,
+       "syntax error at line 1"},
       {"nested deeper than the parser's stack", "<rnaml version=\"1.1\">" + repeated("<a>", 20000),
        "elements nested too deeply at line 1"},
   };

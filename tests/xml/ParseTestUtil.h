@@ -24,11 +24,23 @@ inline FILE* fileWith(const std::string& text) {
   return file;
 }
 
-// The ASCII `text` in UTF-16 of either byte order, after a byte-order mark when `mark`.
-inline std::string utf16(const std::string& text, bool bigEndian, bool mark) {
-  std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
-  for (char c : text) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+// The ASCII `text` in units of `width` bytes (UTF-16: 2, UTF-32: 4) of either byte order,
+// after a byte-order mark when `mark`.
+inline std::string inUnits(const std::string& text, int width, bool bigEndian, bool mark) {
+  std::string bytes;
+  auto add = [&](unsigned long unit) {
+    for (int i = 0; i < width; ++i)
+      bytes += static_cast<char>(unit >> 8 * (bigEndian ? width - 1 - i : i) & 0xFF);
+  };
+  if (mark) add(0xFEFF);
+  for (char c : text) add(static_cast<unsigned char>(c));
   return bytes;
+}
+inline std::string utf16(const std::string& text, bool bigEndian, bool mark) {
+  return inUnits(text, 2, bigEndian, mark);
+}
+inline std::string utf32(const std::string& text, bool bigEndian, bool mark) {
+  return inUnits(text, 4, bigEndian, mark);
 }
 
 // A file that reads as `head` followed by `unit` repeated without end (a stream that never

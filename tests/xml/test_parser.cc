@@ -408,16 +408,25 @@ TEST_F(Parser, SaysWhyADocumentFailed) {
       {"<a>\n<b>\n", true, "unexpected end of the document at line 3"},
       {"<a>\n<b></a>", true, "the parser stopped at line 2"},
       {"<a/>\n\ntrailing", true, "syntax error at line 3"},
-      // A UTF-8 byte-order mark counts only at the start; a document in UTF-16 is "<" after
-      // white space, in either byte order, with or without a byte-order mark.
+      // A UTF-8 byte-order mark counts only at the start, and only once: a document behind
+      // more marks began as XML all the same. A document in UTF-16 or UTF-32 is "<" after white
+      // space, in either byte order, with or without a byte-order mark.
       {"\xEF\xBB\xBF\n<a/>", true, ""},
       {"\357\273\277ATOM", false, "syntax error at line 1"},
       {"<a/>\xEF\xBB\xBF", true, "syntax error at line 1"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF<a/>", true, "syntax error at line 1"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF \n<a/>", true, "syntax error at line 1"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "ATOM", false, "syntax error at line 1"},
       {utf16("<a/>", false, true), true, "UTF-16 documents are not read"},
       {utf16("<a/>", true, true), true, "UTF-16 documents are not read"},
       {utf16(" \r\n<a/>", false, false), true, "UTF-16 documents are not read"},
       {utf16("<a/>", true, false), true, "UTF-16 documents are not read"},
       {utf16("ATOM", false, true), false, "syntax error at line 1"},
+      {utf32("<a/>", false, true), true, "UTF-32 documents are not read"},
+      {utf32("<a/>", true, true), true, "UTF-32 documents are not read"},
+      {utf32(" \n<a/>", false, false), true, "UTF-32 documents are not read"},
+      {utf32("<a/>", true, false), true, "UTF-32 documents are not read"},
+      {utf32("ATOM", true, true), false, "syntax error at line 1"},
   };
   for (const auto& c : cases) {
     parse(c.input);
