@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "Messagestream.h"
 #include "Molecule.h"
 #include "Pdbstream.h"
+#include "QuotedBytes.h"
 #include "ResIdSet.h"
 #include "Residue.h"
 #include "ResidueFactoryMethod.h"
@@ -280,15 +282,16 @@ namespace
     return readMolecule<izfPdbstream> (name, "pdb", fm, [] (izfPdbstream &) {});
   }
 
-  // One line on gErr for an exception that ended the work on a file or a model.
+  // One line on gErr for an exception that ended the work on a file or a model. Its text may
+  // quote the file's bytes (a binary file's tag byte): it is shown escaped.
   void reportFailure (const std::string &name, const std::exception &ex)
   {
-    problem () << name << ": ";
+    std::ostringstream text;
     if (const Exception *libEx = dynamic_cast<const Exception*> (&ex))
-      gErr (0) << *libEx;
+      text << *libEx;
     else
-      gErr (0) << ex.what ();
-    gErr (0) << std::endl;
+      text << ex.what ();
+    problem () << name << ": " << escaped (text.str ()) << std::endl;
   }
 
   // The models of a binary file are of the class the file names: an annotated copy is made

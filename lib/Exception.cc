@@ -89,7 +89,8 @@ namespace ribozen
   {
     if (!mFile.empty ())
       os << mFile << ":" << format (mLine) << ": ";
-    return os << what ();
+    // The whole text: a byte quoted from a file may be a NUL, at which what () ends.
+    return Exception::output (os);
   }
 
 #define RIBOZEN_INTLIB_SUBCLASS_BODIES(Name, prefix)                                        \

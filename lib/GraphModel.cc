@@ -15,6 +15,7 @@
 #include "Exception.h"
 #include "Messagestream.h"
 #include "Pdbstream.h"
+#include "QuotedBytes.h"
 #include "Relation.h"
 #include "ResId.h"
 #include "ResidueFactoryMethod.h"
@@ -28,7 +29,8 @@ namespace ribozen
     // segment) must not take a nucleotide's place, and with it its pairs and stackings.
     void warnDropped (const Residue &kept, const Residue &dropped)
     {
-      gErr (1) << "Warning: model's residue " << kept << " kept; later residue " << dropped
+      gErr (1) << "Warning: model's residue " << escaped (kept) << " kept; later residue "
+               << escaped (dropped)
                << " with the same identifier dropped." << std::endl;
     }
 

@@ -14,6 +14,7 @@
 #include "Algo.h"
 #include "AtomSet.h"
 #include "Messagestream.h"
+#include "QuotedBytes.h"
 #include "Relation.h"
 #include "ResidueSites.h"
 
@@ -49,7 +50,7 @@ namespace ribozen
     for (model_const_iterator it = begin (); it != end (); ++it)
       if (! frameBuilt (*it))
         {
-          gErr (1) << "Warning: residue " << *it
+          gErr (1) << "Warning: residue " << escaped (*it)
                    << " left out of the analysis: its frame cannot be built." << std::endl;
           leftOut.insert (&*it);
         }

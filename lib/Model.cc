@@ -11,6 +11,7 @@
 #include "Exception.h"
 #include "Messagestream.h"
 #include "Pdbstream.h"
+#include "QuotedBytes.h"
 #include "ResId.h"
 #include "ResidueFactoryMethod.h"
 
@@ -20,7 +21,8 @@ namespace ribozen
   {
     void warnOverwrite (const Residue &present, const Residue &res)
     {
-      gErr (4) << "Warning: model's residue " << present << " was overwritten by " << res
+      gErr (4) << "Warning: model's residue " << escaped (present) << " was overwritten by "
+               << escaped (res)
                << std::endl;
     }
   }

@@ -18,6 +18,7 @@
 #include "AtomType.h"
 #include "Exception.h"
 #include "Messagestream.h"
+#include "QuotedBytes.h"
 #include "Residue.h"
 #include "ResidueType.h"
 #include "TypeRepresentationTables.h"
@@ -448,7 +449,7 @@ namespace ribozen
         if (altloc != ' ' && c != ' ' && c != altloc)
           {
             gErr (3) << "Warning: ignored ATOM record with second alternate location {"
-                     << record << "}." << std::endl;
+                     << escaped (record) << "}." << std::endl;
             continue;
           }
         altloc = c;
@@ -468,7 +469,8 @@ namespace ribozen
                 return ratom;
               }
           }
-        gErr (1) << "Warning: ignored corrupted ATOM record {" << record << "}." << std::endl;
+        gErr (1) << "Warning: ignored corrupted ATOM record {" << escaped (record) << "}."
+                 << std::endl;
       }
   }
 
@@ -721,7 +723,7 @@ namespace ribozen
 
     const std::string aname = atomTypeParseTable->toString (at.getType ());
     if (aname.size () > 4)
-      gErr (0) << "PDB format not respected: atom type \"" << aname
+      gErr (0) << "PDB format not respected: atom type \"" << escaped (aname)
                << "\" has more than 4 characters." << std::endl;
     // Names of four characters, and names led by a digit (hydrogens such as 1H5*), start
     // in column 13; the others leave it blank.
@@ -733,7 +735,7 @@ namespace ribozen
 
     const std::string rname = residueTypeParseTable->toString (rtype);
     if (rname.size () > 3)
-      gErr (0) << "PDB format not respected: residue type \"" << rname
+      gErr (0) << "PDB format not respected: residue type \"" << escaped (rname)
                << "\" has more than 3 characters." << std::endl;
     out () << std::right << std::setw (3) << rname << ' ' << rid.getChainId ();
 

@@ -17,6 +17,7 @@
 #include "Messagestream.h"
 #include "ModelFactoryMethod.h"
 #include "Molecule.h"
+#include "QuotedBytes.h"
 #include "ResId.h"
 #include "Residue.h"
 #include "ResidueFactoryMethod.h"
@@ -341,7 +342,7 @@ namespace ribozen
     const std::string atomType = trimmed (a.getAtomType ());
     if (atomType.empty ())
       {
-        gErr (1) << "Warning: ignored RNAML atom of residue " << residue
+        gErr (1) << "Warning: ignored RNAML atom of residue " << escaped (residue)
                  << " without atom type." << std::endl;
         return nullptr;
       }
@@ -350,8 +351,8 @@ namespace ribozen
     const float x = a.getX (), y = a.getY (), z = a.getZ ();
     if (! std::isfinite (x) || ! std::isfinite (y) || ! std::isfinite (z))
       {
-        gErr (1) << "Warning: ignored RNAML atom " << atomType << " of residue " << residue
-                 << " without three finite coordinates." << std::endl;
+        gErr (1) << "Warning: ignored RNAML atom " << escaped (atomType) << " of residue "
+                 << escaped (residue) << " without three finite coordinates." << std::endl;
         return nullptr;
       }
     auto known = atomTypes.find (atomType);

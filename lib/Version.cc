@@ -9,6 +9,7 @@
 #include "Binstream.h"
 #include "Exception.h"
 #include "Messagestream.h"
+#include "QuotedBytes.h"
 
 namespace ribozen
 {
@@ -127,7 +128,7 @@ namespace ribozen
     // Data from another build is read all the same: the difference is only reported.
     if (*this != expected)
       gErr (4) << "Warning: reading data created from package version: " << std::endl
-               << '\t' << *this << std::endl
+               << '\t' << escaped (*this) << std::endl
                << "using package version: " << '\t' << expected << std::endl;
     return in;
   }

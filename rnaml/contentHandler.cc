@@ -97,10 +97,11 @@ const char* elementOf(const rnamlObject* record) {
 void warnMisplaced(const char* element, const char* enclosing) {
   if (!misplaced.emplace(element, enclosing ? enclosing : "").second) return;
   if (enclosing)
-    std::fprintf(stderr, "Warning: RNAML element '%s' inside '%s' ignored.\n", element,
-                 enclosing);
+    std::fprintf(stderr, "Warning: RNAML element '%s' inside '%s' ignored.\n",
+                 tw::shown(element).get(), enclosing);
   else
-    std::fprintf(stderr, "Warning: RNAML element '%s' outside 'rnaml' ignored.\n", element);
+    std::fprintf(stderr, "Warning: RNAML element '%s' outside 'rnaml' ignored.\n",
+                 tw::shown(element).get());
 }
 
 // An element that no enclosing record can take is left out like an unknown element, with
@@ -229,24 +230,26 @@ void checkNumberText(const char* element, const char* text, const char* readTo, 
   };
   if (last == Number::tooLarge) {
     std::fprintf(stderr, "Warning: RNAML element '%s' text '%s' is out of range: not read.\n",
-                 element, quoted(text, text + std::strlen(text)).c_str());
+                 tw::shown(element).get(), tw::shown(quoted(text, text + std::strlen(text))).get());
     return;
   }
   if (last == Number::absent && single) {
-    std::string shown = quoted(text, text + std::strlen(text));
-    if (shown.empty())
-      std::fprintf(stderr, "Warning: RNAML element '%s' is empty: not read.\n", element);
+    std::string whole = quoted(text, text + std::strlen(text));
+    if (whole.empty())
+      std::fprintf(stderr, "Warning: RNAML element '%s' is empty: not read.\n",
+                   tw::shown(element).get());
     else
       std::fprintf(stderr, "Warning: RNAML element '%s' text '%s' holds no number: not read.\n",
-                   element, shown.c_str());
+                   tw::shown(element).get(), tw::shown(whole).get());
     return;
   }
   if (!readTo) return;
   const char* rest = readTo;
   while (std::isspace(static_cast<unsigned char>(*rest))) ++rest;
   if (*rest)
-    std::fprintf(stderr, "Warning: RNAML element '%s' text '%s' is read as '%s'.\n", element,
-                 quoted(text, rest + std::strlen(rest)).c_str(), quoted(text, readTo).c_str());
+    std::fprintf(stderr, "Warning: RNAML element '%s' text '%s' is read as '%s'.\n",
+                 tw::shown(element).get(), tw::shown(quoted(text, rest + std::strlen(rest))).get(),
+                 tw::shown(quoted(text, readTo)).get());
 }
 
 // Past blanks and one `separator`; false when it is not there.

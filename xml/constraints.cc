@@ -45,7 +45,7 @@ bool validityWarnings() { return tagweaveUserOptions & tagweaveValidityWarnings;
 // Prints a validity warning of an exactly sized message.
 template <class... Args>
 void warn(int line, const char* format, Args... args) {
-  if (char* text = tw::formatMessage(kModule, line, format, args...)) {
+  if (char* text = tw::formatMessage(kModule, line, format, tw::shown(args).get()...)) {
     tagweavevalidityWarning(text);
     std::free(text);
   }
@@ -276,7 +276,7 @@ int tagweavewellFormednessElementTypeMatch(const char* stag, const char* etag) {
   if (char* text = tw::formatMessage(kModule, 
           __LINE__,
           "The name in the element %s's end-tag does not match the element type in the start tag.",
-          stag ? stag : "")) {
+          tw::shown(stag ? stag : "").get())) {
     tagweavewellFormedConstraintFailure(text);
     std::free(text);
   }
@@ -288,7 +288,7 @@ namespace {
 template <class... Args>
 int failShort(const char* format, Args... args) {
   char text[kShortMessage];
-  std::snprintf(text, sizeof text, format, args...);
+  std::snprintf(text, sizeof text, format, tw::shown(args).get()...);
   tagweavewellFormedConstraintFailure(text);
   return 0;
 }
@@ -354,7 +354,7 @@ int tagweavewellFormednessLegalCharacter(const char* reference, long character) 
 void tagweavewellFormednessInDTD(const char* entity) {
   char text[kShortMessage];
   std::snprintf(text, sizeof text, "The parameter entity '%s' is refered in the DTD ",
-                entity ? entity : "");
+                tw::shown(entity ? entity : "").get());
   tagweavefatalError(text);
 }
 
@@ -492,7 +492,7 @@ void tagweavevalidityAttributeValueType(const tagweaveAttribute* attribute, tagw
   if (!type) {
     char text[kShortMessage];
     std::snprintf(text, sizeof text, "The attribute '%s' is not present in element '%s' dtd",
-                  textOf(a->name), nameOf(element));
+                  tw::shown(textOf(a->name)).get(), tw::shown(nameOf(element)).get());
     tagweavefatalError(text);
     return;
   }

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "records.h"
 
@@ -121,6 +123,31 @@ void reportOutOfMemory(int line);
 // document is complete). printf-like.
 extern std::string* messageCapture;
 void printMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// An argument of a message as it is written: a text, which may quote the document's bytes, with
+// its control bytes escaped as the structure library's messages show them (so that a document
+// cannot split a message or drive the terminal), anything else as it is. The message formats
+// `shown(argument).get()`; the escaped text lives to the end of that full expression.
+class ShownText {
+ public:
+  explicit ShownText(const char* text);
+  const char* get() const { return null_ ? nullptr : escaped_.c_str(); }
+
+ private:
+  std::string escaped_;
+  bool null_;
+};
+template <class T>
+struct ShownValue {
+  T value;
+  T get() const { return value; }
+};
+inline ShownText shown(const char* text) { return ShownText(text); }
+inline ShownText shown(const std::string& text) { return ShownText(text.c_str()); }
+template <class T, std::enable_if_t<!std::is_convertible_v<T, std::string_view>, int> = 0>
+ShownValue<T> shown(T value) {
+  return {value};
+}
 
 // A new copy of `text` (null for null), or of its first `length` bytes; null after "Out of
 // Memory".

@@ -773,7 +773,7 @@ void chooseRootVersion(const char* name, tagweaveList* attributes, bool startTag
                startTag ? "Unable to retrieve %s dtd version %s.  File content will not be "
                           "validated.\n"
                         : "Unable to retrieve %s dtd version %s.\n",
-               name, version ? version->str : "");
+               tw::shown(name).get(), tw::shown(version ? version->str : "").get());
 }
 
 void checkExternalSubset(const tagweaveObject* identifier) {

@@ -4,11 +4,16 @@
 #include <algorithm>
 #include <cstring>
 
+#include "internal.h"
 #include "lists.h"
 #include "outputStreams.h"
+#include "QuotedBytes.h"
 #include "streamFiles.h"
 
 namespace tw = tagweave_detail;
+
+tw::ShownText::ShownText(const char* text)
+    : escaped_(text ? ribozen::escapeControls(text) : std::string()), null_(!text) {}
 
 namespace {
 

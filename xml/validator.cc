@@ -39,7 +39,7 @@ const char* textOf(const tagweaveObject* s) {
 // with `always`, a bare line whatever the options.
 void report(bool always, const char* format, const char* name) {
   if (!always && !(tagweaveUserOptions & tagweaveValidityWarnings)) return;
-  char* text = tw::formatMessage(kModule, __LINE__, format, name);
+  char* text = tw::formatMessage(kModule, __LINE__, format, tw::shown(name).get());
   if (!text) return;
   if (always)
     tagweavefatalError(text);

@@ -77,6 +77,10 @@ TEST (Exception, PrintedFormsOfEveryClass)
       EXPECT_STREQ (row.what, ex->what ());
       EXPECT_STREQ (row.what, ex->GetMessage ());
     }
+  // A NUL quoted into the text (a binary file's byte) ends what () but not the printed form.
+  IntLibException nul ("tag '", "F", 1);
+  nul << '\0' << "' end";
+  EXPECT_EQ (std::string ("F:1: tag '\0' end", 16), printed (nul));
 }
 
 TEST (Exception, AppendersAtTheirExtremes)

@@ -1,5 +1,6 @@
-// Message streams: which levels are shown, what a dropped message leaves behind, and the
-// global gOut/gErr captured at the file-descriptor level of standard output and error.
+// Message streams: which levels are shown, what a dropped message leaves behind, the global
+// gOut/gErr captured at the file-descriptor level of standard output and error, and how
+// messages show the bytes they quote from their input.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,6 +9,8 @@
 #include <sstream>
 
 #include "Messagestream.h"
+#include "QuotedBytes.h"
+#include "ResId.h"
 #include "TestSupport.h"
 
 using namespace ribozen;
@@ -134,4 +137,35 @@ TEST (Messagestream, GlobalOutputCapturedAtDescriptor)
   gErr (0) << "error" << std::endl;
   EXPECT_EQ ("warning\ndirect\nerror\n", GetCapturedStderr ());
   EXPECT_EQ (3u, gOut.getVerboseLevel ());
+}
+
+// Bytes below 0x20 and 0x7F are escaped; printable ones, the backslash and bytes from 0x80 up
+// stay; a NUL does not end the text.
+TEST (Messagestream, QuotedBytesTable)
+{
+  struct Row { std::string bytes, shown; };
+  const Row rows[] = {
+    { "", "" },
+    { "A521", "A521" },
+    { "\x1b[31mabc", "\\x1b[31mabc" },
+    { "5.82pe>\n  654999", "5.82pe>\\n  654999" },
+    { "a\tb\rc", "a\\tb\\rc" },
+    { std::string ("tag \0 end", 9), "tag \\x00 end" },
+    { "\x01\x1f\x7f", "\\x01\\x1f\\x7f" },
+    { " ~\\x", " ~\\x" },
+    { "\xc3\xa9\x80\xff", "\xc3\xa9\x80\xff" },
+  };
+  for (const Row &row : rows)
+    {
+      SCOPED_TRACE (row.shown);
+      EXPECT_EQ (escapeControls (row.bytes), row.shown);
+      // Quoted into a message, between the message's own words, a line end among them.
+      std::ostringstream message;
+      message << "text '" << escaped (row.bytes) << "'\n";
+      EXPECT_EQ (message.str (), "text '" + row.shown + "'\n");
+    }
+  // A value that is no text is escaped as its inserter writes it.
+  std::ostringstream message;
+  message << escaped (ResId ('\x1b', 521, '\n'));
+  EXPECT_EQ (message.str (), "'\\x1b'521.\\n");
 }
