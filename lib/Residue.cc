@@ -2,6 +2,7 @@
 // lookup, insertion and removal, and the text, exception, display and binary forms.
 #include "Residue.h"
 
+#include <cmath>
 #include <functional>
 #include <iomanip>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "CountedRecords.h"
 #include "Exception.h"
 #include "HomogeneousTransfo.h"
+#include "Messagestream.h"
 #include "ResidueType.h"
 
 namespace ribozen
@@ -410,13 +412,27 @@ namespace ribozen
     return os;
   }
 
+  // An atom whose coordinates are not all finite (the pseudo-atoms of a base whose ring
+  // atoms coincide) stays out: the reader refuses such a record, and the whole file with it.
   oBinstream& Residue::output (oBinstream &obs) const
   {
+    const auto finite = [] (const Atom &a) {
+      return std::isfinite (a.getX ()) && std::isfinite (a.getY ()) && std::isfinite (a.getZ ());
+    };
+    unsigned long long count = 0;
+    for (const_iterator it = begin (); it != end (); ++it)
+      if (finite (*it))
+        ++count;
+      else
+        gErr (1) << "Warning: atom " << it->getType () << " of residue " << *this
+                 << " left out of the binary output: its coordinates are not finite."
+                 << std::endl;
     obs << type;
     obs << resId;
-    obs << static_cast<unsigned long long> (size ());
+    obs << count;
     for (const_iterator it = begin (); it != end (); ++it)
-      obs << *it;
+      if (finite (*it))
+        obs << *it;
     return obs;
   }
 

@@ -263,6 +263,7 @@ namespace ribozen
     virtual std::ostream& output (std::ostream &os) const;
     virtual std::ostream& display (std::ostream &os) const;
     virtual iBinstream& input (iBinstream &ibs);
+    // Atoms whose coordinates are not all finite are left out, with a warning each.
     virtual oBinstream& output (oBinstream &obs) const;
 
   protected:

@@ -1,7 +1,9 @@
 // Molecules: the binary molecule file (round trip, factory taken from the file, hostile
-// files), PDB input model by model, properties, and the annotation driver on a graph model.
+// files, atoms without finite coordinates left out), PDB input model by model, properties,
+// and the annotation driver on a graph model.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <sstream>
@@ -129,6 +131,53 @@ TEST (Molecule, BinaryRoundTripKeepsModelsRelationsWeightsFlagsAndProperties)
   plain.insert (*g);
   EXPECT_NE (nullptr, dynamic_cast<const Model*> (&plain.back ()));
   EXPECT_EQ (2u, plain.back ().size ());
+}
+
+// A base whose ring atoms coincide gets pseudo-atoms whose coordinates are not numbers:
+// they stay out of the binary file, with a warning each, and all the rest reads back.
+TEST (Molecule, BinaryLeavesOutAtomsWithoutFiniteCoordinates)
+{
+  Molecule mol, gnra;
+  readPdb (mol, "coincident-ring.pdb");
+  readGnra (gnra);
+  mol.insert (*gnra.begin ());
+
+  // Each model's finite atoms, residue by residue, and the count of the others.
+  auto digest = [] (const Molecule &m, unsigned int &others) {
+    std::ostringstream out;
+    others = 0;
+    for (const AbstractModel &model : m)
+      {
+        out << "model\n";
+        for (const Residue &res : model)
+          for (Residue::const_iterator it = res.begin (); it != res.end (); ++it)
+            if (std::isfinite (it->getX ()) && std::isfinite (it->getY ())
+                && std::isfinite (it->getZ ()))
+              out << res << ' ' << *it << '\n';
+            else
+              ++others;
+      }
+    return out.str ();
+  };
+
+  std::string bytes;
+  const std::string warnings = testsupport::errAtLevel (1, [&] () { bytes = binary (mol); });
+  const char *leftOut[] = { "PSX", "PSY", "PSZ" };
+  std::string expected;
+  for (const char *atom : leftOut)
+    expected += std::string ("Warning: atom ") + atom + " of residue A528R:C left out of the "
+      "binary output: its coordinates are not finite.\n";
+  EXPECT_EQ (expected, warnings);
+  EXPECT_EQ ("", testsupport::errAtLevel (0, [&] () { binary (mol); }));
+
+  Molecule back;
+  readBinary (bytes, back);
+  ASSERT_EQ (2u, back.size ());
+  unsigned int before = 0, after = 0;
+  EXPECT_EQ (digest (mol, before), digest (back, after));
+  // Read back, the base gets the same pseudo-atoms again.
+  EXPECT_EQ (3u, before);
+  EXPECT_EQ (3u, after);
 }
 
 TEST (Molecule, TextFormAndProperties)
