@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <iomanip>
@@ -585,6 +587,16 @@ namespace ribozen
     // Serials of atom and TER lines run from 1 to 99999 and start again.
     const int maxSerial = 99999;
     const char *const separators = " \n\r\f";
+    // Columns of a coordinate, written with three decimals.
+    const std::size_t coordinateWidth = 8;
+
+    // A coordinate as the stream writes it (fixed, three decimals).
+    std::string coordinateText (float v)
+    {
+      char text[64];
+      std::snprintf (text, sizeof text, "%.3f", static_cast<double> (v));
+      return text;
+    }
   }
 
   oPdbstream::oPdbstream ()
@@ -718,6 +730,20 @@ namespace ribozen
 
   oPdbstream& oPdbstream::write (const Atom &at)
   {
+    // A wider number would push the next coordinate out of its columns, and the file would
+    // read back other values. Judged on the text written: -999.9996 gives -1000.000.
+    const float coordinates[] = { at.getX (), at.getY (), at.getZ () };
+    for (int i = 0; i < 3; ++i)
+      {
+        const std::string text = coordinateText (coordinates[i]);
+        if (! std::isfinite (coordinates[i]) || text.size () > coordinateWidth)
+          raise<IntLibException> ("lib/Pdbstream", __LINE__, "PDB format not respected: ",
+                                  "xyz"[i], " coordinate \"", text, "\" of atom \"",
+                                  atomTypeParseTable->toString (at.getType ()),
+                                  "\" of residue ", rid,
+                                  " is not a number from -999.999 to 9999.999.");
+      }
+
     _write_header ();
     serial (rtype->isUnknown () ? "HETATM" : "ATOM");
 

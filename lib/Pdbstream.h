@@ -251,7 +251,9 @@ namespace ribozen
     // The residue's atoms that the filter accepts, one line each; the residue becomes the
     // current one, for later atom and TER lines.
     oPdbstream& write (const Residue &r);
-    // One ATOM or HETATM line of the current residue, without its line end.
+    // One ATOM or HETATM line of the current residue, without its line end. A coordinate
+    // whose text does not fit its 8 columns (outside -999.999 to 9999.999, or not a number)
+    // raises IntLibException before anything is written.
     oPdbstream& write (const Atom &at);
     // A TER line for the current residue (PDB convention only).
     oPdbstream& ter ();

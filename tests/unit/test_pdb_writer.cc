@@ -1,10 +1,12 @@
 // Writing PDB text: the fixed columns of atom, TER, MODEL, ENDMDL and END lines under both
-// naming conventions, serial wrap, over-long fields, the END of a closed or destroyed
-// stream, header records laid out over lines, and real structures written and read back.
+// naming conventions, serial wrap, over-long fields, coordinates and residue numbers at and
+// past their columns' limits, the END of a closed or destroyed stream, header records laid
+// out over lines, and real structures written and read back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iomanip>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -452,4 +454,101 @@ TEST (PdbWriter, AtomFilter)
   std::vector<std::string> got = lines (out.str ());
   ASSERT_EQ (1u, got.size ());
   EXPECT_NE (std::string::npos, got[0].find ("LP")) << got[0];
+}
+
+// A coordinate is written only when its text fits its 8 columns: the limits come back
+// exact; anything wider, judged on the rounded text, or not a number, throws before a byte
+// of the line is written and without using up a serial.
+TEST (PdbWriter, CoordinateColumns)
+{
+  const float inf = std::numeric_limits<float>::infinity ();
+  struct Case { float value; int axis; const char *text; bool fits; };
+  const Case cases[] = {
+    { -999.999f, 0, "-999.999", true },
+    { 9999.999f, 2, "9999.999", true },
+    { -999.9994f, 1, "-999.999", true },
+    // No float lies between 9999.999 and 10000 that rounds up.
+    { 9999.9995f, 0, "9999.999", true },
+    { -999.9995f, 1, "-1000.000", false },
+    { -1000.0f, 0, "-1000.000", false },
+    { 10000.0f, 2, "10000.000", false },
+    { -1000.5f, 0, "-1000.500", false },
+    { 123456.789f, 1, "123456.789", false },
+    { std::numeric_limits<float>::quiet_NaN (), 2, "nan", false },
+    { inf, 0, "inf", false },
+    { -inf, 1, "-inf", false },
+  };
+  for (const Case &c : cases)
+    {
+      float xyz[3] = { 1, 2, 3 };
+      xyz[c.axis] = c.value;
+      std::stringstream text;
+      oPdbstream ops (text);
+      ops.setHeader (quietHeader ());
+      ops.setResidueType (ResidueType::rRA);
+      ops.setResId (ResId ('A', 12, ' '));
+      ops << Atom (0, 0, 0, AtomType::aC1p) << '\n';
+      const std::string before = text.str ();
+      try
+        {
+          ops << Atom (xyz[0], xyz[1], xyz[2], AtomType::aP) << '\n';
+          EXPECT_TRUE (c.fits) << c.text;
+        }
+      catch (const IntLibException &ex)
+        {
+          EXPECT_FALSE (c.fits) << c.text;
+          EXPECT_EQ (std::string ("PDB format not respected: ") + "xyz"[c.axis]
+                     + " coordinate \"" + c.text + "\" of atom \"P\" of residue A12 is not a "
+                     "number from -999.999 to 9999.999.", ex.what ());
+          EXPECT_EQ (before, text.str ()) << c.text;
+          ops << Atom (0, 0, 0, AtomType::aN9) << '\n';
+          EXPECT_EQ ("ATOM      2", lines (text.str ()).back ().substr (0, 11)) << c.text;
+          continue;
+        }
+      EXPECT_EQ (c.text, Pdbstream::trim (lines (text.str ()).back ().substr (30 + 8 * c.axis, 8)));
+
+      iPdbstream ips (text.rdbuf ());
+      Residue back;
+      ips >> back;
+      Residue::const_iterator p = back.find (AtomType::aP);
+      ASSERT_TRUE (p != back.end ()) << c.text;
+      const float got[3] = { p->getX (), p->getY (), p->getZ () };
+      xyz[c.axis] = std::stof (c.text);
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ (xyz[i], got[i]) << c.text << " axis " << i;
+    }
+}
+
+// Residue numbers past their four columns are written whole, with a warning; those at the
+// limits come back.
+TEST (PdbWriter, ResidueNumberColumns)
+{
+  LevelGuard guard (gErr, 0);
+  struct Case { int number; bool fits; };
+  const Case cases[] = { { 9999, true }, { -999, true }, { 10000, false }, { -1000, false } };
+  for (const Case &c : cases)
+    {
+      std::stringstream text;
+      oPdbstream ops (text);
+      ops.setPDBType (Pdbstream::AMBER);
+      Residue res (ResidueType::rRA, ResId ('A', c.number, ' '));
+      res.insert (Atom (1, 2, 3, AtomType::aP));
+      testing::internal::CaptureStderr ();
+      ops << res;
+      const std::string warnings = testing::internal::GetCapturedStderr ();
+      const std::vector<std::string> got = lines (text.str ());
+      ASSERT_EQ (1u, got.size ()) << c.number;
+      if (! c.fits)
+        {
+          EXPECT_EQ ("PDB format not respected: residue no \"" + std::to_string (c.number)
+                     + "\" has more than 4 digits.\n", warnings);
+          EXPECT_EQ (81u, got[0].size ()) << c.number;
+          continue;
+        }
+      EXPECT_EQ ("", warnings);
+      iPdbstream ips (text.rdbuf ());
+      Residue back;
+      ips >> back;
+      EXPECT_EQ (ResId ('A', c.number, ' '), back.getResId ());
+    }
 }
