@@ -199,6 +199,15 @@ namespace
                                    buf.error_text ());
   }
 
+  // Damaged gzip data may first show as any failure of a reader, on the bytes zlib gave
+  // before it found the damage: zlib's reason is then the true cause, said at the place the
+  // reader failed.
+  void refuseDamaged (zstreambuf &buf, const std::string &file, int line)
+  {
+    if (buf.check_rest ())
+      raise<FatalIntLibException> (file, line, "read error: ", buf.error_text ());
+  }
+
   // The factory of the annotated models, with the options' selection and environment.
   annotate::AnnotateModelFM annotationFactory ()
   {
@@ -220,8 +229,21 @@ namespace
         return nullptr;
       }
     std::unique_ptr<Molecule> molecule (new Molecule (&fm));
-    in >> *molecule;
-    atEnd (in);
+    try
+      {
+        in >> *molecule;
+        atEnd (in);
+      }
+    catch (const IntLibException &ex)
+      {
+        refuseDamaged (*in.rdbuf (), ex.getFileName (), ex.getLine ());
+        throw;
+      }
+    catch (const std::exception &)
+      {
+        refuseDamaged (*in.rdbuf (), "app/Pairscribe", __LINE__);
+        throw;
+      }
     checkRead (*in.rdbuf (), name);
     in.close ();
     return molecule.release ();

@@ -20,7 +20,7 @@ namespace ribozen
   }
 
   zstreambuf::zstreambuf ()
-    : file (nullptr), opened (false), _mode (0), err (false)
+    : file (nullptr), opened (false), _mode (0), err (false), err_code (Z_OK)
   {
     _reset_areas ();
   }
@@ -50,7 +50,24 @@ namespace ribozen
     const char *text = opened ? gzerror (file, &errnum) : nullptr;
     if (errnum == Z_ERRNO)
       text = std::strerror (errno);
+    err_code = errnum;
     err_text = (text != nullptr && *text != '\0') ? text : fallback;
+    const std::string prefix = _name + ": ";
+    if (errnum != Z_ERRNO && err_text.compare (0, prefix.size (), prefix) == 0)
+      err_text.erase (0, prefix.size ());
+  }
+
+  bool zstreambuf::damaged () const
+  {
+    return err && (err_code == Z_DATA_ERROR || err_code == Z_BUF_ERROR);
+  }
+
+  bool zstreambuf::check_rest ()
+  {
+    if (opened && (_mode & modeIn) && gzdirect (file) == 0)
+      while (underflow () != traits_type::eof ())
+        setg (eback (), egptr (), egptr ());
+    return damaged ();
   }
 
   zstreambuf* zstreambuf::open (const char *name, int mode, int level)
@@ -76,6 +93,8 @@ namespace ribozen
     _reset_areas ();
     err = false;
     err_text.clear ();
+    err_code = Z_OK;
+    _name = name;
     return this;
   }
 
@@ -93,6 +112,7 @@ namespace ribozen
       if (!err)
       {
         err = true;
+        err_code = status;
         err_text = status == Z_ERRNO ? std::strerror (errno) : zError (status);
       }
       return nullptr;

@@ -32,6 +32,9 @@ namespace ribozen
     // so the owning stream asks here whether the end was a real one.
     bool err;
     std::string err_text;
+    int err_code;
+    // The name given to open: zlib puts it in front of its messages.
+    std::string _name;
 
   public:
     zstreambuf ();
@@ -52,9 +55,18 @@ namespace ribozen
 
     bool is_open () const { return opened; }
 
-    // Whether a read, write or close failed since the last open, and zlib's text for it.
+    // Whether a read, write or close failed since the last open, and zlib's text for it
+    // (without the file name zlib puts in front).
     bool has_error () const { return err; }
     const std::string& error_text () const { return err_text; }
+
+    // Whether that failure is zlib's finding that the gzip data are damaged or cut short,
+    // as against a failure of the system: error_text then gives zlib's reason.
+    bool damaged () const;
+
+    // Reads a gzip file on to its end, so that zlib checks all its data and its trailer;
+    // a plain file (a device may have no end) is left where it is. Returns damaged ().
+    bool check_rest ();
 
   protected:
     int sync () override;

@@ -36,8 +36,10 @@ rnamlRnaml* rnamlunmarshallUnmarshallerStream(rnamlUnmarshaller* um, tagweaveInp
   // completed before the document failed) is deleted here.
   rnamlStopHandlers();
   // A file that is plainly no XML (a PDB file) costs nothing but the parse; one that began as
-  // XML is said why it gave no root, unless the scanner gave up on it with its own message.
-  if (!root && tagweave_detail::beganWithMarkup() && !tagweaveFatalScannerError)
+  // XML is said why it gave no root, unless the scanner gave up on it with its own message or
+  // at damaged gzip data, whose reason the caller gives.
+  if (!root && tagweave_detail::beganWithMarkup() && !tagweaveFatalScannerError &&
+      !tagweave_detail::inputDamaged())
     std::fprintf(stderr, "Document not read as RNAML: %s.\n",
                  parsed ? "no 'rnaml' root element" : tagweave_detail::parseFailure());
   // The validation's messages, when the document is whole.

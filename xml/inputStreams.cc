@@ -32,6 +32,15 @@ int tagweavereadGZIPInputStreamChar(tagweaveInputStream* is) {
   return stream ? gzgetc(stream->file) : -1;
 }
 
+bool tw::damagedGzipInput(const tagweaveInputStream* is) {
+  if (!tagweaveisGZIPInputStream(is)) return false;
+  const auto* stream = tw::openStreamOf<tagweaveGZIPInputStream>(is);
+  if (!stream) return false;
+  int number = Z_OK;
+  gzerror(stream->file, &number);
+  return number == Z_DATA_ERROR || number == Z_BUF_ERROR;
+}
+
 int tagweaveisInputStream(const tagweaveObject* obj) {
   return tagweaveisFileInputStream(obj) || tagweaveisGZIPInputStream(obj) ? 1 : 0;
 }

@@ -52,3 +52,9 @@ TW_INPUT_STREAM_OPERATIONS(InputStream)
 
 // The descriptor of a file input stream; -1 for a wrong record.
 int tagweavegetFileInputStreamFD(const tagweaveInputStream* is);
+
+namespace tagweave_detail {
+// Whether `is` is a gzip stream whose compressed data zlib found damaged or cut short, as
+// against a failure of the system: its error string then gives zlib's reason.
+bool damagedGzipInput(const tagweaveInputStream* is);
+}  // namespace tagweave_detail

@@ -15,7 +15,8 @@
 // document in UTF-16 or UTF-32 is stopped before its first token, without a message of its own
 // (see unreadEncoding). A fatal scanner error (unreadable input, a push-back overflow, no memory to grow
 // the buffer, a broken start-condition stack) prints its message and fails the current
-// document only: the scanner is reset and tagweaveFatalScannerError is set.
+// document only: the scanner is reset and tagweaveFatalScannerError is set. Input that is
+// damaged gzip data fails the document the same way but silently (see inputDamaged).
 #pragma once
 
 #include <cstddef>
@@ -94,6 +95,9 @@ bool beganWithMarkup();
 // encoding ("<" after white space, with or without a byte-order mark), which the engine,
 // reading single bytes, does not read; else null.
 const char* unreadEncoding();
+// Whether the current (or last) parse stopped at gzip data that zlib found damaged: the
+// document failed without a message of the engine's, and the caller says zlib's reason.
+bool inputDamaged();
 // An entity reference that the tables do not know (never declared, or declared in an internal
 // subset that a built-in DTD's tables replaced) expands to nothing: with validity warnings on,
 // "Warning: entity '<name>' is not expanded." once per name in a document, in content and in

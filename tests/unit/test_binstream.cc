@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Binstream.h"
 #include "Exception.h"
+#include "GzipDamage.h"
 #include "TestFiles.h"
 #include "TestSupport.h"
 
@@ -297,7 +299,8 @@ TEST (Binstream, OpenAndClose)
   }
 }
 
-// A truncated or corrupt gzip file must not pass for a normal end of data.
+// A truncated or corrupt gzip file must not pass for a normal end of data: its buffer holds
+// zlib's reason, wherever the damage lies.
 TEST (Binstream, DamagedGzipIsBad)
 {
   std::string payload = testfiles::sampleBytes (5000);
@@ -305,11 +308,13 @@ TEST (Binstream, DamagedGzipIsBad)
   testfiles::writeGzip (good.path (), payload);
   std::string raw = testfiles::readRaw (good.path ());
 
-  const std::string damaged[] = {
+  std::vector<std::string> damaged = {
     raw.substr (0, raw.size () - 20),                      // truncated inside the data
     raw.substr (0, raw.size () - 4),                       // truncated inside the trailer
     raw.substr (0, raw.size () - 8) + std::string (8, 'x') // wrong check value and size
   };
+  for (const gzipdamage::Kind &kind : gzipdamage::kinds)
+    damaged.push_back (gzipdamage::damaged (raw, kind.damage));
   for (const std::string &d : damaged)
   {
     testfiles::writePlain (bad.path (), d);
@@ -319,8 +324,10 @@ TEST (Binstream, DamagedGzipIsBad)
     while (is >> c)
       ;
     EXPECT_TRUE (is.bad ()) << d.size ();
-    EXPECT_TRUE (is.rdbuf ()->has_error ());
-    EXPECT_FALSE (is.rdbuf ()->error_text ().empty ());
+    EXPECT_TRUE (is.rdbuf ()->damaged ()) << d.size ();
+    EXPECT_TRUE (std::regex_match (is.rdbuf ()->error_text (),
+                                   std::regex (gzipdamage::reasonPattern)))
+      << is.rdbuf ()->error_text ();
   }
 
   izfBinstream is (good.c_str ());

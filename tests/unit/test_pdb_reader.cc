@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Atom.h"
 #include "AtomType.h"
 #include "Exception.h"
+#include "GzipDamage.h"
 #include "Messagestream.h"
 #include "Pdbstream.h"
 #include "Residue.h"
@@ -184,7 +186,8 @@ TEST (PdbReader, GzipInput)
     }
 }
 
-// A gzip file that ends early or fails its check is a read failure, not a shorter file.
+// A gzip file that ends early or fails its check is a read failure, not a shorter file, and
+// its buffer holds zlib's reason, wherever the damage lies.
 TEST (PdbReader, DamagedGzip)
 {
   std::string text;
@@ -196,8 +199,11 @@ TEST (PdbReader, DamagedGzip)
 
   std::string badCheck = whole;
   badCheck[badCheck.size () - 8] ^= 0x55;
-  for (const std::string &bytes : { whole.substr (0, whole.size () / 2),
-                                    whole.substr (0, whole.size () - 4), badCheck })
+  std::vector<std::string> damaged = { whole.substr (0, whole.size () / 2),
+                                       whole.substr (0, whole.size () - 4), badCheck };
+  for (const gzipdamage::Kind &kind : gzipdamage::kinds)
+    damaged.push_back (gzipdamage::damaged (whole, kind.damage));
+  for (const std::string &bytes : damaged)
     {
       testfiles::writePlain (gz.path (), bytes);
       izfPdbstream ips;
@@ -205,6 +211,10 @@ TEST (PdbReader, DamagedGzip)
       ASSERT_FALSE (ips.fail ());
       EXPECT_THROW (digest (ips), IntLibException);
       EXPECT_TRUE (ips.bad ());
+      EXPECT_TRUE (ips.rdbuf ()->damaged ());
+      EXPECT_TRUE (std::regex_match (ips.rdbuf ()->error_text (),
+                                     std::regex (gzipdamage::reasonPattern)))
+        << ips.rdbuf ()->error_text ();
     }
 }
 

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include "Exception.h"
 #include "ExtendedResidue.h"
 #include "GraphModel.h"
+#include "GzipDamage.h"
 #include "Messagestream.h"
 #include "Molecule.h"
 #include "ResIdSet.h"
@@ -369,20 +372,25 @@ TEST (RnamlReader, RefusesADamagedGzipDocumentWithZlibsReason)
   std::string misspelt = bytes;
   misspelt.replace (misspelt.find ("</position>"), 11, "</positiom>");
 
-  struct Case { const char *what; std::string bytes; const char *reason; };
+  // Whether the XML engine says how the document ended, before the refusal; it never says
+  // that its input failed.
+  struct Case { const char *what; std::string bytes; const char *reason; bool told; };
   const Case cases[] = {
     // The whole document decompresses; only zlib's check of the trailer fails.
-    { "cut in its trailer", sound.substr (0, sound.size () - 4), "unexpected end of file" },
-    { "cut in its data", sound.substr (0, sound.size () / 2), "unexpected end of file" },
-    // The last read fails: the XML scanner gives up on the document.
-    { "a damaged check value", compressed (bytes, true), "incorrect data check" },
-    { "text that is no XML", compressed (misspelt, true), "incorrect data check" },
+    { "cut in its trailer", sound.substr (0, sound.size () - 4), "unexpected end of file", false },
+    { "cut in its data", sound.substr (0, sound.size () / 2), "unexpected end of file", true },
+    // The last read fails: the document stops without a word of the XML engine.
+    { "a damaged check value", compressed (bytes, true), "incorrect data check", false },
+    { "text that is no XML", compressed (misspelt, true), "incorrect data check", true },
+    // A damaged byte after the first read.
+    { "a damaged middle", gzipdamage::damaged (sound, gzipdamage::Damage::middle),
+      gzipdamage::reasonPattern, true },
   };
   for (const Case &c : cases)
     {
       writePlain (damaged.path (), c.bytes);
       RnamlReader reader (damaged.c_str ());
-      errAtLevel (0, [&] {
+      const std::string said = errAtLevel (0, [&] {
           try
             {
               m.reset (reader.read ());
@@ -390,12 +398,36 @@ TEST (RnamlReader, RefusesADamagedGzipDocumentWithZlibsReason)
             }
           catch (const FatalIntLibException &ex)
             {
-              EXPECT_NE (std::string (ex.what ()).find (std::string ("read error: ") + c.reason),
-                         std::string::npos) << c.what << ": " << ex.what ();
+              const std::string text = ex.what ();
+              EXPECT_TRUE (std::regex_match (text, std::regex (std::string ("read error: ")
+                                                               + c.reason)))
+                << c.what << ": " << text;
             }
           // The document is gone with its stream.
           EXPECT_EQ (reader.read (), nullptr) << c.what;
         });
+      EXPECT_EQ (said.find ("flex scanner"), std::string::npos) << c.what << ": " << said;
+      EXPECT_TRUE (c.told || said.find ("Document not read") == std::string::npos)
+        << c.what << ": " << said;
+      EXPECT_FALSE (reader.scannerFailed ()) << c.what;
+    }
+}
+
+// Damage that zlib finds by the first read leaves nothing for the XML engine: the file goes on
+// to the next reader, which meets the damage too, and no reader says more than once why.
+TEST (RnamlReader, DamageMetAtTheFirstReadIsLeftToTheNextReader)
+{
+  Document plain (molecule ("", model (base ("<base-type>A</base-type>"))));
+  TempFile gz ("-small.xml.gz");
+  writeGzip (gz.path (), readRaw (plain.name ()));
+  const std::string sound = readRaw (gz.path ());
+  for (gzipdamage::Damage damage : { gzipdamage::Damage::start, gzipdamage::Damage::trailer })
+    {
+      writePlain (gz.path (), gzipdamage::damaged (sound, damage));
+      RnamlReader reader (gz.c_str ());
+      const std::string said = errAtLevel (0, [&] { EXPECT_EQ (reader.read (), nullptr); });
+      EXPECT_EQ (said, "");
+      EXPECT_FALSE (reader.scannerFailed ());
     }
 }
 

@@ -1,10 +1,14 @@
 // The gzip file stream buffer: identical bytes from plain and compressed files, put-back
-// limits, the open modes, reopening, and failures that must not pass for success.
+// limits, the open modes, reopening, and failures that must not pass for success, with zlib's
+// reason for damaged data.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <regex>
 #include <string>
+#include <vector>
 
+#include "GzipDamage.h"
 #include "TestFiles.h"
 #include "zstream.h"
 
@@ -164,6 +168,68 @@ TEST (zstreambuf, TruncatedGzipIsReported)
   EXPECT_FALSE (zb.error_text ().empty ());
   EXPECT_EQ (nullptr, zb.close ());
   EXPECT_FALSE (zb.is_open ());
+}
+
+// Damage anywhere after the header is reported with zlib's reason alone (not the file's name),
+// whether it shows while reading or only once the rest is read; a failure of the system is no
+// damage, and a plain file is never read on.
+TEST (zstreambuf, DamagedGzipGivesZlibsReason)
+{
+  const std::string payload = testfiles::sampleBytes (3000) + std::string (20000, 'a');
+  testfiles::TempFile gz (".gz");
+  testfiles::writeGzip (gz.path (), payload);
+  const std::string sound = testfiles::readRaw (gz.path ());
+  struct Row { const char *what; std::string bytes; const char *reason; };
+  std::vector<Row> rows;
+  for (const gzipdamage::Kind &kind : gzipdamage::kinds)
+    rows.push_back ({ kind.name, gzipdamage::damaged (sound, kind.damage),
+                      kind.damage == gzipdamage::Damage::trailer ? "incorrect data check"
+                      : kind.damage == gzipdamage::Damage::cut ? "unexpected end of file"
+                      : gzipdamage::reasonPattern });
+  rows.push_back ({ "cut in the trailer", sound.substr (0, sound.size () - 3),
+                    "unexpected end of file" });
+  for (const Row &r : rows)
+  {
+    testfiles::writePlain (gz.path (), r.bytes);
+    for (bool readFirst : { true, false })
+    {
+      zstreambuf zb;
+      ASSERT_NE (nullptr, zb.open (gz.c_str (), in, 1));
+      if (readFirst)
+        drain (zb);
+      else
+        zb.sgetc ();
+      EXPECT_TRUE (zb.check_rest ()) << r.what << " " << readFirst;
+      EXPECT_TRUE (zb.has_error ()) << r.what;
+      EXPECT_TRUE (zb.damaged ()) << r.what;
+      EXPECT_TRUE (std::regex_match (zb.error_text (), std::regex (r.reason)))
+        << r.what << ": " << zb.error_text ();
+      EXPECT_EQ (eof, zb.sgetc ());
+    }
+  }
+
+  // Sound data: nothing to report, the rest read to its end.
+  testfiles::writePlain (gz.path (), sound);
+  zstreambuf zb;
+  ASSERT_NE (nullptr, zb.open (gz.c_str (), in, 1));
+  EXPECT_EQ (static_cast<unsigned char> (payload[0]), zb.sbumpc ());
+  EXPECT_FALSE (zb.check_rest ());
+  EXPECT_FALSE (zb.has_error ());
+  EXPECT_EQ (eof, zb.sgetc ());
+  EXPECT_EQ (&zb, zb.close ());
+
+  // A plain file stays where it was; a directory fails to read, which is no damage.
+  testfiles::writePlain (gz.path (), "plain text");
+  ASSERT_NE (nullptr, zb.open (gz.c_str (), in, 1));
+  EXPECT_EQ ('p', zb.sbumpc ());
+  EXPECT_FALSE (zb.check_rest ());
+  EXPECT_EQ ('l', zb.sbumpc ());
+  EXPECT_EQ (&zb, zb.close ());
+  ASSERT_NE (nullptr, zb.open (::testing::TempDir ().c_str (), in, 1));
+  EXPECT_EQ (eof, zb.sgetc ());
+  EXPECT_TRUE (zb.has_error ());
+  EXPECT_FALSE (zb.damaged ());
+  EXPECT_FALSE (zb.check_rest ());
 }
 
 // Output that never reaches the disk is a failure, at the latest when closing.

@@ -73,18 +73,26 @@ struct Parsed {
   Owned<tagweaveObject> tree;
 };
 
-// Parses what `file` holds with the given option bits (reset to 0 afterwards).
-inline Parsed parseFile(FILE* file, int options = 0) {
+// Parses what the input stream `is` gives, with the given option bits (reset to 0
+// afterwards); the stream stays the caller's.
+inline Parsed parseStream(tagweaveInputStream* is, int options = 0) {
   Parsed parsed;
   tagweaveUserOptions = options;
-  tagweavein = tagweavenewFileInputStreamFILE(file);
+  tagweavein = is;
   parsed.err = stderrOf([&] { parsed.result = tagweaveparse(); });
   parsed.fatal = tagweaveFatalScannerError;
   parsed.tree.reset(tagweaveast);
   tagweaveast = nullptr;
-  tagweavedeleteInputStream(tagweavein);
   tagweavein = nullptr;
   tagweaveUserOptions = 0;
+  return parsed;
+}
+
+// Parses what `file` holds with the given option bits (reset to 0 afterwards).
+inline Parsed parseFile(FILE* file, int options = 0) {
+  tagweaveFileInputStream* is = tagweavenewFileInputStreamFILE(file);
+  Parsed parsed = parseStream(is, options);
+  tagweavedeleteInputStream(is);
   return parsed;
 }
 

@@ -1,5 +1,6 @@
 // The input streams: plain and gzip-compressed files read alike, the gzip stream that takes a
 // file stream's place, open and read failures, and the results and errno of wrong records.
+#include "GzipDamage.h"
 #include "StreamTestUtil.h"
 
 using namespace tagweave_test;
@@ -191,6 +192,7 @@ TEST(TagweaveInputStreams, ReadErrors) {
   EXPECT_EQ(read, -1);
   EXPECT_EQ(error, EISDIR);  // zlib's Z_ERRNO turned into errno
   EXPECT_EQ(text, std::strerror(EISDIR));
+  EXPECT_FALSE(tagweave_detail::damagedGzipInput(gzip));
   tagweavecloseGZIPInputStream(gzip);
   tagweavedeleteGZIPInputStream(gzip);
 
@@ -210,6 +212,30 @@ TEST(TagweaveInputStreams, ReadErrors) {
     tagweavecloseInputStream(is);
     tagweavedeleteInputStream(is);
   }
+}
+
+// Damaged gzip data, wherever the damage lies, are told from a failure of the system and from
+// sound data, with zlib's reason as the error text.
+TEST(TagweaveInputStreams, DamagedGzipData) {
+  const std::string sound = gzipdamage::compressed(kBytes);
+  const TempFile plain(kBytes);
+  tagweaveInputStream* file = tagweavenewFileInputStreamString(plain.path.c_str());
+  EXPECT_EQ(readAll(file, 64), kBytes);
+  EXPECT_FALSE(tagweave_detail::damagedGzipInput(file));
+  tagweavecloseInputStream(file);
+  tagweavedeleteInputStream(file);
+  for (bool damage : {false, true})
+    for (const gzipdamage::Kind& kind : gzipdamage::kinds) {
+      const TempFile gz(damage ? gzipdamage::damaged(sound, kind.damage) : sound);
+      tagweaveInputStream* is = tagweavenewGZIPInputStreamFD(gz.descriptor());
+      readAll(is, 64);
+      EXPECT_EQ(tagweave_detail::damagedGzipInput(is), damage) << kind.name;
+      const std::string text = tagweavegetInputStreamErrorString(is);
+      EXPECT_TRUE(!damage || matches(text, std::string(".*: ") + gzipdamage::reasonPattern))
+          << kind.name << ": " << text;
+      tagweavecloseInputStream(is);
+      tagweavedeleteInputStream(is);
+    }
 }
 
 // The operations of one input kind (or the generic ones), with the results of a wrong record.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "GzipDamage.h"
 #include "ParseTestUtil.h"
 
 namespace {
@@ -548,6 +549,37 @@ TEST_F(Parser, FatalScannerErrorsFailOneDocument) {
   EXPECT_EQ(none.err, "input in flex scanner failed\n");
   EXPECT_EQ(none.result, 2);
   readsNext();
+}
+
+// zlib's finding that gzip data are damaged fails the document without a message, before it
+// began (at the first read) or after: its caller says zlib's reason. The next document reads
+// as ever. A damaged check value is met at the last read, whatever the data.
+TEST_F(Parser, DamagedGzipInputFailsOneDocumentSilently) {
+  std::string longText = "<a>";
+  for (int i = 0; i < 5000; ++i) longText += "<b>" + std::to_string(i * 7919 % 10007) + "</b>\n";
+  longText += "</a>";
+  const struct {
+    std::string text;
+    bool began;  // whether the damage is met after the document began
+  } cases[] = {{"<a>fine</a>", false}, {longText, true}};
+  for (const auto& c : cases) {
+    FILE* file =
+        fileWith(gzipdamage::damaged(gzipdamage::compressed(c.text), gzipdamage::Damage::trailer));
+    tagweaveGZIPInputStream* gzip = tagweavenewGZIPInputStreamFD(dup(fileno(file)));
+    Parsed damaged = parseStream(gzip, kAllMessages);
+    tagweavecloseInputStream(gzip);
+    tagweavedeleteInputStream(gzip);
+    std::fclose(file);
+    EXPECT_NE(damaged.result, 0);
+    EXPECT_EQ(damaged.fatal, 0);
+    EXPECT_EQ(damaged.tree, nullptr);
+    EXPECT_EQ(damaged.err, "");
+    EXPECT_TRUE(tw::inputDamaged());
+    EXPECT_EQ(tw::beganWithMarkup(), c.began);
+    Parsed next = parse("<a>fine</a>");
+    EXPECT_EQ(next.result, 0);
+    EXPECT_FALSE(tw::inputDamaged());
+  }
 }
 
 std::string laughs(int levels) {
