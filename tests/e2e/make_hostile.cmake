@@ -1,5 +1,6 @@
 # Writes the large hostile inputs of the end-to-end tests into DIR; they are made here rather
-# than kept in the repository. Called by CTest as cmake -P with DIR and DATA (tests/data).
+# than kept in the repository. Called by CTest as cmake -P with DIR, DATA (tests/data) and
+# DAMAGE_GZIP (the damage_gzip tool).
 #   same-place.pdb       36,000 one-atom residues (2.9 MB), all at one coordinate
 #   entity-overflow.pdb  an XML document whose entity is too large for the scanner to push
 #                        back, before the records of pair-gc.pdb
@@ -10,6 +11,8 @@
 #   GNRA-cr.pdb          GNRA.pdb with a carriage return alone at each line end
 #   GNRA-alt-models.pdb  GNRA.pdb twice, as model 1 with alternate location A on every
 #                        atom record and model 2 with B
+#   damaged-<reader>-<kind>.gz  GNRA.pdb (reader pdb), GNRA.rnaml.xml (rnaml) and pair-gc.bin.gz
+#                        (binary) as gzip, damaged by DAMAGE_GZIP (start, middle, trailer, cut)
 file(MAKE_DIRECTORY "${DIR}")
 
 # Residue numbers 1000 to 9999 on four chains fill the fixed columns without padding; the
@@ -66,3 +69,14 @@ string(REGEX REPLACE "(ATOM  ..........) " "\\1A" alt_a "${gnra}")
 string(REGEX REPLACE "(ATOM  ..........) " "\\1B" alt_b "${gnra}")
 file(WRITE "${DIR}/GNRA-alt-models.pdb"
   "MODEL        1\n${alt_a}ENDMDL\nMODEL        2\n${alt_b}ENDMDL\nEND\n")
+
+foreach(source IN ITEMS "pdb|GNRA.pdb" "rnaml|GNRA.rnaml.xml" "binary|pair-gc.bin.gz")
+  string(REPLACE "|" ";" source "${source}")
+  list(GET source 0 reader)
+  list(GET source 1 file)
+  execute_process(COMMAND "${DAMAGE_GZIP}" "${DATA}/${file}" "${DIR}/damaged-${reader}"
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "damage_gzip failed on ${file}")
+  endif()
+endforeach()
