@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -64,6 +65,29 @@ inline FILE* endlessFile(const std::string& head, const std::string& unit) {
     return 0;
   };
   return fopencookie(new Source{head, unit}, "r", functions);
+}
+
+// A file that reads as `head` and then fails, as a damaged disk or stream does; closed by the
+// caller.
+inline FILE* failingFile(const std::string& head) {
+  struct Source {
+    std::string head;
+    std::size_t at = 0;
+  };
+  cookie_io_functions_t functions{};
+  functions.read = [](void* cookie, char* buffer, std::size_t size) -> ssize_t {
+    auto* source = static_cast<Source*>(cookie);
+    std::size_t count = std::min(size, source->head.size() - source->at);
+    if (count == 0) return -1;
+    source->head.copy(buffer, count, source->at);
+    source->at += count;
+    return static_cast<ssize_t>(count);
+  };
+  functions.close = [](void* cookie) {
+    delete static_cast<Source*>(cookie);
+    return 0;
+  };
+  return fopencookie(new Source{head}, "r", functions);
 }
 
 struct Parsed {

@@ -455,6 +455,67 @@ TEST_F(Parser, EveryDocumentStartsAfresh) {
   }
 }
 
+// What the scanner knows of one document (its first bytes, its first token, where it stopped,
+// its lines, the entities it warned about or was expanding, the text it read and expanded)
+// says nothing of the next: each row's second document reads as it does alone.
+TEST_F(Parser, TheScannerStartsEachDocumentAfresh) {
+  struct Input {
+    std::string bytes;
+    bool readFails = false;  // the read after the bytes fails
+  };
+  auto parseInput = [](const Input& input) {
+    FILE* file = input.readFails ? failingFile(input.bytes) : fileWith(input.bytes);
+    Parsed parsed = parseFile(file, kAllMessages);
+    std::fclose(file);
+    return parsed;
+  };
+  // References to an entity of 1,000 bytes: the text expanded grows with their count while
+  // the text read stays small.
+  auto references = [](int count) {
+    std::string document = "<!DOCTYPE a [<!ENTITY x '" + std::string(1000, 'x') + "'>]><a>";
+    for (int i = 0; i < count; ++i) document += "&x;";
+    return document + "</a>";
+  };
+  const std::string expandsTooMuch = "The entity 'x' expands to more text than the document allows.\n";
+  const struct {
+    const char* label;
+    Input first, second;
+    const char* failure;  // of the second, "" when it reads
+    bool markup;
+    std::string err;
+  } rows[] = {
+      {"UTF-16 then a byte-order mark", {utf16("<a/>", false, true)}, {"\xEF\xBB\xBF<b/>"}, "", true, ""},
+      {"first bytes", {"<a/>"}, {utf16("<b/>", true, false)}, "UTF-16 documents are not read", true, ""},
+      {"stopped", {"<a>&#0;</a>"}, {"<b/>"}, "", true, ""},
+      {"first token", {"<a/>"}, {"<b>"}, "unexpected end of the document at line 1", true,
+       "tagweave:1:syntax error\n"},
+      {"began with markup", {"<a/>"}, {"", true}, "the parser stopped at line 1", false,
+       "input in flex scanner failed\n"},
+      {"end tag begun", {"<a></"}, {"<b>ok</b>"}, "", true, ""},
+      {"open elements", {"<a><b><c>"}, {"<d>ok</d>\n<?p?>\n"}, "", true, ""},
+      {"entities warned about", {"<a>&e;</a>"}, {"<b>&e;</b>"}, "", true,
+       "Warning: entity 'e' is not expanded.\n"},
+      {"entity being expanded", {"<!DOCTYPE a [<!ENTITY e '&#0;'>]><a>&e;</a>"},
+       {"<!DOCTYPE b [<!ENTITY e 'x'>]><b>&e;</b>"}, "", true, ""},
+      {"text read", {"<a>" + std::string(300000, 'x') + "</a>"}, {references(1200)},
+       "the parser stopped at line 1", true, expandsTooMuch},
+      {"text expanded", {references(1000)}, {references(100)}, "", true, ""},
+      {"lines", {"<a>\n\n\n</a>"}, {"<b>\n<"}, "unexpected end of the document at line 2", true,
+       "tagweave:2:syntax error\n"},
+      {"fatal error", {"<a>", true}, {"<b/>"}, "", true, ""},
+      {"inside a tag", {"<a x='"}, {"<b/>"}, "", true, ""},
+  };
+  for (const auto& row : rows) {
+    parseInput(row.first);
+    Parsed next = parseInput(row.second);
+    EXPECT_STREQ(tw::parseFailure(), row.failure) << row.label;
+    EXPECT_EQ(rootOf(next) != nullptr, *row.failure == '\0') << row.label;
+    EXPECT_EQ(tw::beganWithMarkup(), row.markup) << row.label;
+    EXPECT_EQ(next.fatal, row.second.readFails ? 1 : 0) << row.label;
+    EXPECT_EQ(next.err, row.err) << row.label;
+  }
+}
+
 TEST_F(Parser, StoppedDocumentsFreeWhatTheyBuilt) {
   // Stops deep inside content and declarations, each with values on the parser's stack.
   const char* const stopped[] = {
@@ -530,6 +591,17 @@ TEST_F(Parser, FatalScannerErrorsFailOneDocument) {
   EXPECT_EQ(unreadable.tree, nullptr);
   EXPECT_EQ(unreadable.err, "input in flex scanner failed\n");
   EXPECT_FALSE(tw::beganWithMarkup());
+  readsNext();
+
+  // A read that fails once the document has begun: the document failed, but was XML.
+  FILE* cut = failingFile("<a>\n<b>text");
+  Parsed failed = parseFile(cut);
+  std::fclose(cut);
+  EXPECT_EQ(failed.result, 2);
+  EXPECT_EQ(failed.fatal, 1);
+  EXPECT_EQ(failed.tree, nullptr);
+  EXPECT_EQ(failed.err, "input in flex scanner failed\n");
+  EXPECT_TRUE(tw::beganWithMarkup());
   readsNext();
 
   // A replacement text larger than the scanner's buffer (made of pieces that each fit).
