@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iomanip>
 #include <iostream>
@@ -134,22 +135,26 @@ namespace ribozen
 
     // A number at the start of a fixed field by formatted extraction from a stream: leading
     // white space skipped, the longest prefix that forms a number taken, the rest ignored.
-    // One stream serves all: a new one per field was slow.
+    // Returns the end of the number in the field, null when there is none. One stream serves
+    // all: a new one per field was slow.
     template <typename N>
-    bool extractField (const char *first, const char *last, N &value)
+    const char* extractField (const char *first, const char *last, N &value)
     {
       static thread_local std::istringstream iss;
       static thread_local const bool classic = (iss.imbue (std::locale::classic ()), true);
       iss.clear ();
       iss.str (std::string (first, last));
-      return (iss >> value) && classic;
+      if (! (iss >> value) || ! classic)
+        return nullptr;
+      return iss.eof () ? last : last - std::max<std::streamsize> (0, iss.rdbuf ()->in_avail ());
     }
 
     // The common form of a coordinate, digits with at most one decimal point and at most 7
     // digits in all, not followed by an exponent: the digits as an integer below 2^24 and a
     // power of ten up to 10^7 are both exact in single precision, so their quotient is the
-    // correctly rounded value, the one any conversion gives. False for any other form.
-    bool decimalField (const char *p, const char *last, bool negative, float &value)
+    // correctly rounded value, the one any conversion gives. Returns the end of the number,
+    // null for any other form.
+    const char* decimalField (const char *p, const char *last, bool negative, float &value)
     {
       static const float powers[] = { 1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f };
       std::uint32_t digits = 0;
@@ -160,7 +165,7 @@ namespace ribozen
           if (*p >= '0' && *p <= '9')
             {
               if (++count > 7)
-                return false;
+                return nullptr;
               digits = digits * 10 + std::uint32_t (*p - '0');
               if (decimals >= 0)
                 ++decimals;
@@ -171,19 +176,29 @@ namespace ribozen
             break;
         }
       if (count == 0 || (p != last && (*p == 'e' || *p == 'E')))
-        return false;
+        return nullptr;
       const float v = float (digits) / powers[decimals < 0 ? 0 : decimals];
       value = negative ? -v : v;
-      return true;
+      return p;
+    }
+
+    // Whether a field holds more than blanks from `end`, the end of its number, to `last`.
+    // Most numbers fill their field.
+    inline bool textAfter (const char *end, const char *last)
+    {
+      for (; end != last; ++end)
+        if (*end != ' ')
+          return true;
+      return false;
     }
 
     // The same read straight from the line's characters. The plain forms of fixed columns
     // ([-]digits[.digits][exponent] for a coordinate, [-]digits for a number) are converted
     // in place; what the two could read differently (a plus sign, an exponent mark without
     // digits, values out of range, a coordinate without a digit) goes to the stream, so both
-    // always agree.
+    // always agree. Returns the end of the number in the field, null when there is none.
     template <typename N>
-    bool readField (const std::string &line, std::size_t pos, std::size_t len, N &value)
+    const char* readField (const std::string &line, std::size_t pos, std::size_t len, N &value)
     {
       const bool real = std::is_floating_point<N>::value;
       const char *first = line.data () + pos;
@@ -196,12 +211,12 @@ namespace ribozen
         return extractField (first, last, value);
       if constexpr (std::is_floating_point<N>::value)
         {
-          if (decimalField (q, last, *p == '-', value))
-            return true;
+          if (const char *end = decimalField (q, last, *p == '-', value))
+            return end;
         }
       std::from_chars_result r = std::from_chars (p, last, value);
       if (r.ec == std::errc::invalid_argument)
-        return false;
+        return nullptr;
       if (r.ec != std::errc ())
         return extractField (first, last, value);
       // An exponent mark right after the mantissa is taken by the stream, which then fails
@@ -209,7 +224,7 @@ namespace ribozen
       if (real && r.ptr != last && (*r.ptr == 'e' || *r.ptr == 'E')
           && std::find_if (p, r.ptr, [] (char c) { return c == 'e' || c == 'E'; }) == r.ptr)
         return extractField (first, last, value);
-      return true;
+      return r.ptr;
     }
   }
 
@@ -458,13 +473,28 @@ namespace ribozen
 
         float x, y, z;
         int number;
-        if (readField (record, 30, 8, x) && readField (record, 38, 8, y)
-            && readField (record, 46, 8, z))
+        const char *xEnd, *yEnd, *zEnd;
+        if ((xEnd = readField (record, 30, 8, x)) && (yEnd = readField (record, 38, 8, y))
+            && (zEnd = readField (record, 46, 8, z)))
           {
             const AtomType *atype = _parse_name (atomNames, atomTypeParseTable, 12, 4);
             rtype = _parse_name (residueNames, residueTypeParseTable, 17, 3);
             if (readField (record, 22, 4, number))
               {
+                // A tab shifts the columns after it; text after a number may be a number
+                // run into the next field. Either way the values read may not be the ones
+                // meant.
+                const char *fields = record.data ();
+                const bool tab = std::memchr (fields, '\t', record.size ()) != nullptr;
+                if (tab || textAfter (xEnd, fields + 38) || textAfter (yEnd, fields + 46)
+                    || textAfter (zEnd, fields + 54))
+                  {
+                    char values[128];
+                    std::snprintf (values, sizeof values, "%.3f %.3f %.3f", x, y, z);
+                    gErr (1) << "Warning: " << rectype << " record {" << escaped (record) << "} "
+                             << (tab ? "holds a tab" : "has text after a coordinate")
+                             << "; its coordinates are read as " << values << "." << std::endl;
+                  }
                 rid = ResId (record[21], number, record[26]);
                 lookahead->set (x, y, z, atype);
                 ratom = lookahead.get ();

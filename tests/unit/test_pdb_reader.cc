@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Atom.h"
@@ -36,10 +37,12 @@ namespace
     return text;
   }
 
-  // The line quoted in a warning: padded or cut to 80 characters.
+  // The line quoted in a warning: padded or cut to 80 characters, a tab shown as \t.
   std::string quoted (std::string line)
   {
     line.resize (80, ' ');
+    for (std::size_t at = line.find ('\t'); at != std::string::npos; at = line.find ('\t', at))
+      line.replace (at, 1, "\\t");
     return line;
   }
 
@@ -498,7 +501,8 @@ TEST (PdbReader, InsertionCode)
 }
 
 // A coordinate or residue-number field reads as formatted extraction from a stream reads the
-// field alone; a field that extraction cannot read makes the record corrupt.
+// field alone; a field that extraction cannot read makes the record corrupt. A coordinate
+// with more than blanks after its number, or a tab, is read with a warning.
 TEST (PdbReader, NumberFields)
 {
   const char *const coordinates[] =
@@ -518,6 +522,12 @@ TEST (PdbReader, NumberFields)
       std::istringstream extraction (field);
       decltype (sample) expected = 0;
       const bool readable = static_cast<bool> (extraction >> expected);
+      std::string rest;
+      std::getline (extraction, rest);
+      const bool coordinate = std::is_floating_point<decltype (sample)>::value;
+      const bool odd = coordinate
+        && (rest.find_first_not_of (' ') != std::string::npos
+            || std::strchr (field, '\t') != nullptr);
 
       const std::string line
         = record ("ATOM", "P", ' ', "G", 'A', 1, 0, 0, 0).replace (column, width, field);
@@ -537,7 +547,16 @@ TEST (PdbReader, NumberFields)
       ASSERT_FALSE (res.empty ()) << field;
       const decltype (sample) got = valueOf (res);
       EXPECT_EQ (0, std::memcmp (&expected, &got, sizeof got)) << field << " read " << got;
-      EXPECT_EQ ("", warnings) << field;
+      if (odd)
+        {
+          char values[64];
+          std::snprintf (values, sizeof values, "%.3f 0.000 0.000", double (expected));
+          EXPECT_EQ ("Warning: ATOM record {" + quoted (line) + "} "
+                     + (std::strchr (field, '\t') ? "holds a tab" : "has text after a coordinate")
+                     + "; its coordinates are read as " + values + ".\n", warnings) << field;
+        }
+      else
+        EXPECT_EQ ("", warnings) << field;
     };
 
   for (const char *field : coordinates)
@@ -545,6 +564,41 @@ TEST (PdbReader, NumberFields)
            [] (const Residue &res) { return res.safeFind (AtomType::aP)->getX (); });
   for (const char *field : numbers)
     check (field, 22, 4, 0, [] (const Residue &res) { return res.getResId ().getResNo (); });
+}
+
+// An atom record that holds a tab, or a coordinate with text after its number, is read as
+// its columns say, with one warning at level 1 that names it; other records hold tabs freely.
+TEST (PdbReader, TabsAndTrailingText)
+{
+  const std::string gnra = "ATOM   8167  P     U 1 381    -154.386-241.040 202.969  1.00116.25"
+                           "           P  ";
+  const std::string shifted = std::string (gnra).replace (26, 4, "\t");
+  const std::string tailTab = std::string (gnra).replace (76, 2, "\tP");
+  const std::string twice = record ("HETATM", "P", ' ', "G", 'A', 1, 0, 0, 0)
+                              .replace (30, 16, "12.3ab   7.5x   ");
+  const std::string corrupt = record ("ATOM", "P", ' ', "G", 'A', 1, 0, 0, 0)
+                                .replace (30, 8, "\tabc    ");
+  struct Case { std::string text; std::string warnings; };
+  const Case cases[] = {
+    { shifted, "Warning: ATOM record {" + quoted (shifted)
+                 + "} holds a tab; its coordinates are read as 4.386 1.040 2.969.\n" },
+    { tailTab, "Warning: ATOM record {" + quoted (tailTab)
+                 + "} holds a tab; its coordinates are read as -154.386 -241.040 202.969.\n" },
+    { twice, "Warning: HETATM record {" + quoted (twice) + "} has text after a coordinate;"
+               + " its coordinates are read as 12.300 7.500 0.000.\n" },
+    { corrupt, "Warning: ignored corrupted ATOM record {" + quoted (corrupt) + "}.\n" },
+    { "HEADER    RNA\t\t01-JAN-20   TEST\nREMARK   1 A\tTAB\n" + gnra, "" },
+  };
+
+  LevelGuard guard (gErr, 1);
+  for (const Case &c : cases)
+    {
+      std::istringstream source (c.text + "\n");
+      iPdbstream ips (source.rdbuf ());
+      testing::internal::CaptureStderr ();
+      digest (ips);
+      EXPECT_EQ (c.warnings, testing::internal::GetCapturedStderr ()) << c.text;
+    }
 }
 
 // The naming convention can change between two residues: the names of later records are
