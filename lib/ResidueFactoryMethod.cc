@@ -16,6 +16,14 @@ namespace ribozen
       return new ExtendedResidueFM ();
     if (tag == 'R')
       return new ResidueFM ();
+    // No tag byte to name (a NUL would cut the message): the file was cut short, or failed.
+    if (ibs.bad ())
+      raise<FatalIntLibException> ("lib/ResidueFactoryMethod", __LINE__,
+                                   "read failure, no ResidueFactoryMethod tag in binary stream.");
+    if (! ibs)
+      raise<FatalIntLibException> ("lib/ResidueFactoryMethod", __LINE__,
+                                   "file ends before its molecule: no ResidueFactoryMethod tag "
+                                   "in binary stream.");
     raise<FatalIntLibException> ("lib/ResidueFactoryMethod", RIBOZEN_FIXED_LINE (59),
                                  "Unknown ResidueFactoryMethod tag '", tag, "' in binary stream.");
   }

@@ -75,6 +75,36 @@ TEST (ResidueFactory, TagsRoundTrip)
     }
 }
 
+// Where the tag is due, a stream that ends says so, one that failed says that; neither
+// names a tag.
+TEST (ResidueFactory, MissingTag)
+{
+  const std::string ends
+    = "file ends before its molecule: no ResidueFactoryMethod tag in binary stream.";
+  struct Case { std::string bytes; bool failed; std::string message; };
+  const Case cases[] = {
+    { "", false, ends },
+    { std::string (1, '\0'), false, ends },
+    { "\0R", true, "read failure, no ResidueFactoryMethod tag in binary stream." },
+  };
+  for (const Case &c : cases)
+    {
+      std::stringbuf buf (c.bytes);
+      iBinstream ibs (&buf);
+      if (c.failed)
+        ibs.setstate (std::ios_base::badbit);
+      try
+        {
+          delete ResidueFactoryMethod::read (ibs);
+          ADD_FAILURE () << c.bytes.size ();
+        }
+      catch (const FatalIntLibException &ex)
+        {
+          EXPECT_EQ (c.message, ex.what ()) << c.bytes.size ();
+        }
+    }
+}
+
 TEST (ResidueFactory, CreatedClasses)
 {
   const Residue plain (ResidueType::rRC, ResId ('B', 7, ' '), { Atom (1, 1, 1, AtomType::aN1) });

@@ -1,0 +1,2 @@
+Pairscribe: pair-gc-two-bytes.bin: [^
+]*file ends before its molecule: no ResidueFactoryMethod tag in binary stream\.
