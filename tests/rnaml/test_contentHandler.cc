@@ -312,6 +312,11 @@ TEST(ContentHandlers, ReadNumbersWrittenOtherwiseWithAWarning) {
        "Warning: RNAML element 'position' is empty: not read.\n"
        "Warning: RNAML element 'position' is empty: not read.\n"
        "Warning: RNAML element 'volume' is empty: not read.\n"},
+      {"control bytes of a text are shown escaped: one warning, one line",
+       inRoot(inBase("<position>381&#27;[0m\nx</position>") + inBase("<position>\x1b</position>")),
+       inBase("<position>381</position>") + inModel("<base/>"),
+       "Warning: RNAML element 'position' text '381\\x1b[0m\\nx' is read as '381'.\n"
+       "Warning: RNAML element 'position' text '\\x1b' holds no number: not read.\n"},
   };
   for (const auto& c : cases) expectRead(c);
 }
