@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -18,10 +19,12 @@
 #include "AnnotateModel.h"
 #include "Binstream.h"
 #include "Exception.h"
+#include "GZIPInputStream.h"
 #include "Messagestream.h"
 #include "Molecule.h"
 #include "Pdbstream.h"
 #include "QuotedBytes.h"
+#include "ReplayedInput.h"
 #include "ResIdSet.h"
 #include "Residue.h"
 #include "ResidueFactoryMethod.h"
@@ -29,6 +32,7 @@
 #include "Version.h"
 
 using namespace ribozen;
+using pairscribe::ReplayedInput;
 
 namespace
 {
@@ -208,6 +212,24 @@ namespace
       raise<FatalIntLibException> (file, line, "read error: ", buf.error_text ());
   }
 
+  // An input read once whose RNAML reader took more than can be kept for the PDB reader.
+  Molecule* refuseReplay (const std::string &name)
+  {
+    problem () << name << ": not read: no RNAML document in its first "
+               << (ReplayedInput::kMaxReplayed >> 20)
+               << " MiB, and a pipe cannot be read again as PDB." << std::endl;
+    return nullptr;
+  }
+
+  // A failed read of an input read once gave its readers an end of input: nothing read from
+  // it is reported.
+  void checkInput (const ReplayedInput *replayed, const std::string &name)
+  {
+    if (replayed != nullptr && replayed->error () != 0)
+      raise<FatalIntLibException> ("app/Pairscribe", __LINE__, "read error in '", name, "': ",
+                                   std::strerror (replayed->error ()));
+  }
+
   // The factory of the annotated models, with the options' selection and environment.
   annotate::AnnotateModelFM annotationFactory ()
   {
@@ -216,13 +238,14 @@ namespace
   }
 
   // Reads one molecule from the file through a Stream (null, with a message naming the kind
-  // of file, when it cannot be opened); atEnd checks the stream after the molecule.
+  // of file, when it cannot be opened); atEnd checks the stream after the molecule. The file
+  // opened is `path`, named `name` in messages.
   template <class Stream, class AtEnd>
-  Molecule* readMolecule (const std::string &name, const char *kind,
+  Molecule* readMolecule (const std::string &path, const std::string &name, const char *kind,
                           const ModelFactoryMethod &fm, AtEnd atEnd)
   {
     Stream in;
-    in.open (name.c_str ());
+    in.open (path.c_str ());
     if (in.fail () || in.bad ())
       {
         gErr (0) << PROGNAME << ": cannot open " << kind << " file '" << name << "'." << std::endl;
@@ -280,7 +303,7 @@ namespace
     const annotate::AnnotateModelFM fm = annotationFactory ();
 
     if (binary)
-      return readMolecule<izfBinstream> (name, "binary", fm, [&name] (izfBinstream &ibs) {
+      return readMolecule<izfBinstream> (name, name, "binary", fm, [&name] (izfBinstream &ibs) {
           // The file is one molecule: what follows it is corrupt data, and reading on to the
           // end has zlib check the gzip trailer.
           if (ibs.rdbuf ()->sgetc () != std::char_traits<char>::eof ())
@@ -289,19 +312,44 @@ namespace
         });
 
     // Only the first molecule of an RNAML document is used; anything else (a PDB file, which
-    // the XML parser gives up at its first bytes) is read again as PDB.
-    RnamlReader reader (name.c_str (), &fm);
-    if (Molecule *molecule = reader.read ())
+    // the XML parser gives up at its first bytes) is read again as PDB. An input that cannot
+    // be read twice (a pipe) is opened once: the bytes the RNAML reader took are given again
+    // to the PDB reader, before the rest.
+    std::unique_ptr<ReplayedInput> replayed (ReplayedInput::open (name));
+    std::unique_ptr<RnamlReader> reader
+      (replayed ? new RnamlReader (new rnaml::GZIPInputStream (replayed->takeFirst ()), &fm)
+                : new RnamlReader (name.c_str (), &fm));
+    std::unique_ptr<Molecule> molecule;
+    try
+      {
+        molecule.reset (reader->read ());
+      }
+    catch (const std::exception &)
+      {
+        // The RNAML reader's input was cut at the cap: what it found there says nothing.
+        if (replayed && ! replayed->replay ())
+          return refuseReplay (name);
+        throw;
+      }
+    if (molecule)
       {
         leaveOutModelsWithoutAtoms (*molecule, name);
-        if (std::size_t left = reader.moleculesLeft ())
+        if (std::size_t left = reader->moleculesLeft ())
           warning () << name << ": only the first RNAML molecule is read, " << left
                      << " more left unread." << std::endl;
-        return molecule;
+        checkInput (replayed.get (), name);
+        return molecule.release ();
       }
-    if (reader.scannerFailed ())
+    if (reader->scannerFailed ())
       scannerFailed = true;
-    return readMolecule<izfPdbstream> (name, "pdb", fm, [] (izfPdbstream &) {});
+    if (! replayed)
+      return readMolecule<izfPdbstream> (name, name, "pdb", fm, [] (izfPdbstream &) {});
+    if (! replayed->replay ())
+      return refuseReplay (name);
+    molecule.reset (readMolecule<izfPdbstream> (replayed->secondName (), name, "pdb", fm,
+                                                [] (izfPdbstream &) {}));
+    checkInput (replayed.get (), name);
+    return molecule.release ();
   }
 
   // One line on gErr for an exception that ended the work on a file or a model. Its text may

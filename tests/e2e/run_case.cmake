@@ -12,7 +12,8 @@
 # Also optional: STDOUT_FILE, a file that receives standard output (/dev/full, say); the
 # output compared is then empty; MERGED, set to 1: standard error goes into the output in the
 # order written (to check the order of messages on the two streams), and the error compared is
-# then empty.
+# then empty; FEED, a mode of feed.sh (pipe, fifo, endless): the last argument is a file that
+# the tool reads through that stream instead of by name.
 # The program's own path in getopt's diagnostics is replaced by its plain name. Every report in
 # the output is also checked for its form (see check_form).
 # With UPDATE_EXPECTED=1 in the environment the actual texts are written over <EXPECTED>.out
@@ -20,19 +21,24 @@
 # the reports is one command and a reviewed diff: UPDATE_EXPECTED=1 ctest -R e2e_. Patterns
 # (.re) are never rewritten.
 string(REPLACE "|" ";" arg_list "${ARGS}")
+set(command "${PROG}" ${arg_list})
+if(DEFINED FEED)
+  list(POP_BACK arg_list file)
+  set(command sh "${CMAKE_CURRENT_LIST_DIR}/feed.sh" ${FEED} "${file}" "${PROG}" ${arg_list})
+endif()
 if(DEFINED STDOUT_FILE)
-  execute_process(COMMAND "${PROG}" ${arg_list}
+  execute_process(COMMAND ${command}
     WORKING_DIRECTORY "${DATA}"
     RESULT_VARIABLE rc OUTPUT_FILE "${STDOUT_FILE}" ERROR_VARIABLE err)
   set(out "")
 elseif(MERGED)
-  execute_process(COMMAND "${PROG}" ${arg_list}
+  execute_process(COMMAND ${command}
     WORKING_DIRECTORY "${DATA}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   string(REPLACE "${PROG}" "Pairscribe" out "${out}")
   set(err "")
 else()
-  execute_process(COMMAND "${PROG}" ${arg_list}
+  execute_process(COMMAND ${command}
     WORKING_DIRECTORY "${DATA}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 endif()
