@@ -726,8 +726,7 @@ class Texts {
   std::size_t size() const { return size_; }
   // The NUL-terminated text from `at`, which some append reached.
   const char* from(std::size_t at) const { return buffer_.get() + at; }
-  void append(const char* text) {
-    std::size_t length = std::strlen(text);
+  void append(const char* text, std::size_t length) {
     if (size_ + length + 1 > room_) grow(size_ + length + 1);
     std::memcpy(buffer_.get() + size_, text, length + 1);
     size_ += length;
@@ -756,7 +755,14 @@ void addText(const char* piece) {
   if (openElements.empty()) return;
   OpenElement& open = openElements.back();
   if (!open.rule || open.rule->text == TextUse::NONE) return;
-  texts.append(piece);
+  // The pieces of one text share the engine's cap on one piece of text: past it the document
+  // stops, and nothing more of it is handled.
+  std::size_t length = std::strlen(piece);
+  if (!tw::withinTextCap(texts.size() - open.textFrom + length, "element")) {
+    rnamlStopHandlers();
+    return;
+  }
+  texts.append(piece, length);
   open.hasText = true;
 }
 

@@ -7,13 +7,15 @@
 // standard error naming the innermost RNAML element around it ("Warning: RNAML element
 // 'numbering-table' inside 'sequence' ignored.", once per element and enclosing element in a
 // document). Only a broken stack of open records (an
-// end tag that is not the innermost open record's, a record that cannot be pushed) stops the
-// handlers: they delete what they built and ignore the rest of the document, which then yields
-// no root.
+// end tag that is not the innermost open record's, a record that cannot be pushed) or a text
+// past the cap below stops the handlers: they delete what they built and ignore the rest of
+// the document, which then yields no root.
 //
 // The text of an element is the character data directly inside it, CDATA sections included,
 // joined in order: comments, processing instructions and the text of the elements inside it
 // are left out; an element with none (an empty one) has no text, which clears a text field.
+// The joined text of one element has the engine's cap on one piece of text: past it the
+// document stops ("The document has more than 16 MiB of text in one element.").
 // Text inside a revision becomes its children, one per run between its known child elements.
 // A number read from a text but written otherwise (with text after it, or out of range) is
 // read as its format reads it after a warning on standard error ("Warning: RNAML element

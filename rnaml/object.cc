@@ -13,6 +13,7 @@ namespace rnaml_detail {
 
 void reportOutOfMemory(const char* module, int line) {
   tagweaveinternalError("Out of memory", module, line);
+  tw::stopReading(tw::kMemoryRanOut);
 }
 
 char* copyText(const char* text, const char* module, int line) {

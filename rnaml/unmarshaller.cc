@@ -37,9 +37,11 @@ rnamlRnaml* rnamlunmarshallUnmarshallerStream(rnamlUnmarshaller* um, tagweaveInp
   rnamlStopHandlers();
   // A file that is plainly no XML (a PDB file) costs nothing but the parse; one that began as
   // XML is said why it gave no root, unless the scanner gave up on it with its own message or
-  // at damaged gzip data, whose reason the caller gives.
-  if (!root && tagweave_detail::beganWithMarkup() && !tagweaveFatalScannerError &&
-      !tagweave_detail::inputDamaged())
+  // at damaged gzip data, whose reason the caller gives. Memory that ran out is said whatever
+  // was read.
+  if (!root && ((tagweave_detail::beganWithMarkup() && !tagweaveFatalScannerError &&
+                 !tagweave_detail::inputDamaged()) ||
+                tagweave_detail::stoppedFor()))
     std::fprintf(stderr, "Document not read as RNAML: %s.\n",
                  parsed ? "no 'rnaml' root element" : tagweave_detail::parseFailure());
   // The validation's messages, when the document is whole.

@@ -694,7 +694,7 @@ char* tagweave_detail::formatMessage(const char* module, int line, const char* f
   if (text)
     std::vsnprintf(text, size + 1, format, again);
   else
-    tagweaveinternalError("Out of Memory", module, line);
+    tw::reportOutOfMemory(module, line);
   va_end(again);
   return text;
 }

@@ -114,9 +114,18 @@ inline void releaseRecordMemory(void* memory, std::size_t size) {
 void releaseRecord(tagweaveObject* record);
 
 // The internal errors: an empty message for a null or wrong record, "Out of Memory" for a
-// failed allocation; `line` is the reporting line.
+// failed allocation, which also stops the document being parsed; `line` is the reporting line
+// (of the node module unless `module` is given).
 void reportWrongKind(int line);
 void reportOutOfMemory(int line);
+void reportOutOfMemory(const char* module, int line);
+
+// Stops the document being parsed from outside the scanner (a content handler, say, or memory
+// that ran out): the parse ends at the next token and builds no tree, and parseFailure() gives
+// `reason` (null: the line where the parser stopped). The first stop of a document counts.
+void stopReading(const char* reason);
+// The reason of a document stopped because memory ran out.
+inline constexpr const char* kMemoryRanOut = "memory ran out";
 
 // Where the engine's messages go: standard error, or, while `messageCapture` is set, the end of
 // that text (validation done while a document is parsed holds its messages back until the

@@ -34,9 +34,11 @@ namespace tagweave_detail {
 
 // Why the last parse built no tree, for a caller that explains a refused document, whatever
 // the message switches: "syntax error at line 12", "unexpected end of the document at line
-// 40", "elements nested too deeply at line 3", or for a document that a failed check or the
-// scanner stopped (with a message of its own) "the parser stopped at line 5", for one in
-// UTF-16 "UTF-16 documents are not read"; empty when the parse met none of these.
+// 40", "elements nested too deeply at line 3", "content-model groups nested too deeply at line
+// 2" (in the DTD), or for a document that a failed check or the scanner stopped (with a
+// message of its own) "the parser stopped at line 5", for one stopped with a reason
+// (stopReading) that reason ("memory ran out"), for one in UTF-16 or UTF-32 "UTF-16 documents
+// are not read"; empty when the parse met none of these.
 const char* parseFailure();
 
 }  // namespace tagweave_detail

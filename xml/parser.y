@@ -176,6 +176,13 @@ static int parseDocument();
 
 document
   : prolog { tagweavecallStartDocumentContentHandler(); } element misc_list {
+      /* A document stopped from outside the scanner once its root was read builds no tree. */
+      if (tw::scannerStopped()) {
+        tagweavedelete($1);
+        tagweavedelete($3);
+        tagweavedelete($4);
+        YYABORT;
+      }
       tagweavecallEndDocumentContentHandler();
       tagweaveast = tagweavenewDocument($1, $3, $4);
     }
@@ -625,8 +632,9 @@ int tagweaveUserOptions = 0;
 namespace {
 
 void beginParse() {
-  tagweaveinit();
+  // The scanner first: memory that runs out from here on stops the document.
   tw::resetScanner();
+  tagweaveinit();
   // The entities and the DTD of the previous document are forgotten.
   tagweavedelete(GERTable);
   GERTable = tagweavenewGEReferenceTable();
@@ -716,7 +724,8 @@ tagweaveList* listWith(tagweaveObject* first) {
 }
 
 bool checkElementName(const char* name, tagweaveList* attributes) {
-  if (tagweavewellFormednessUniqueAttSpec(name, attributes)) return true;
+  // A name is null only after "Out of Memory", which has stopped the document.
+  if (name && tagweavewellFormednessUniqueAttSpec(name, attributes)) return true;
   stopParse();
   return false;
 }
@@ -832,7 +841,8 @@ int tagweaveparse() {
   if (const char* encoding = tw::unreadEncoding())
     failure = std::string(encoding) + " documents are not read";
   else if (stopped)
-    failure = "the parser stopped at line " + std::to_string(tagweaveLineNo);
+    failure = tw::stoppedFor() ? tw::stoppedFor()
+                               : "the parser stopped at line " + std::to_string(tagweaveLineNo);
   return stopped ? 2 : result;
 }
 
@@ -841,9 +851,10 @@ int tagweaveerror(const char* s) {
   if (tw::scannerStopped()) return 1;
   if (tagweaveUserOptions & tagweaveSyntaxMessages)
     std::fprintf(stderr, "tagweave:%d:%s\n", tagweaveLineNo, s);
-  // The parser's stack reaches its depth limit under elements nested too deeply.
+  // The parser's stack reaches its depth limit under elements nested too deeply, or, before the
+  // root's start tag, under content-model groups of the DTD nested too deeply.
   if (std::strcmp(s, "memory exhausted") == 0)
-    failure = "elements nested too deeply";
+    failure = isRootElement ? "content-model groups nested too deeply" : "elements nested too deeply";
   else if (yychar == TAGWEAVEEOF)
     failure = "unexpected end of the document";
   else

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "internal.h"
 #include "lists.h"
@@ -91,7 +93,15 @@ void printMessage(const char* format, ...) {
 
 void reportWrongKind(int line) { tagweaveinternalError("", kNodeModule, line); }
 
-void reportOutOfMemory(int line) { tagweaveinternalError("Out of Memory", kNodeModule, line); }
+void reportOutOfMemory(int line) { reportOutOfMemory(kNodeModule, line); }
+
+void reportOutOfMemory(const char* module, int line) {
+  // Said at once, not held back with the messages of a check: the document stops.
+  std::string* held = std::exchange(messageCapture, nullptr);
+  tagweaveinternalError("Out of Memory", module, line);
+  messageCapture = held;
+  stopReading(kMemoryRanOut);
+}
 
 char* copyText(const char* text, int line) {
   return text ? copyText(text, std::strlen(text), line) : nullptr;

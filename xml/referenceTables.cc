@@ -35,7 +35,7 @@ tagweaveMap* tagweavenewStaticDTDTable() { return tagweavenewMap(); }
 ReferenceTable* tagweavenewGEReferenceTable() {
   ReferenceTable* table = tagweavenewReferenceTable();
   if (!table) {
-    tagweaveinternalError("Out of Memory", kModule, kGELine);
+    tw::reportOutOfMemory(kModule, kGELine);
     return nullptr;
   }
   for (const auto& entity : kPredefined)
@@ -46,7 +46,7 @@ ReferenceTable* tagweavenewGEReferenceTable() {
 
 ReferenceTable* tagweavenewPEReferenceTable() {
   ReferenceTable* table = tagweavenewReferenceTable();
-  if (!table) tagweaveinternalError("Out of Memory", kModule, kPELine);
+  if (!table) tw::reportOutOfMemory(kModule, kPELine);
   return table;
 }
 

@@ -86,8 +86,12 @@ bool expandEntity(const char* name, bool parameter, const char* text, int refere
 // Whether the last attribute value delivered held a "<" written as such (a character
 // reference does not count; an entity's replacement text does).
 bool attributeValueHadLessThan();
-// Whether the scanner has stopped the current document (entity limits or a fatal error).
+// Whether the scanner has stopped the current document (entity limits, a fatal error, or a
+// stop asked from outside it).
 bool scannerStopped();
+// The reason given to the stop of the current (or last) document (stopReading), also when a
+// fatal error followed it; null when none was given.
+const char* stoppedFor();
 // Whether the input of the current (or last) parse began with markup: "<" after white space,
 // also behind more than one UTF-8 byte-order mark (a document then refused).
 bool beganWithMarkup();

@@ -8,6 +8,8 @@
 #                        bytes, passes 16 MiB (17 MB), before the records of pair-gc.pdb
 #   long-text.pdb        an RNAML document whose text, one token of lines of 64 bytes, is
 #                        16 MiB and one byte long, before the records of pair-gc.pdb
+#   long-coordinates.xml an RNAML document whose coordinates text, in pieces of 1 MiB cut by
+#                        comments, is 17 MiB long
 #   GNRA-cr.pdb          GNRA.pdb with a carriage return alone at each line end
 #   GNRA-alt-models.pdb  GNRA.pdb twice, as model 1 with alternate location A on every
 #                        atom record and model 2 with B
@@ -59,6 +61,18 @@ foreach(i RANGE 1 256)
   file(APPEND "${file}" "${block}")
 endforeach()
 file(APPEND "${file}" "y</molecule></rnaml>\n${records}")
+
+# 17 pieces of 16,384 lines of 64 bytes, each piece a run of its own.
+string(REPEAT "1.000 " 10 line)
+string(REPEAT "${line}2.0\n" 16384 block)
+set(file "${DIR}/long-coordinates.xml")
+file(WRITE "${file}" "<rnaml version=\"1.1\"><molecule id=\"m1\"><structure><model><base>"
+                     "<position>1</position><base-type>G</base-type><atom><atom-type>P</atom-type>"
+                     "<coordinates>")
+foreach(i RANGE 1 17)
+  file(APPEND "${file}" "${block}<!-- ${i} MiB -->")
+endforeach()
+file(APPEND "${file}" "</coordinates></atom></base></model></structure></molecule></rnaml>\n")
 
 file(READ "${DATA}/GNRA.pdb" gnra)
 string(REPLACE "\n" "\r" cr "${gnra}")

@@ -89,6 +89,71 @@ TEST(Unmarshaller, InputsWithoutRootYieldNull) {
   }
 }
 
+// The pieces of one element's text, each within the cap on one piece of text, are joined
+// within it too: past it the document stops, and nothing of the element's text is read.
+TEST(Unmarshaller, TheJoinedTextOfOneElementHasTheCap) {
+  const std::size_t cap = tagweave_detail::kMaxTextSize;
+  const std::string piece(1 << 20, ' ');
+  for (std::size_t extra : {0, 1}) {
+    std::string text = "1 2 3";
+    std::string coordinates = text;
+    while (text.size() + piece.size() <= cap) {
+      text += piece;
+      coordinates += "<!-- -->" + piece;
+    }
+    coordinates += std::string(cap - text.size() + extra, ' ');
+    Unmarshalled result = unmarshal(
+        "<rnaml version=\"1.1\"><molecule id=\"m\"><structure><model><base><atom><coordinates>" +
+        coordinates + "</coordinates></atom></base></model></structure></molecule></rnaml>");
+    EXPECT_EQ(result.root != nullptr, extra == 0);
+    EXPECT_EQ(result.err, extra ? "The document has more than 16 MiB of text in one element.\n"
+                                  "Document not read as RNAML: the parser stopped at line 1.\n"
+                                : "");
+  }
+}
+
+// Memory that runs out at any allocation of a read fails the document with the reason, after
+// the "Out of Memory" of the engine or the "Out of memory" of a record, and leaves nothing
+// behind (as the sanitizer build checks); the next document reads.
+TEST(Unmarshaller, MemoryThatRunsOutIsSaid) {
+  OptionsGuard options;
+  Record<rnamlUnmarshaller> um(rnamlnewUnmarshaller());
+  rnamlsetUnmarshallerValidating(um.get(), 1);
+  const std::string document =
+      "<?xml version=\"1.0\"?>\n<rnaml version=\"1.1\">"
+      "<molecule id=\"m\"><structure><model><base><position>1</position><base-type>&#71;"
+      "</base-type><atom><atom-type>P</atom-type><coordinates>1 2<!-- 3 -->3</coordinates></atom>"
+      "</base></model></structure></molecule></rnaml>\n";
+  const std::string said = "Document not read as RNAML: memory ran out.\n";
+  long failures = 0;
+  for (long n = 1;; ++n) {
+    FILE* file = tagweave_test::fileWith(document);
+    tagweaveFileInputStream* is = tagweavenewFileInputStreamFILE(file);
+    Record<rnamlRnaml> root;
+    bool reached = false;
+    std::string err = stderrOf([&] {
+      FailingAllocation failing(n);
+      root.reset(rnamlunmarshallUnmarshallerStream(um.get(), is));
+      reached = tagweave_detail::allocFailCountdown == 0;
+    });
+    tagweavedeleteFileInputStream(is);
+    tagweavein = nullptr;
+    std::fclose(file);
+    if (!reached) {
+      EXPECT_NE(root, nullptr);
+      EXPECT_EQ(err, "");
+      break;
+    }
+    ++failures;
+    EXPECT_EQ(root, nullptr) << n;
+    std::size_t reported = err.find("Out of "), reason = err.rfind(said);
+    EXPECT_TRUE(reported != std::string::npos && reason != std::string::npos &&
+                reported < reason && reason + said.size() == err.size())
+        << n << ": " << err;
+  }
+  EXPECT_GT(failures, 20);
+}
+
 TEST(Unmarshaller, ReadsDocumentsOneAfterTheOther) {
   // The first document leaves text pending after its molecule: the compact second one, whose
   // empty <name> has none of its own, must not read the first one's freed text. A misplaced

@@ -441,6 +441,9 @@ TEST_F(Parser, SaysWhyADocumentFailed) {
   for (int i = 0; i < 5000; ++i) deep += "<e>";
   parse(deep);
   EXPECT_STREQ(tw::parseFailure(), "elements nested too deeply at line 1");
+  parse("<!DOCTYPE a [\n<!ELEMENT a " + std::string(20000, '(') + "b" + std::string(20000, ')') +
+        ">]><a/>");
+  EXPECT_STREQ(tw::parseFailure(), "content-model groups nested too deeply at line 2");
 }
 
 TEST_F(Parser, EveryDocumentStartsAfresh) {
