@@ -46,12 +46,14 @@ namespace ribozen
       fm.reset (new GraphModelFM ());
     else if (tag == 'M')
       fm.reset (new ModelFM ());
+    // No tag byte to name (a NUL would cut the message): the file failed, or is empty.
+    else if (ibs.bad ())
+      raise<FatalIntLibException> ("lib/ModelFactoryMethod", __LINE__,
+                                   "read failure, no ModelFactoryMethod tag in binary stream.");
     else if (! ibs)
-      {
-        // An empty or unreadable file: no tag byte to name (a NUL would cut the message).
-        raise<FatalIntLibException> ("lib/ModelFactoryMethod", __LINE__,
-                                     "read failure, no ModelFactoryMethod tag in binary stream.");
-      }
+      raise<FatalIntLibException> ("lib/ModelFactoryMethod", __LINE__,
+                                   "file ends before its molecule: no ModelFactoryMethod tag in "
+                                   "binary stream.");
     else
       raise<FatalIntLibException> ("lib/ModelFactoryMethod", __LINE__,
                                    "Unknown ModelFactoryMethod tag '", tag, "' in binary stream.");

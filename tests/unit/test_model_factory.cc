@@ -33,11 +33,13 @@ namespace
     return buf.str ();
   }
 
-  // The factory read back from bytes.
-  std::unique_ptr<ModelFactoryMethod> readBack (const std::string &bytes)
+  // The factory read back from bytes, from a stream already failed if asked.
+  std::unique_ptr<ModelFactoryMethod> readBack (const std::string &bytes, bool failed = false)
   {
     std::stringbuf buf (bytes);
     iBinstream ibs (&buf);
+    if (failed)
+      ibs.setstate (std::ios_base::badbit);
     return std::unique_ptr<ModelFactoryMethod> (ModelFactoryMethod::read (ibs));
   }
 
@@ -81,10 +83,11 @@ TEST (ModelFactory, TagsRoundTrip)
 
 TEST (ModelFactory, UnknownTags)
 {
-  struct Case { const char *tags; const char *message; };
+  struct Case { const char *tags; const char *message; bool failed = false; };
   const Case cases[] = {
     { "X", "Unknown ModelFactoryMethod tag 'X' in binary stream." },
-    { "", "read failure, no ModelFactoryMethod tag in binary stream." },
+    { "", "file ends before its molecule: no ModelFactoryMethod tag in binary stream." },
+    { "M", "read failure, no ModelFactoryMethod tag in binary stream.", true },
     { "GX", nullptr },  // the residue factory's own refusal
     { "M", nullptr },   // nothing after the model tag
   };
@@ -97,7 +100,7 @@ TEST (ModelFactory, UnknownTags)
       obs.flush ();
       try
         {
-          readBack (buf.str ());
+          readBack (buf.str (), c.failed);
           ADD_FAILURE () << c.tags;
         }
       catch (const FatalIntLibException &ex)
