@@ -55,7 +55,23 @@ std::string failure;
 
 void beginParse();
 void stopParse();
-tagweaveString* adopt(char* text) { return tagweavenewString(text); }
+// A string node of `text`, or null with `text` freed after "Out of Memory".
+tagweaveString* adopt(char* text) {
+  tagweaveString* string = tagweavenewString(text);
+  if (!string) std::free(text);
+  return string;
+}
+// The node made of `parts`; when it could not be made (after "Out of Memory", which stops the
+// document), null with the parts deleted.
+template <class Node, class... Parts>
+Node* madeOf(Node* node, Parts*... parts) {
+  if (!node) (tagweavedelete(parts), ...);
+  return node;
+}
+// Appends `node` to `list`, or deletes it when no room can be had for it.
+void addOrDelete(tagweaveList* list, tagweaveObject* node) {
+  if (!tw::addLast(list, node)) tagweavedelete(node);
+}
 // A particle wrapped by its modifier: none, "?", "*" or "+".
 tagweaveObject* withModifier(tagweaveObject* particle, int modifier);
 // Appends `node` to a content list; a node the list cannot take, or that a lean parse has no
@@ -93,7 +109,7 @@ std::vector<OpenTag> openTags;
 // freed, when the parse stops.
 bool startTag(char* name, tagweaveList* attributes);
 // The call of an end tag, then the element it closes, to *element; false, content freed, when
-// the names differ and the parse stops.
+// the names differ or the element cannot be made, and the parse stops.
 bool endElement(const char* endName, tagweaveList* content, tagweaveObject** element);
 void chooseRootVersion(const char* name, tagweaveList* attributes, bool startTag);
 void checkExternalSubset(const tagweaveObject* identifier);
@@ -184,7 +200,7 @@ document
         YYABORT;
       }
       tagweavecallEndDocumentContentHandler();
-      tagweaveast = tagweavenewDocument($1, $3, $4);
+      tagweaveast = madeOf(tagweavenewDocument($1, $3, $4), $1, $3, $4);
     }
   | error {
       /* A syntax error ends the parse at once: no tree, and the rest is not read. A document
@@ -196,17 +212,17 @@ document
   ;
 
 prolog
-  : xmldecl_opt misc_list doctype_part_opt { $$ = tagweavenewProlog($1, $2, $3); }
+  : xmldecl_opt misc_list doctype_part_opt { $$ = madeOf(tagweavenewProlog($1, $2, $3), $1, $2, $3); }
   ;
 
 doctype_part_opt
   : %empty { $$ = nullptr; }
-  | doctypedecl misc_list { $$ = tagweavenewPair($1, $2); }
+  | doctypedecl misc_list { $$ = madeOf(tagweavenewPair($1, $2), $1, $2); }
   ;
 
 misc_list
   : %empty { $$ = tagweavenewList(); }
-  | misc_list Misc { $$ = $1; tagweaveaddLast($$, $2); }
+  | misc_list Misc { $$ = $1; addOrDelete($$, $2); }
   ;
 
 Misc : Comment | PI ;
@@ -217,7 +233,9 @@ xmldecl_opt
   ;
 
 XMLDecl
-  : XMLDECL_OPEN VersionInfo enc_opt sd_opt CLOSE { $$ = tagweavenewXMLDecl($2, $3, $4); }
+  : XMLDECL_OPEN VersionInfo enc_opt sd_opt CLOSE {
+      $$ = madeOf(tagweavenewXMLDecl($2, $3, $4), $2, $3);
+    }
   ;
 
 VersionInfo : KW_VERSION EQ VERSION_NUM { $$ = adopt($3); } ;
@@ -246,7 +264,12 @@ SDDecl
     }
   ;
 
-Comment : COMMENT_OPEN COMMENT_TEXT { $$ = tagweavenewComment(adopt($2)); } ;
+Comment
+  : COMMENT_OPEN COMMENT_TEXT {
+      tagweaveString* text = adopt($2);
+      $$ = madeOf(tagweavenewComment(text), text);
+    }
+  ;
 
 PI : PI_OPEN NAME pidata_opt CLOSE { $$ = tagweavenewPI(adopt($2), $3 ? adopt($3) : nullptr); } ;
 
@@ -255,7 +278,12 @@ pidata_opt
   | PI_DATA_TEXT
   ;
 
-CDSect : CDATA_OPEN CDATA_TEXT { $$ = tagweavenewCData(adopt($2)); } ;
+CDSect
+  : CDATA_OPEN CDATA_TEXT {
+      tagweaveString* text = adopt($2);
+      $$ = madeOf(tagweavenewCData(text), text);
+    }
+  ;
 
 doctypedecl
   : DOCTYPE_OPEN DoctypeName extpart_opt intsubset_opt CLOSE {
@@ -561,7 +589,10 @@ EmptyElemTag
       chooseRootVersion($2, $3, false);
       tw::elementStarted($2, $3);
       tagweaveString* name = adopt($2);
-      auto* element = tagweavenewElement(name, $3, tagweavenewContent(tagweavenewList()));
+      tagweaveList* none = tagweavenewList();
+      tagweaveObject* content = madeOf(tagweavenewContent(none), none);
+      auto* element = name && content ? tagweavenewElement(name, $3, content) : nullptr;
+      if (!madeOf(element, name, $3, content)) YYABORT;
       tagweavecallStartElementContentHandler(nullptr, nullptr, name->str, $3);
       tagweavecallEndElementContentHandler(nullptr, nullptr, name->str);
       tw::elementEnded(element);
@@ -571,12 +602,14 @@ EmptyElemTag
 
 attributes
   : %empty { $$ = tagweavenewList(); }
-  | attributes Attribute { $$ = $1; tagweaveaddLast($$, $2); }
+  | attributes Attribute { $$ = $1; addOrDelete($$, $2); }
   ;
 
 Attribute
   : NAME EQ AttValue {
-      auto* attribute = tagweavenewAttribute(adopt($1), adopt($3));
+      tagweaveString* name = adopt($1);
+      tagweaveString* value = adopt($3);
+      auto* attribute = madeOf(tagweavenewAttribute(name, value), name, value);
       /* Only a "<" written as such counts, not one from a character reference. */
       if (tw::attributeValueHadLessThan() &&
           !tagweavewellFormednessNoLessThanInAttributeValues(attribute)) {
@@ -753,7 +786,10 @@ bool endElement(const char* endName, tagweaveList* content, tagweaveObject** ele
     stopParse();
     return false;
   }
-  *element = tagweavenewElement(adopt(tag.name), tag.attributes, tagweavenewContent(content));
+  tagweaveString* name = adopt(tag.name);
+  tagweaveObject* made = madeOf(tagweavenewContent(content), content);
+  *element = name && made ? tagweavenewElement(name, tag.attributes, made) : nullptr;
+  if (!madeOf(*element, name, tag.attributes, made)) return false;
   tw::elementEnded(static_cast<tagweaveElement*>(*element));
   return true;
 }
