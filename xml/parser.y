@@ -212,7 +212,9 @@ document
   ;
 
 prolog
-  : xmldecl_opt misc_list doctype_part_opt { $$ = madeOf(tagweavenewProlog($1, $2, $3), $1, $2, $3); }
+  : xmldecl_opt misc_list doctype_part_opt {
+      $$ = madeOf(tagweavenewProlog($1, $2, $3), $1, $2, $3);
+    }
   ;
 
 doctype_part_opt
@@ -890,7 +892,8 @@ int tagweaveerror(const char* s) {
   // The parser's stack reaches its depth limit under elements nested too deeply, or, before the
   // root's start tag, under content-model groups of the DTD nested too deeply.
   if (std::strcmp(s, "memory exhausted") == 0)
-    failure = isRootElement ? "content-model groups nested too deeply" : "elements nested too deeply";
+    failure =
+        isRootElement ? "content-model groups nested too deeply" : "elements nested too deeply";
   else if (yychar == TAGWEAVEEOF)
     failure = "unexpected end of the document";
   else
