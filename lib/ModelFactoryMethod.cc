@@ -46,7 +46,7 @@ namespace ribozen
       fm.reset (new GraphModelFM ());
     else if (tag == 'M')
       fm.reset (new ModelFM ());
-    // No tag byte to name (a NUL would cut the message): the file failed, or is empty.
+    // No tag byte was read to name: the file failed, or is empty.
     else if (ibs.bad ())
       raise<FatalIntLibException> ("lib/ModelFactoryMethod", __LINE__,
                                    "read failure, no ModelFactoryMethod tag in binary stream.");

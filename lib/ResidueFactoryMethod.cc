@@ -16,7 +16,7 @@ namespace ribozen
       return new ExtendedResidueFM ();
     if (tag == 'R')
       return new ResidueFM ();
-    // No tag byte to name (a NUL would cut the message): the file was cut short, or failed.
+    // No tag byte was read to name: the file was cut short, or failed.
     if (ibs.bad ())
       raise<FatalIntLibException> ("lib/ResidueFactoryMethod", __LINE__,
                                    "read failure, no ResidueFactoryMethod tag in binary stream.");
