@@ -27,8 +27,7 @@ namespace ribozen
     bool frameBuilt (const Residue &res)
     {
       for (Residue::const_iterator it = res.begin (AtomSetPSE ()); it != res.end (); ++it)
-        if (! std::isfinite (it->getX ()) || ! std::isfinite (it->getY ())
-            || ! std::isfinite (it->getZ ()))
+        if (! it->isFinite ())
           return false;
       return true;
     }

@@ -416,12 +416,9 @@ namespace ribozen
   // atoms coincide) stays out: the reader refuses such a record, and the whole file with it.
   oBinstream& Residue::output (oBinstream &obs) const
   {
-    const auto finite = [] (const Atom &a) {
-      return std::isfinite (a.getX ()) && std::isfinite (a.getY ()) && std::isfinite (a.getZ ());
-    };
     unsigned long long count = 0;
     for (const_iterator it = begin (); it != end (); ++it)
-      if (finite (*it))
+      if (it->isFinite ())
         ++count;
       else
         gErr (1) << "Warning: atom " << it->getType () << " of residue " << *this
@@ -431,7 +428,7 @@ namespace ribozen
     obs << resId;
     obs << count;
     for (const_iterator it = begin (); it != end (); ++it)
-      if (finite (*it))
+      if (it->isFinite ())
         obs << *it;
     return obs;
   }

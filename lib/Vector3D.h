@@ -36,6 +36,9 @@ namespace ribozen
     void setZ (float zp) { z = zp; }
     void set (float xp, float yp, float zp) { x = xp; y = yp; z = zp; }
 
+    // False for the points built from degenerate input (a NaN coordinate).
+    bool isFinite () const { return std::isfinite (x) && std::isfinite (y) && std::isfinite (z); }
+
     float squareLength () const { return x * x + y * y + z * z; }
     float length () const { return std::sqrt (squareLength ()); }
 
