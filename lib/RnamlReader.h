@@ -37,6 +37,12 @@ namespace ribozen
 
   class RnamlReader
   {
+  public:
+    // The table of atom types below, keyed by the document's texts: named for the test that
+    // fills it with names built to collide.
+    typedef std::unordered_map<std::string, const AtomType*, tagweaveTextHash> AtomTypeTable;
+
+  private:
     // Null when there is none: no name, or the file could not be opened.
     std::unique_ptr<rnaml::InputStream> is;
     std::unique_ptr<ModelFactoryMethod> modelFM;
@@ -54,7 +60,7 @@ namespace ribozen
     // The registry's type of each atom type text met in the molecule being converted: the
     // registry normalises and looks up a text anew each time, and a document repeats a few.
     // The texts are the document's: hashed under the XML engine's per-process key.
-    mutable std::unordered_map<std::string, const AtomType*, tagweaveTextHash> atomTypes;
+    mutable AtomTypeTable atomTypes;
 
   public:
     // Opens the named file, plain or gzip-compressed; a file that cannot be opened gets a

@@ -16,7 +16,6 @@
 #include "operations.h"
 #include "parser.h"
 #include "referenceTables.h"
-#include "textHash.h"
 
 namespace tw = tagweave_detail;
 
@@ -156,7 +155,7 @@ class TextIndex {
  private:
   tagweaveList*& list_;
   const tagweaveList* filledFrom_ = nullptr;
-  std::unordered_set<std::string, tagweaveTextHash> texts_;
+  tw::CheckListTexts texts_;
 };
 TextIndex idIndex(usedIDs);
 TextIndex notationIndex(usedNameNotation);
@@ -300,7 +299,7 @@ int tagweavewellFormednessUniqueAttSpec(const char* name, const tagweaveList* at
   if (!tagweavehasNext(&first) || (tagweavenext(&first), !tagweavehasNext(&first))) return 1;
   // The message names the first attribute whose name comes again later, which need not be the
   // first repeat met ("a b b a" names a): the names are counted first, in one pass.
-  std::unordered_map<std::string_view, int, tagweaveTextHash> counts;
+  tw::AttributeCounts counts;
   bool repeated = false;
   tagweaveListIterator it = tw::walker(atts);
   while (tagweavehasNext(&it))

@@ -12,8 +12,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "records.h"
+#include "textHash.h"
 
 namespace tagweave_detail {
 
@@ -236,6 +239,19 @@ tagweaveMapEntry* findEntry(const tagweaveList* entries, const tagweaveObject* k
 tagweaveMapEntry* findEntry(tagweaveMap* map, const tagweaveObject* key);
 // Frees a map's index (null: nothing).
 void deleteMapIndex(tagweaveMapIndex* index);
+
+// The tables keyed by a document's names, each under the keyed text hash (textHash.h says
+// why), named here so that a test can fill each with names built to collide: the texts of a
+// check list (constraints.cc), the attribute names of one start tag, a map's entries by key
+// text, the validator's element names as symbols, a type's required attributes and the
+// element names a DTD declares, and the unknown entities warned about (scanner.l).
+using CheckListTexts = std::unordered_set<std::string, tagweaveTextHash>;
+using AttributeCounts = std::unordered_map<std::string_view, int, tagweaveTextHash>;
+using MapIndexEntries = std::unordered_map<std::string_view, tagweaveMapEntry*, tagweaveTextHash>;
+using NameSymbols = std::unordered_map<std::string_view, int, tagweaveTextHash>;
+using RequiredPlaces = std::unordered_map<std::string_view, std::size_t, tagweaveTextHash>;
+using DeclaredNames = std::unordered_set<std::string_view, tagweaveTextHash>;
+using UnexpandedEntities = std::unordered_set<std::string, tagweaveTextHash>;
 
 // tagweavedelete of what an element holds, its attribute list or its content, which releases
 // an empty list (with its content record) at once instead of field by field: the lean parse

@@ -10,7 +10,6 @@
 
 #include "internal.h"
 #include "operations.h"
-#include "textHash.h"
 
 namespace tw = tagweave_detail;
 
@@ -19,7 +18,7 @@ namespace tw = tagweave_detail;
 // keys' own, which the map owns; keys that are not texts are found along the chain.
 struct tagweaveMapIndex {
   unsigned long long epoch;
-  std::unordered_map<std::string_view, tagweaveMapEntry*, tagweaveTextHash> entries;
+  tw::MapIndexEntries entries;
 };
 
 namespace {

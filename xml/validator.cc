@@ -19,7 +19,6 @@
 #include "operations.h"
 #include "parser.h"
 #include "referenceTables.h"
-#include "textHash.h"
 
 namespace tw = tagweave_detail;
 
@@ -62,7 +61,7 @@ bool isBlankText(const tagweaveCharData* data) { return allBlank(textOf(data->st
 // matching compares numbers.
 constexpr int kPCData = -1;
 constexpr int kOtherChild = -2;
-using NameSymbols = std::unordered_map<std::string_view, int, tagweaveTextHash>;
+using tw::NameSymbols;
 
 // Whether a child counts for the content model: comments and processing instructions never
 // do, nor blank text; a CDATA section does, even a blank one: it is text, not the blanks
@@ -404,7 +403,7 @@ void checkContent(const tagweaveElement* e, const Declaration& declaration) {
 // its type declares.
 struct AttributeSummary {
   std::vector<const tagweaveObject*> required;
-  std::unordered_map<std::string_view, std::size_t, tagweaveTextHash> requiredAt;
+  tw::RequiredPlaces requiredAt;
   const char* idName = nullptr;
 };
 
@@ -584,7 +583,7 @@ tagweaveMap* tagweavegenerateValidatorStructure(const tagweaveList* dtd) {
   if (!tw::as<tagweaveList>(dtd)) return nullptr;
   tagweaveMap* elements = tagweavenewMap();
   // The element names met, entered or not.
-  std::unordered_set<std::string_view, tagweaveTextHash> declared;
+  tw::DeclaredNames declared;
   tagweaveListIterator it = tw::walker(dtd);
   while (elements && tagweavehasNext(&it)) {
     const tagweaveObject* declaration = tagweavenext(&it);

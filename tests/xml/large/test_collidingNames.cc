@@ -1,21 +1,26 @@
 // Documents of 65,536 names built to share one value of the standard library's string hash,
 // which keyed the engine's tables once: each lookup then walked every name before it, and
 // reading one such document took minutes. ctest runs these cases under a time limit that only
-// that quadratic work exceeds.
+// that quadratic work exceeds. Each type of table keyed by a document's names is also filled
+// with such names, and its fullest bucket counted.
 //
 // The names are built by inverting the hash (libstdc++'s, MurmurHash2 64-bit): it mixes each
 // 8-byte block into its state with invertible steps, so for any first block of a pair of
 // blocks, the second that brings the state to a chosen value can be computed; it is kept when
 // its bytes are name characters. Two steps of 256 such pairs give 256 x 256 names.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "../ParseTestUtil.h"
+#include "RnamlReader.h"
 #include "constraints.h"
+#include "internal.h"
 #include "validator.h"
 
 namespace {
@@ -194,5 +199,49 @@ TEST_P(CollidingNamesIn, ReadAndValidateInLinearTime) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CollidingNamesIn, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& row) { return row.param.label; });
+
+// The most of `count` names that share one bucket of a table of type `Table` holding them.
+template <class Table>
+std::size_t largestBucket(std::size_t count) {
+  Table table;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string& name = names()[i];
+    if constexpr (std::is_same_v<typename Table::key_type, typename Table::value_type>)
+      table.emplace(name);
+    else
+      table.emplace(name, typename Table::mapped_type{});
+  }
+  std::size_t largest = 0;
+  for (std::size_t b = 0; b < table.bucket_count(); ++b)
+    largest = std::max(largest, table.bucket_size(b));
+  return largest;
+}
+
+// Every table keyed by a document's names: the names that one standard hash gives share one
+// bucket of a table under that hash, and a few at most under the keyed one. A few thousand
+// names show it, and cost little even in a table that walks them all at each insertion.
+TEST(CollidingNamesInTables, ShareNoBucket) {
+  constexpr std::size_t kNames = 4096;
+  const struct {
+    const char* table;
+    std::size_t (*largest)(std::size_t);
+  } rows[] = {
+      {"constraints' texts", largestBucket<tw::CheckListTexts>},
+      {"constraints' attribute counts", largestBucket<tw::AttributeCounts>},
+      {"lists' map entries", largestBucket<tw::MapIndexEntries>},
+      {"validator's names", largestBucket<tw::NameSymbols>},
+      {"validator's required attributes", largestBucket<tw::RequiredPlaces>},
+      {"validator's declared elements", largestBucket<tw::DeclaredNames>},
+      {"scanner's unexpanded entities", largestBucket<tw::UnexpandedEntities>},
+      {"RNAML reader's atom types", largestBucket<ribozen::RnamlReader::AtomTypeTable>},
+  };
+#if defined(__GLIBCXX__)
+  // Under the standard hash every name shares the first one's bucket.
+  if (sizeof(std::size_t) == 8) {
+    EXPECT_EQ(largestBucket<std::unordered_set<std::string_view>>(kNames), kNames);
+  }
+#endif
+  for (const auto& row : rows) EXPECT_LE(row.largest(kNames), 16u) << row.table;
+}
 
 }  // namespace
