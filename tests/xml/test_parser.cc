@@ -588,27 +588,21 @@ TEST_F(Parser, FatalScannerErrorsFailOneDocument) {
     EXPECT_EQ(contentOf(rootOf(next)), "fine");
   };
 
+  // A read that fails at the first byte leaves an input that was never XML; one that fails
+  // once the document has begun, a document that failed but was XML.
   FILE* folder = std::fopen("/", "r");  // opens, but every read fails
   ASSERT_NE(folder, nullptr);
-  Parsed unreadable = parseFile(folder);
-  std::fclose(folder);
-  EXPECT_EQ(unreadable.result, 2);
-  EXPECT_EQ(unreadable.fatal, 1);
-  EXPECT_EQ(unreadable.tree, nullptr);
-  EXPECT_EQ(unreadable.err, "input in flex scanner failed\n");
-  EXPECT_FALSE(tw::beganWithMarkup());
-  readsNext();
-
-  // A read that fails once the document has begun: the document failed, but was XML.
-  FILE* cut = failingFile("<a>\n<b>text");
-  Parsed failed = parseFile(cut);
-  std::fclose(cut);
-  EXPECT_EQ(failed.result, 2);
-  EXPECT_EQ(failed.fatal, 1);
-  EXPECT_EQ(failed.tree, nullptr);
-  EXPECT_EQ(failed.err, "input in flex scanner failed\n");
-  EXPECT_TRUE(tw::beganWithMarkup());
-  readsNext();
+  for (FILE* file : {folder, failingFile("<a>\n<b>text")}) {
+    const bool begun = file != folder;
+    Parsed unreadable = parseFile(file);
+    std::fclose(file);
+    EXPECT_EQ(unreadable.result, 2);
+    EXPECT_EQ(unreadable.fatal, 1);
+    EXPECT_EQ(unreadable.tree, nullptr);
+    EXPECT_EQ(unreadable.err, "input in flex scanner failed\n");
+    EXPECT_EQ(tw::beganWithMarkup(), begun);
+    readsNext();
+  }
 
   // A replacement text larger than the scanner's buffer (made of pieces that each fit).
   std::string big = "<!DOCTYPE a [<!ENTITY % p '" + std::string(10000, 'x') +
