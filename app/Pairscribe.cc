@@ -342,12 +342,10 @@ namespace
       }
     if (reader->scannerFailed ())
       scannerFailed = true;
-    if (! replayed)
-      return readMolecule<izfPdbstream> (name, name, "pdb", fm, [] (izfPdbstream &) {});
-    if (! replayed->replay ())
+    if (replayed && ! replayed->replay ())
       return refuseReplay (name);
-    molecule.reset (readMolecule<izfPdbstream> (replayed->secondName (), name, "pdb", fm,
-                                                [] (izfPdbstream &) {}));
+    molecule.reset (readMolecule<izfPdbstream> (replayed ? replayed->secondName () : name, name,
+                                                "pdb", fm, [] (izfPdbstream &) {}));
     checkInput (replayed.get (), name);
     return molecule.release ();
   }
