@@ -726,10 +726,12 @@ class Texts {
   std::size_t size() const { return size_; }
   // The NUL-terminated text from `at`, which some append reached.
   const char* from(std::size_t at) const { return buffer_.get() + at; }
-  void append(const char* text, std::size_t length) {
-    if (size_ + length + 1 > room_) grow(size_ + length + 1);
+  // False, after "Out of memory" (which stops the document), when the buffer cannot grow.
+  bool append(const char* text, std::size_t length) {
+    if (size_ + length + 1 > room_ && !grow(size_ + length + 1)) return false;
     std::memcpy(buffer_.get() + size_, text, length + 1);
     size_ += length;
+    return true;
   }
   void cutTo(std::size_t size) {
     if (size >= size_) return;
@@ -738,14 +740,24 @@ class Texts {
   }
 
  private:
-  void grow(std::size_t room) {
+  // Through the engine's seam, as every allocation of a read: an element's text may take
+  // 16 MiB, and memory that runs out for it is said like any other.
+  bool grow(std::size_t room) {
     room = std::max(room, 2 * room_);
-    auto grown = std::make_unique<char[]>(room);
-    if (size_) std::memcpy(grown.get(), buffer_.get(), size_);
-    buffer_ = std::move(grown);
+    char* grown = static_cast<char*>(tw::allocate(room));
+    if (!grown) {
+      reportOutOfMemory(kModule, __LINE__);
+      return false;
+    }
+    if (size_) std::memcpy(grown, buffer_.get(), size_);
+    buffer_.reset(grown);
     room_ = room;
+    return true;
   }
-  std::unique_ptr<char[]> buffer_;
+  struct Free {
+    void operator()(char* memory) const { std::free(memory); }
+  };
+  std::unique_ptr<char[], Free> buffer_;
   std::size_t size_ = 0;
   std::size_t room_ = 0;
 };
@@ -755,14 +767,14 @@ void addText(const char* piece) {
   if (openElements.empty()) return;
   OpenElement& open = openElements.back();
   if (!open.rule || open.rule->text == TextUse::NONE) return;
-  // The pieces of one text share the engine's cap on one piece of text: past it the document
-  // stops, and nothing more of it is handled.
+  // The pieces of one text share the engine's cap on one piece of text: past it (or when
+  // memory runs out) the document stops, and nothing more of it is handled.
   std::size_t length = std::strlen(piece);
-  if (!tw::withinTextCap(texts.size() - open.textFrom + length, "element")) {
+  if (!tw::withinTextCap(texts.size() - open.textFrom + length, "element") ||
+      !texts.append(piece, length)) {
     rnamlStopHandlers();
     return;
   }
-  texts.append(piece, length);
   open.hasText = true;
 }
 
