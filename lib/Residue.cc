@@ -13,6 +13,7 @@
 #include "Exception.h"
 #include "HomogeneousTransfo.h"
 #include "Messagestream.h"
+#include "QuotedBytes.h"
 #include "ResidueType.h"
 
 namespace ribozen
@@ -421,9 +422,9 @@ namespace ribozen
       if (it->isFinite ())
         ++count;
       else
-        gErr (1) << "Warning: atom " << it->getType () << " of residue " << *this
-                 << " left out of the binary output: its coordinates are not finite."
-                 << std::endl;
+        gErr (1) << "Warning: atom " << escaped (it->getType ()) << " of residue "
+                 << escaped (*this)
+                 << " left out of the binary output: its coordinates are not finite." << std::endl;
     obs << type;
     obs << resId;
     obs << count;

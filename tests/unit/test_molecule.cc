@@ -169,6 +169,16 @@ TEST (Molecule, BinaryLeavesOutAtomsWithoutFiniteCoordinates)
       "binary output: its coordinates are not finite.\n";
   EXPECT_EQ (expected, warnings);
   EXPECT_EQ ("", testsupport::errAtLevel (0, [&] () { binary (mol); }));
+  // What the warning quotes of the input is escaped.
+  const Residue odd (ResidueType::rRC, ResId ('\x1b', 5, ' '),
+                     { Atom (std::nanf (""), 0, 0, AtomType::aP) });
+  EXPECT_EQ ("Warning: atom P of residue '\\x1b'5R:C left out of the binary output: its "
+             "coordinates are not finite.\n",
+             testsupport::errAtLevel (1, [&] () {
+               std::stringbuf buf;
+               oBinstream obs (&buf);
+               obs << odd;
+             }));
 
   Molecule back;
   readBinary (bytes, back);
