@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -53,6 +52,14 @@ namespace ribozen
 
       raise<IntLibException> ("lib/Pdbstream", line, "Unknown table type ", convention,
                               " in Pdbstream::", operation, ".");
+    }
+
+    // A coordinate as the writer writes it (fixed, three decimals) and warnings give it.
+    std::string coordinateText (float v)
+    {
+      char text[64];
+      std::snprintf (text, sizeof text, "%.3f", static_cast<double> (v));
+      return text;
     }
   }
 
@@ -488,13 +495,10 @@ namespace ribozen
                 const bool tab = std::memchr (fields, '\t', record.size ()) != nullptr;
                 if (tab || textAfter (xEnd, fields + 38) || textAfter (yEnd, fields + 46)
                     || textAfter (zEnd, fields + 54))
-                  {
-                    char values[128];
-                    std::snprintf (values, sizeof values, "%.3f %.3f %.3f", x, y, z);
-                    gErr (1) << "Warning: " << rectype << " record {" << escaped (record) << "} "
-                             << (tab ? "holds a tab" : "has text after a coordinate")
-                             << "; its coordinates are read as " << values << "." << std::endl;
-                  }
+                  gErr (1) << "Warning: " << rectype << " record {" << escaped (record) << "} "
+                           << (tab ? "holds a tab" : "has text after a coordinate")
+                           << "; its coordinates are read as " << coordinateText (x) << ' '
+                           << coordinateText (y) << ' ' << coordinateText (z) << "." << std::endl;
                 rid = ResId (record[21], number, record[26]);
                 lookahead->set (x, y, z, atype);
                 ratom = lookahead.get ();
@@ -619,14 +623,6 @@ namespace ribozen
     const char *const separators = " \n\r\f";
     // Columns of a coordinate, written with three decimals.
     const std::size_t coordinateWidth = 8;
-
-    // A coordinate as the stream writes it (fixed, three decimals).
-    std::string coordinateText (float v)
-    {
-      char text[64];
-      std::snprintf (text, sizeof text, "%.3f", static_cast<double> (v));
-      return text;
-    }
   }
 
   oPdbstream::oPdbstream ()
