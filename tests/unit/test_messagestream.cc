@@ -165,7 +165,5 @@ TEST (Messagestream, QuotedBytesTable)
       EXPECT_EQ (message.str (), "text '" + row.shown + "'\n");
     }
   // A value that is no text is escaped as its inserter writes it.
-  std::ostringstream message;
-  message << escaped (ResId ('\x1b', 521, '\n'));
-  EXPECT_EQ (message.str (), "'\\x1b'521.\\n");
+  EXPECT_EQ (testsupport::text (escaped (ResId ('\x1b', 521, '\n'))), "'\\x1b'521.\\n");
 }

@@ -151,8 +151,7 @@ TEST (Molecule, BinaryLeavesOutAtomsWithoutFiniteCoordinates)
         out << "model\n";
         for (const Residue &res : model)
           for (Residue::const_iterator it = res.begin (); it != res.end (); ++it)
-            if (std::isfinite (it->getX ()) && std::isfinite (it->getY ())
-                && std::isfinite (it->getZ ()))
+            if (it->isFinite ())
               out << res << ' ' << *it << '\n';
             else
               ++others;

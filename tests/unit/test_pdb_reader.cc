@@ -16,6 +16,7 @@
 #include "GzipDamage.h"
 #include "Messagestream.h"
 #include "Pdbstream.h"
+#include "QuotedBytes.h"
 #include "Residue.h"
 #include "ResidueType.h"
 #include "TestFiles.h"
@@ -37,13 +38,11 @@ namespace
     return text;
   }
 
-  // The line quoted in a warning: padded or cut to 80 characters, a tab shown as \t.
+  // The line quoted in a warning: padded or cut to 80 characters, control bytes escaped.
   std::string quoted (std::string line)
   {
     line.resize (80, ' ');
-    for (std::size_t at = line.find ('\t'); at != std::string::npos; at = line.find ('\t', at))
-      line.replace (at, 1, "\\t");
-    return line;
+    return escapeControls (line);
   }
 
   struct Fixture
