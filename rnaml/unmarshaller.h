@@ -11,10 +11,12 @@
 // Parses the document of `is` with the content handlers and returns its root, which the
 // caller owns; null when the input is not a well-formed document with an RNAML root, or the
 // handlers stopped. An input that began with markup and gives no root gets one line on
-// standard error saying why ("Document not read as RNAML: syntax error at line 12.");
-// one that did not (a PDB file) gets none, unless memory ran out ("... memory ran out."). Validation only prints its warnings. errno EINVAL
-// for a record of another kind or a stream that is not an input stream of the engine. The
-// stream stays the caller's, and the engine's input until the next parse.
+// standard error saying why ("Document not read as RNAML: syntax error at line 12."), unless
+// the scanner gave up on it with its own message or it stopped at damaged gzip data, whose
+// reason the caller gives; one that did not (a PDB file) gets none, unless memory ran out
+// ("... memory ran out."). Validation only prints its warnings. errno EINVAL for a record of
+// another kind or a stream that is not an input stream of the engine. The stream stays the
+// caller's, and the engine's input until the next parse.
 rnamlRnaml* rnamlunmarshallUnmarshallerStream(rnamlUnmarshaller* um, tagweaveInputStream* is);
 // The same from an open system file, which is left open (errno EINVAL for a null file).
 rnamlRnaml* rnamlunmarshallUnmarshaller(rnamlUnmarshaller* um, FILE* f);
