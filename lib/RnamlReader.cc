@@ -188,14 +188,11 @@ namespace ribozen
 
   void RnamlReader::_count_passed_over ()
   {
-    bool direct = false;
     for (rnaml::Object *child : children)
-      {
-        direct = direct || dynamic_cast<rnaml::Molecule*> (child) != nullptr;
-        passedOver += moleculesInClass (*child);
-      }
-    // Without a molecule to read, the document would be refused with no reason.
-    if (! direct && passedOver != 0)
+      passedOver += moleculesInClass (*child);
+    // Without a molecule to read (none left but those passed over), the document would be
+    // refused with no reason.
+    if (passedOver != 0 && moleculesLeft () == passedOver)
       gErr (0) << "Document not read as RNAML: its " << passedOver
                << (passedOver == 1 ? " molecule stands" : " molecules stand")
                << " inside 'molecule-class', which is not read." << std::endl;
