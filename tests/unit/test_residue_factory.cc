@@ -85,7 +85,8 @@ TEST (ResidueFactory, MissingTag)
   const Case cases[] = {
     { "", false, ends },
     { std::string (1, '\0'), false, ends },
-    { "\0R", true, "read failure, no ResidueFactoryMethod tag in binary stream." },
+    { std::string ("\0R", 2), true,
+      "read failure, no ResidueFactoryMethod tag in binary stream." },
   };
   for (const Case &c : cases)
     {
