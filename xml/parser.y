@@ -273,7 +273,13 @@ Comment
     }
   ;
 
-PI : PI_OPEN NAME pidata_opt CLOSE { $$ = tagweavenewPI(adopt($2), $3 ? adopt($3) : nullptr); } ;
+PI
+  : PI_OPEN NAME pidata_opt CLOSE {
+      tagweaveString* target = adopt($2);
+      tagweaveString* data = $3 ? adopt($3) : nullptr;
+      $$ = madeOf(tagweavenewPI(target, data), target, data);
+    }
+  ;
 
 pidata_opt
   : %empty { $$ = nullptr; }

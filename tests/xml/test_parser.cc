@@ -537,6 +537,36 @@ TEST_F(Parser, StoppedDocumentsFreeWhatTheyBuilt) {
   }
 }
 
+// Memory that runs out at any allocation of a parse stops the document with the reason and
+// builds no tree; under the sanitizer build the leak checker sees that the parts of a node
+// that could not be made are freed.
+TEST_F(Parser, MemoryThatRunsOutStopsTheDocument) {
+  const char* const documents[] = {
+      "<?xml version='1.0'?><?p d?><a><?q?>t<?r s?></a><?z?>",
+  };
+  for (const char* document : documents) {
+    for (long n = 1;; ++n) {
+      FILE* file = fileWith(document);
+      tagweaveFileInputStream* is = tagweavenewFileInputStreamFILE(file);
+      Parsed parsed;
+      bool failed;
+      {
+        FailingAllocation failing(n);
+        parsed = parseStream(is);
+        failed = tw::allocFailCountdown == 0;
+      }
+      tagweavedeleteInputStream(is);
+      std::fclose(file);
+      if (!failed) {
+        EXPECT_NE(parsed.tree, nullptr) << document;
+        break;
+      }
+      EXPECT_EQ(parsed.tree, nullptr) << document << " " << n;
+      EXPECT_STREQ(tw::parseFailure(), "memory ran out") << document << " " << n;
+    }
+  }
+}
+
 TEST_F(Parser, NestingBeyondTheStackLimitFails) {
   auto nested = [](int depth) {
     std::string text;
