@@ -2,7 +2,6 @@
 // lookup, insertion and removal, and the text, exception, display and binary forms.
 #include "Residue.h"
 
-#include <cmath>
 #include <functional>
 #include <iomanip>
 #include <memory>
