@@ -225,8 +225,10 @@ inline void fieldSet(tagweavePair*) {
   ++mapEpoch;
 }
 
-// tagweaveaddLast that says whether `obj` was appended (false after an internal error).
+// tagweaveaddLast and tagweaveadd that say whether `obj` was added (false after an internal
+// error).
 bool addLast(tagweaveList* list, tagweaveObject* obj);
+bool addFirst(tagweaveList* list, tagweaveObject* obj);
 
 // An iterator on the stack for the engine's own walks over a list, which cannot fail; over
 // anything that is not a list it has nothing to visit.

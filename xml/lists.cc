@@ -161,6 +161,10 @@ tagweaveList* tagweavenewList() {
 
 void tagweaveadd(tagweaveList* list, tagweaveObject* obj) { pushFront(list, obj); }
 
+bool tagweave_detail::addFirst(tagweaveList* list, tagweaveObject* obj) {
+  return pushFront(list, obj);
+}
+
 bool tagweave_detail::addLast(tagweaveList* list, tagweaveObject* obj) {
   auto* l = tw::as<tagweaveList>(list);
   if (!l || !l->begin) {

@@ -68,9 +68,20 @@ Node* madeOf(Node* node, Parts*... parts) {
   if (!node) (tagweavedelete(parts), ...);
   return node;
 }
-// Appends `node` to `list`, or deletes it when no room can be had for it.
+// The node `make` builds of a string node of `text`, or null with both freed after "Out of
+// Memory".
+template <class Node>
+Node* ofText(Node* (*make)(tagweaveString*), char* text) {
+  tagweaveString* string = adopt(text);
+  return madeOf(make(string), string);
+}
+// Appends `node` to `list`, or deletes it when no room can be had for it (or no list).
 void addOrDelete(tagweaveList* list, tagweaveObject* node) {
-  if (!tw::addLast(list, node)) tagweavedelete(node);
+  if (!list || !tw::addLast(list, node)) tagweavedelete(node);
+}
+// Puts `node` before the other elements of `list`, or deletes it as addOrDelete does.
+void addFirstOrDelete(tagweaveList* list, tagweaveObject* node) {
+  if (!list || !tw::addFirst(list, node)) tagweavedelete(node);
 }
 // A particle wrapped by its modifier: none, "?", "*" or "+".
 tagweaveObject* withModifier(tagweaveObject* particle, int modifier);
@@ -266,12 +277,7 @@ SDDecl
     }
   ;
 
-Comment
-  : COMMENT_OPEN COMMENT_TEXT {
-      tagweaveString* text = adopt($2);
-      $$ = madeOf(tagweavenewComment(text), text);
-    }
-  ;
+Comment : COMMENT_OPEN COMMENT_TEXT { $$ = ofText(tagweavenewComment, $2); } ;
 
 PI
   : PI_OPEN NAME pidata_opt CLOSE {
@@ -286,12 +292,7 @@ pidata_opt
   | PI_DATA_TEXT
   ;
 
-CDSect
-  : CDATA_OPEN CDATA_TEXT {
-      tagweaveString* text = adopt($2);
-      $$ = madeOf(tagweavenewCData(text), text);
-    }
-  ;
+CDSect : CDATA_OPEN CDATA_TEXT { $$ = ofText(tagweavenewCData, $2); } ;
 
 doctypedecl
   : DOCTYPE_OPEN DoctypeName extpart_opt intsubset_opt CLOSE {
@@ -300,22 +301,22 @@ doctypedecl
         /* Declarations of an external part count only when no built-in DTD has the name. */
         if (!staticDTD) {
           tagweaveListIterator it = tw::walker($3);
-          while (tagweavehasNext(&it)) tagweaveaddLast(markup, tagweavenext(&it));
+          while (tagweavehasNext(&it)) addOrDelete(markup, tagweavenext(&it));
           tagweavedeletelight($3, 1);
         } else {
           tagweavedelete($3);
         }
       }
-      $$ = tagweavenewDocTypeDecl(adopt($2), nullptr, markup);
+      tagweaveString* name = adopt($2);
+      $$ = madeOf(tagweavenewDocTypeDecl(name, nullptr, markup), name, markup);
     }
   ;
 
 DoctypeName
   : NAME {
       $$ = $1;
-      tagweaveString* name = tagweavenewString(tagweavecopy($1));
-      staticDTD = tagweavegetStaticDTD(name);
-      tagweavedelete(name);
+      tagweaveString name = tw::borrowedKey($1);
+      staticDTD = tagweavegetStaticDTD(&name);
     }
   | KW_SYSTEM
   | KW_PUBLIC
@@ -342,7 +343,7 @@ version_opt
 
 markupdecls
   : %empty { $$ = tagweavenewList(); }
-  | markupdecls MarkupDecl { $$ = $1; tagweaveaddLast($$, $2); }
+  | markupdecls MarkupDecl { $$ = $1; addOrDelete($$, $2); }
   ;
 
 intsubset_opt
@@ -354,7 +355,7 @@ IntSubset : LBRACKET intsubset_items RBRACKET { $$ = $2; } ;
 
 intsubset_items
   : %empty { $$ = tagweavenewList(); }
-  | intsubset_items MarkupDecl { $$ = $1; tagweaveaddLast($$, $2); }
+  | intsubset_items MarkupDecl { $$ = $1; addOrDelete($$, $2); }
   | intsubset_items PE_REFERENCE { $$ = $1; }
   ;
 
@@ -362,7 +363,8 @@ MarkupDecl : elementdecl | AttlistDecl | EntityDecl | NotationDecl | PI | Commen
 
 elementdecl
   : ELEMENT_OPEN NAME contentspec CLOSE {
-      $$ = tagweavenewElementDecl(adopt($2), $3, isExtern);
+      tagweaveString* name = adopt($2);
+      $$ = madeOf(tagweavenewElementDecl(name, $3, isExtern), name, $3);
     }
   ;
 
@@ -388,19 +390,28 @@ cp
   ;
 
 group
-  : LPAREN cp RPAREN { $$ = tagweavenewChildrenSeq(listWith($2)); }
-  | LPAREN cp choice_tail RPAREN { tagweaveadd($3, $2); $$ = tagweavenewChildrenAlt($3); }
-  | LPAREN cp seq_tail RPAREN { tagweaveadd($3, $2); $$ = tagweavenewChildrenSeq($3); }
+  : LPAREN cp RPAREN {
+      tagweaveList* list = listWith($2);
+      $$ = madeOf(tagweavenewChildrenSeq(list), list);
+    }
+  | LPAREN cp choice_tail RPAREN {
+      addFirstOrDelete($3, $2);
+      $$ = madeOf(tagweavenewChildrenAlt($3), $3);
+    }
+  | LPAREN cp seq_tail RPAREN {
+      addFirstOrDelete($3, $2);
+      $$ = madeOf(tagweavenewChildrenSeq($3), $3);
+    }
   ;
 
 choice_tail
   : BAR cp { $$ = listWith($2); }
-  | choice_tail BAR cp { $$ = $1; tagweaveaddLast($$, $3); }
+  | choice_tail BAR cp { $$ = $1; addOrDelete($$, $3); }
   ;
 
 seq_tail
   : COMMA cp { $$ = listWith($2); }
-  | seq_tail COMMA cp { $$ = $1; tagweaveaddLast($$, $3); }
+  | seq_tail COMMA cp { $$ = $1; addOrDelete($$, $3); }
   ;
 
 modifier
@@ -414,20 +425,25 @@ Mixed
   : LPAREN KW_PCDATA mixed_names RPAREN STAR {
       tagweavevalidityProperGroupPENesting($3);
       tagweavevalidityNoDuplicateTypes($3);
-      tagweaveadd($3, tagweavenewPCData());
-      $$ = tagweavenewChildrenStar(tagweavenewChildrenAlt($3));
+      addFirstOrDelete($3, tagweavenewPCData());
+      tagweaveObject* choice = madeOf(tagweavenewChildrenAlt($3), $3);
+      $$ = madeOf(tagweavenewChildrenStar(choice), choice);
     }
-  | LPAREN KW_PCDATA RPAREN { $$ = tagweavenewChildrenSeq(listWith(tagweavenewPCData())); }
+  | LPAREN KW_PCDATA RPAREN {
+      tagweaveList* list = listWith(tagweavenewPCData());
+      $$ = madeOf(tagweavenewChildrenSeq(list), list);
+    }
   ;
 
 mixed_names
   : BAR NAME { $$ = listWith(adopt($2)); }
-  | mixed_names BAR NAME { $$ = $1; tagweaveaddLast($$, adopt($3)); }
+  | mixed_names BAR NAME { $$ = $1; addOrDelete($$, adopt($3)); }
   ;
 
 AttlistDecl
   : ATTLIST_OPEN AttName attdefs CLOSE {
-      $$ = tagweavenewAttlistDecl(adopt($2), $3, isExtern);
+      tagweaveString* name = adopt($2);
+      $$ = madeOf(tagweavenewAttlistDecl(name, $3, isExtern), name, $3);
     }
   ;
 
@@ -438,7 +454,7 @@ AttName
 
 attdefs
   : %empty { $$ = tagweavenewList(); }
-  | attdefs AttDef { $$ = $1; if ($2) tagweaveaddLast($$, $2); }
+  | attdefs AttDef { $$ = $1; if ($2) addOrDelete($$, $2); }
   ;
 
 AttDef
@@ -449,9 +465,9 @@ AttDef
         tagweavedelete($3);
         $$ = nullptr;
       } else {
-        auto* definition = tagweavenewAttDef(adopt($1), $2, $3);
-        if (tw::as<tagweaveFixed>($3) || tw::as<tagweaveAttValue>($3))
-          tagweavevalidityAttributeDefaultLegal(definition);
+        tagweaveString* name = adopt($1);
+        auto* definition = madeOf(tagweavenewAttDef(name, $2, $3), name, $2, $3);
+        tagweavevalidityAttributeDefaultLegal(definition);
         $$ = definition;
       }
     }
@@ -471,19 +487,22 @@ AttType
   ;
 
 NotationType
-  : KW_NOTATION LPAREN notation_names RPAREN { std::free($1); $$ = tagweavenewNotationType($3); }
+  : KW_NOTATION LPAREN notation_names RPAREN {
+      std::free($1);
+      $$ = madeOf(tagweavenewNotationType($3), $3);
+    }
   ;
 
 notation_names
   : AttName { $$ = listWith(adopt($1)); }
-  | notation_names BAR AttName { $$ = $1; tagweaveaddLast($$, adopt($3)); }
+  | notation_names BAR AttName { $$ = $1; addOrDelete($$, adopt($3)); }
   ;
 
-Enumeration : LPAREN nmtokens RPAREN { $$ = tagweavenewEnumeration($2); } ;
+Enumeration : LPAREN nmtokens RPAREN { $$ = madeOf(tagweavenewEnumeration($2), $2); } ;
 
 nmtokens
   : NmTok { $$ = listWith(adopt($1)); }
-  | nmtokens BAR NmTok { $$ = $1; tagweaveaddLast($$, adopt($3)); }
+  | nmtokens BAR NmTok { $$ = $1; addOrDelete($$, adopt($3)); }
   ;
 
 NmTok : NAME | NMTOKEN_TEXT ;
@@ -496,8 +515,8 @@ default_opt
 DefaultDecl
   : KW_REQUIRED { $$ = tagweavenewRequired(); }
   | KW_IMPLIED { $$ = tagweavenewImplied(); }
-  | KW_FIXED AttValue { $$ = tagweavenewFixed(adopt($2)); }
-  | AttValue { $$ = tagweavenewAttValue(adopt($1)); }
+  | KW_FIXED AttValue { $$ = ofText(tagweavenewFixed, $2); }
+  | AttValue { $$ = ofText(tagweavenewAttValue, $1); }
   ;
 
  /* The references of a value come before the text that closes it: each pushes its
@@ -522,14 +541,16 @@ EntityDecl : GEDecl | PEDecl ;
 GEDecl
   : ENTITY_OPEN EntName EntityDef CLOSE {
       if (auto* value = tw::as<tagweaveEntityValue>($3)) tagweaveputGEntity($2, value->value->str);
-      $$ = tagweavenewGEDecl(adopt($2), $3, isExtern);
+      tagweaveString* name = adopt($2);
+      $$ = madeOf(tagweavenewGEDecl(name, $3, isExtern), name, $3);
     }
   ;
 
 PEDecl
   : ENTITY_OPEN PERCENT EntName PEDef CLOSE {
       if (auto* value = tw::as<tagweaveEntityValue>($4)) tagweaveputPEntity($3, value->value->str);
-      $$ = tagweavenewPEDecl(adopt($3), $4, isExtern);
+      tagweaveString* name = adopt($3);
+      $$ = madeOf(tagweavenewPEDecl(name, $4, isExtern), name, $4);
     }
   ;
 
@@ -537,12 +558,12 @@ EntName : NAME | KW_SYSTEM | KW_PUBLIC ;
 
 EntityDef
   : EntityValue
-  | ExternalID ndata_opt { $$ = tagweavenewExternalID($1, $2); }
+  | ExternalID ndata_opt { $$ = madeOf(tagweavenewExternalID($1, $2), $1, $2); }
   ;
 
 PEDef : EntityValue | ExternalID ;
 
-EntityValue : ENTITY_VALUE_TEXT { $$ = tagweavenewEntityValue(adopt($1)); } ;
+EntityValue : ENTITY_VALUE_TEXT { $$ = ofText(tagweavenewEntityValue, $1); } ;
 
 ndata_opt
   : %empty { $$ = nullptr; }
@@ -550,15 +571,17 @@ ndata_opt
   ;
 
 NDataDecl
-  : KW_NDATA NAME { std::free($1); $$ = tagweavenewNDataDecl(adopt($2)); }
-  | KW_NDATA KW_NDATA { std::free($1); $$ = tagweavenewNDataDecl(adopt($2)); }
+  : KW_NDATA NAME { std::free($1); $$ = ofText(tagweavenewNDataDecl, $2); }
+  | KW_NDATA KW_NDATA { std::free($1); $$ = ofText(tagweavenewNDataDecl, $2); }
   ;
 
 ExternalID
-  : KW_SYSTEM SysLit { std::free($1); $$ = tagweavenewSystemExternalID(adopt($2)); }
+  : KW_SYSTEM SysLit { std::free($1); $$ = ofText(tagweavenewSystemExternalID, $2); }
   | KW_PUBLIC PUBID_LITERAL SysLit {
       std::free($1);
-      $$ = tagweavenewPublicExternalID(adopt($2), adopt($3));
+      tagweaveString* publicId = adopt($2);
+      tagweaveString* systemId = adopt($3);
+      $$ = madeOf(tagweavenewPublicExternalID(publicId, systemId), publicId, systemId);
     }
   ;
 
@@ -568,13 +591,13 @@ NotationDecl
   : NOTATION_OPEN NAME notation_id CLOSE {
       tagweaveString* name = adopt($2);
       tagweavevalidityUniqueNotationName(name);
-      $$ = tagweavenewNotationDecl(name, $3, isExtern);
+      $$ = madeOf(tagweavenewNotationDecl(name, $3, isExtern), name, $3);
     }
   ;
 
 notation_id : ExternalID | PublicID ;
 
-PublicID : KW_PUBLIC PUBID_LITERAL { std::free($1); $$ = tagweavenewPublicID(adopt($2)); } ;
+PublicID : KW_PUBLIC PUBID_LITERAL { std::free($1); $$ = ofText(tagweavenewPublicID, $2); } ;
 
 element
   : EmptyElemTag
@@ -695,11 +718,11 @@ void stopParse() { parseStopped = true; }
 tagweaveObject* withModifier(tagweaveObject* particle, int modifier) {
   switch (modifier) {
     case 1:
-      return tagweavenewChildrenOpt(particle);
+      return madeOf(tagweavenewChildrenOpt(particle), particle);
     case 2:
-      return tagweavenewChildrenStar(particle);
+      return madeOf(tagweavenewChildrenStar(particle), particle);
     case 3:
-      return tagweavenewChildrenPlus(particle);
+      return madeOf(tagweavenewChildrenPlus(particle), particle);
     default:
       return particle;
   }
@@ -760,7 +783,7 @@ void reportCData(const tagweaveObject* section) {
 
 tagweaveList* listWith(tagweaveObject* first) {
   tagweaveList* list = tagweavenewList();
-  tagweaveadd(list, first);
+  addOrDelete(list, first);
   return list;
 }
 

@@ -543,6 +543,10 @@ TEST_F(Parser, StoppedDocumentsFreeWhatTheyBuilt) {
 TEST_F(Parser, MemoryThatRunsOutStopsTheDocument) {
   const char* const documents[] = {
       "<?xml version='1.0'?><?p d?><a><?q?>t<?r s?></a><?z?>",
+      "<!DOCTYPE a [<!ELEMENT a ((b|c)+,d?)><!ELEMENT b (#PCDATA|c)*><!ELEMENT c (#PCDATA)>"
+      "<!ELEMENT d EMPTY><!ATTLIST a x CDATA #IMPLIED y (p|q) 'p' z NOTATION (n) #FIXED 'n'>"
+      "<!ENTITY e 'v'><!ENTITY f SYSTEM 'f' NDATA n><!ENTITY % g PUBLIC 'p' 's'>"
+      "<!NOTATION n PUBLIC 'n'><?p?><!--c-->]><a x='1'><b>t&e;<c/></b></a>",
   };
   for (const char* document : documents) {
     for (long n = 1;; ++n) {
