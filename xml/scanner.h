@@ -13,10 +13,11 @@
 // stops the document as a well-formedness error, and control bytes are refused in values and
 // literals as in content. A UTF-8 byte-order mark at the start of a document is skipped; a
 // document in UTF-16 or UTF-32 is stopped before its first token, without a message of its own
-// (see unreadEncoding). A fatal scanner error (unreadable input, a push-back overflow, no memory to grow
-// the buffer, a broken start-condition stack) prints its message and fails the current
-// document only: the scanner is reset and tagweaveFatalScannerError is set. Input that is
-// damaged gzip data fails the document the same way but silently (see inputDamaged).
+// (see unreadEncoding). A fatal scanner error (unreadable input, a push-back overflow, no
+// memory to grow the buffer, a broken start-condition stack) prints its message and fails the
+// current document only: the scanner is reset and tagweaveFatalScannerError is set. Input that
+// is damaged gzip data fails the document too, but silently and without that flag (see
+// inputDamaged).
 #pragma once
 
 #include <cstddef>
