@@ -79,6 +79,14 @@ Node* ofText(Node* (*make)(tagweaveString*), char* text) {
 void addOrDelete(tagweaveList* list, tagweaveObject* node) {
   if (!list || !tw::addLast(list, node)) tagweavedelete(node);
 }
+// The element of `name`, `attributes` and `content`; null, all three freed, when it cannot be
+// made (after "Out of Memory", which stops the document).
+tagweaveElement* newElement(char* name, tagweaveList* attributes, tagweaveList* content) {
+  tagweaveString* string = adopt(name);
+  tagweaveObject* wrapped = madeOf(tagweavenewContent(content), content);
+  auto* element = string && wrapped ? tagweavenewElement(string, attributes, wrapped) : nullptr;
+  return madeOf(element, string, attributes, wrapped);
+}
 // Puts `node` before the other elements of `list`, or deletes it as addOrDelete does.
 void addFirstOrDelete(tagweaveList* list, tagweaveObject* node) {
   if (!list || !tw::addFirst(list, node)) tagweavedelete(node);
@@ -619,13 +627,10 @@ EmptyElemTag
       }
       chooseRootVersion($2, $3, false);
       tw::elementStarted($2, $3);
-      tagweaveString* name = adopt($2);
-      tagweaveList* none = tagweavenewList();
-      tagweaveObject* content = madeOf(tagweavenewContent(none), none);
-      auto* element = name && content ? tagweavenewElement(name, $3, content) : nullptr;
-      if (!madeOf(element, name, $3, content)) YYABORT;
-      tagweavecallStartElementContentHandler(nullptr, nullptr, name->str, $3);
-      tagweavecallEndElementContentHandler(nullptr, nullptr, name->str);
+      tagweaveElement* element = newElement($2, $3, tagweavenewList());
+      if (!element) YYABORT;
+      tagweavecallStartElementContentHandler(nullptr, nullptr, element->name->str, $3);
+      tagweavecallEndElementContentHandler(nullptr, nullptr, element->name->str);
       tw::elementEnded(element);
       $$ = element;
     }
@@ -817,11 +822,10 @@ bool endElement(const char* endName, tagweaveList* content, tagweaveObject** ele
     stopParse();
     return false;
   }
-  tagweaveString* name = adopt(tag.name);
-  tagweaveObject* made = madeOf(tagweavenewContent(content), content);
-  *element = name && made ? tagweavenewElement(name, tag.attributes, made) : nullptr;
-  if (!madeOf(*element, name, tag.attributes, made)) return false;
-  tw::elementEnded(static_cast<tagweaveElement*>(*element));
+  tagweaveElement* made = newElement(tag.name, tag.attributes, content);
+  *element = made;
+  if (!made) return false;
+  tw::elementEnded(made);
   return true;
 }
 
