@@ -623,6 +623,25 @@ namespace ribozen
     const char *const separators = " \n\r\f";
     // Columns of a coordinate, written with three decimals.
     const std::size_t coordinateWidth = 8;
+
+    // The bytes that end a line when the file is read back.
+    bool endsLine (char c)
+    {
+      return c == '\n' || c == '\r';
+    }
+
+    bool holdsLineEnd (const std::string &text)
+    {
+      return std::any_of (text.begin (), text.end (), endsLine);
+    }
+
+    // A residue as messages name it, its chain and insertion code escaped.
+    std::string shown (const ResId &id)
+    {
+      std::ostringstream text;
+      text << escaped (id);
+      return text.str ();
+    }
   }
 
   oPdbstream::oPdbstream ()
@@ -754,8 +773,28 @@ namespace ribozen
     return *this;
   }
 
+  // A line end in a field would split the record in two, and neither part reads back.
+  void oPdbstream::refuseLineEnds (const std::string *aname, const std::string &rname) const
+  {
+    const struct { const char *name; std::string value; } fields[] = {
+      { "atom type", aname != nullptr ? *aname : std::string () },
+      { "residue type", rname },
+      { "chain id", std::string (1, rid.getChainId ()) },
+      { "insertion code", std::string (1, rid.getInsertionCode ()) },
+    };
+    for (const auto &field : fields)
+      if (holdsLineEnd (field.value))
+        raise<IntLibException> ("lib/Pdbstream", __LINE__, "PDB format not respected: ",
+                                field.name, " \"", escapeControls (field.value),
+                                "\" of residue ", shown (rid),
+                                field.value.size () == 1 ? " is" : " holds", " a line end.");
+  }
+
   oPdbstream& oPdbstream::write (const Atom &at)
   {
+    const std::string aname = atomTypeParseTable->toString (at.getType ());
+    const std::string rname = residueTypeParseTable->toString (rtype);
+
     // A wider number would push the next coordinate out of its columns, and the file would
     // read back other values. Judged on the text written: -999.9996 gives -1000.000.
     const float coordinates[] = { at.getX (), at.getY (), at.getZ () };
@@ -765,15 +804,14 @@ namespace ribozen
         if (! std::isfinite (coordinates[i]) || text.size () > coordinateWidth)
           raise<IntLibException> ("lib/Pdbstream", __LINE__, "PDB format not respected: ",
                                   "xyz"[i], " coordinate \"", text, "\" of atom \"",
-                                  atomTypeParseTable->toString (at.getType ()),
-                                  "\" of residue ", rid,
+                                  escapeControls (aname), "\" of residue ", shown (rid),
                                   " is not a number from -999.999 to 9999.999.");
       }
+    refuseLineEnds (&aname, rname);
 
     _write_header ();
     serial (rtype->isUnknown () ? "HETATM" : "ATOM");
 
-    const std::string aname = atomTypeParseTable->toString (at.getType ());
     if (aname.size () > 4)
       gErr (0) << "PDB format not respected: atom type \"" << escaped (aname)
                << "\" has more than 4 characters." << std::endl;
@@ -785,7 +823,6 @@ namespace ribozen
       out () << "  " << std::left << std::setw (3) << aname;
     out () << ' ';
 
-    const std::string rname = residueTypeParseTable->toString (rtype);
     if (rname.size () > 3)
       gErr (0) << "PDB format not respected: residue type \"" << escaped (rname)
                << "\" has more than 3 characters." << std::endl;
@@ -812,14 +849,16 @@ namespace ribozen
 
   oPdbstream& oPdbstream::ter ()
   {
+    const std::string rname = residueTypeParseTable->toString (rtype);
+    if (pdbType == Pdbstream::PDB)
+      refuseLineEnds (nullptr, rname);
     _write_header ();
     if (pdbType != Pdbstream::PDB)
       return *this;
     serial ("TER");
     pad (6);
-    out () << std::right << std::setw (3) << residueTypeParseTable->toString (rtype)
-           << ' ' << rid.getChainId () << std::setw (4) << rid.getResNo ()
-           << rid.getInsertionCode ();
+    out () << std::right << std::setw (3) << rname << ' ' << rid.getChainId ()
+           << std::setw (4) << rid.getResNo () << rid.getInsertionCode ();
     pad (53);
     out () << '\n';
     return *this;

@@ -252,10 +252,12 @@ namespace ribozen
     // current one, for later atom and TER lines.
     oPdbstream& write (const Residue &r);
     // One ATOM or HETATM line of the current residue, without its line end. A coordinate
-    // whose text does not fit its 8 columns (outside -999.999 to 9999.999, or not a number)
-    // raises IntLibException before anything is written.
+    // whose text does not fit its 8 columns (outside -999.999 to 9999.999, or not a number),
+    // and a line feed or carriage return in the atom name, the residue name, the chain or
+    // the insertion code, raise IntLibException before anything is written.
     oPdbstream& write (const Atom &at);
-    // A TER line for the current residue (PDB convention only).
+    // A TER line for the current residue (PDB convention only); a line end in its fields
+    // raises IntLibException, as for an atom line.
     oPdbstream& ter ();
     oPdbstream& startModel ();
     oPdbstream& endModel ();
@@ -296,6 +298,9 @@ namespace ribozen
     void fillLines (const std::string &text, std::size_t width, const std::string &prefix,
                     bool continued);
     void serial (const char *record);
+    // Raises IntLibException when the atom name (if any), the residue name rname or the
+    // current residue's chain or insertion code holds a line end.
+    void refuseLineEnds (const std::string *aname, const std::string &rname) const;
   };
 
   oPdbstream& operator<< (oPdbstream &ops, const Residue &r);

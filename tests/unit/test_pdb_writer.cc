@@ -552,3 +552,103 @@ TEST (PdbWriter, ResidueNumberColumns)
       EXPECT_EQ (ResId ('A', c.number, ' '), back.getResId ());
     }
 }
+
+// A line feed or carriage return in a field would split its record, and neither part reads
+// back: the atom line, and the TER line after it, throw before a byte of the line is written
+// and without using up a serial. Other control bytes are written as they are.
+TEST (PdbWriter, LineEndsInFields)
+{
+  const AtomType *atomWithEnd = AtomType::parseType ("O\r9");
+  const ResidueType *residueWithEnd = ResidueType::parseType ("G\nX");
+  struct Case
+  {
+    const char *what;
+    ResId id;
+    const ResidueType *rtype;
+    const AtomType *atype;
+    const char *refusal;
+    bool terRefused;
+  };
+  const Case cases[] = {
+    { "chain CR", ResId ('\r', 12, ' '), ResidueType::rRA, AtomType::aP,
+      "chain id \"\\r\" of residue '\\r'12 is a line end.", true },
+    { "chain LF", ResId ('\n', 12, ' '), ResidueType::rRA, AtomType::aP,
+      "chain id \"\\n\" of residue '\\n'12 is a line end.", true },
+    { "insertion CR", ResId ('A', 12, '\r'), ResidueType::rRA, AtomType::aP,
+      "insertion code \"\\r\" of residue A12.\\r is a line end.", true },
+    { "insertion LF", ResId ('A', -3, '\n'), ResidueType::rRA, AtomType::aP,
+      "insertion code \"\\n\" of residue A-3.\\n is a line end.", true },
+    { "atom name", ResId ('A', 12, ' '), ResidueType::rRA, atomWithEnd,
+      "atom type \"O\\r9\" of residue A12 holds a line end.", false },
+    { "residue name", ResId ('A', 12, ' '), residueWithEnd, AtomType::aP,
+      "residue type \"G\\nX\" of residue A12 holds a line end.", true },
+    { "tab and form feed", ResId ('\t', 12, '\f'), ResidueType::rRA, AtomType::aP, nullptr, false },
+    { "escape byte", ResId ('\x1b', 12, ' '), ResidueType::rRA, AtomType::aP, nullptr, false },
+  };
+  for (const Case &c : cases)
+    {
+      std::stringstream text;
+      oPdbstream ops (text);
+      ops.setHeader (quietHeader ());
+      Residue good (ResidueType::rRA, ResId ('A', 1, ' '));
+      good.insert (Atom (1, 2, 3, AtomType::aP));
+      ops << good;
+      Residue res (c.rtype, c.id);
+      res.insert (Atom (4, 5, 6, c.atype));
+      const std::string before = text.str ();
+      const std::string prefix = "PDB format not respected: ";
+      if (c.refusal == nullptr)
+        {
+          ops << res;
+          ops.ter ();
+          const std::vector<std::string> got = lines (text.str ());
+          ASSERT_EQ (5u, got.size ()) << c.what;
+          EXPECT_EQ (80u, got[3].size ()) << c.what;
+          EXPECT_EQ (c.id.getChainId (), got[3][21]) << c.what;
+          EXPECT_EQ (c.id.getInsertionCode (), got[3][26]) << c.what;
+          EXPECT_EQ (pad80 (std::string ("TER       3        A ") + c.id.getChainId () + "  12"
+                            + c.id.getInsertionCode ()), got[4]) << c.what;
+          continue;
+        }
+      try
+        {
+          ops << res;
+          ADD_FAILURE () << c.what << ": written";
+        }
+      catch (const IntLibException &ex)
+        {
+          EXPECT_EQ (prefix + c.refusal, ex.what ()) << c.what;
+        }
+      EXPECT_EQ (before, text.str ()) << c.what;
+      try
+        {
+          ops.ter ();
+          EXPECT_FALSE (c.terRefused) << c.what;
+        }
+      catch (const IntLibException &ex)
+        {
+          EXPECT_TRUE (c.terRefused) << c.what;
+          EXPECT_EQ (prefix + c.refusal, ex.what ()) << c.what;
+          EXPECT_EQ (before, text.str ()) << c.what;
+        }
+      ops << good;
+      EXPECT_EQ (c.terRefused ? "ATOM      2" : "ATOM      3",
+                 lines (text.str ()).back ().substr (0, 11)) << c.what;
+    }
+
+  // A coordinate refused names such an atom and residue escaped too.
+  std::ostringstream text;
+  oPdbstream ops (text);
+  ops.setResId (ResId ('\n', 12, ' '));
+  try
+    {
+      ops << Atom (1e6f, 0, 0, atomWithEnd);
+      ADD_FAILURE () << "coordinate written";
+    }
+  catch (const IntLibException &ex)
+    {
+      EXPECT_EQ (std::string ("PDB format not respected: x coordinate \"1000000.000\" of atom ")
+                 + "\"O\\r9\" of residue '\\n'12 is not a number from -999.999 to 9999.999.",
+                 ex.what ());
+    }
+}
