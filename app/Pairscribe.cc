@@ -55,6 +55,14 @@ namespace
   const int EXIT_SCANNER_FAILURE = 2;
   bool scannerFailed = false;
 
+  // The most bytes of an input read once (a pipe) kept for its PDB reading; a test build
+  // sets a smaller one, so that its inputs past the cap stay small.
+#ifdef PAIRSCRIBE_TEST_REPLAY_CAP
+  const std::size_t replayCap = PAIRSCRIBE_TEST_REPLAY_CAP;
+#else
+  const std::size_t replayCap = ReplayedInput::kMaxReplayed;
+#endif
+
   // One line on gErr, after the report written so far.
   std::ostream& problem ()
   {
@@ -212,12 +220,13 @@ namespace
       raise<FatalIntLibException> (file, line, "read error: ", buf.error_text ());
   }
 
-  // An input read once whose RNAML reader took more than can be kept for the PDB reader.
+  // An input read once whose RNAML reader took more than can be kept for the PDB reader, and
+  // then found no document.
   Molecule* refuseReplay (const std::string &name)
   {
-    problem () << name << ": not read: no RNAML document in its first "
-               << (ReplayedInput::kMaxReplayed >> 20)
-               << " MiB, and a pipe cannot be read again as PDB." << std::endl;
+    problem () << name << ": not read: the RNAML reader took more than " << (replayCap >> 20)
+               << " MiB without finding a document, and a pipe cannot be read again as PDB."
+               << std::endl;
     return nullptr;
   }
 
@@ -315,22 +324,11 @@ namespace
     // the XML parser gives up at its first bytes) is read again as PDB. An input that cannot
     // be read twice (a pipe) is opened once: the bytes the RNAML reader took are given again
     // to the PDB reader, before the rest.
-    std::unique_ptr<ReplayedInput> replayed (ReplayedInput::open (name));
+    std::unique_ptr<ReplayedInput> replayed (ReplayedInput::open (name, replayCap));
     std::unique_ptr<RnamlReader> reader
       (replayed ? new RnamlReader (new rnaml::GZIPInputStream (replayed->takeFirst ()), &fm)
                 : new RnamlReader (name.c_str (), &fm));
-    std::unique_ptr<Molecule> molecule;
-    try
-      {
-        molecule.reset (reader->read ());
-      }
-    catch (const std::exception &)
-      {
-        // The RNAML reader's input was cut at the cap: what it found there says nothing.
-        if (replayed && ! replayed->replay ())
-          return refuseReplay (name);
-        throw;
-      }
+    std::unique_ptr<Molecule> molecule (reader->read ());
     if (molecule)
       {
         leaveOutModelsWithoutAtoms (*molecule, name);

@@ -42,13 +42,14 @@ namespace pairscribe
     }
   }
 
-  ReplayedInput::ReplayedInput (int fd)
-    : input (fd), firstRead (-1), firstWrite (-1), secondRead (-1), secondWrite (-1),
-      bellRead (-1), bellWrite (-1), readError (0)
+  ReplayedInput::ReplayedInput (int fd, std::size_t limit)
+    : input (fd), cap (limit), firstRead (-1), firstWrite (-1), secondRead (-1),
+      secondWrite (-1), bellRead (-1), bellWrite (-1), readError (0)
   {
   }
 
-  std::unique_ptr<ReplayedInput> ReplayedInput::open (const std::string &name)
+  std::unique_ptr<ReplayedInput> ReplayedInput::open (const std::string &name,
+                                                      std::size_t limit)
   {
     int fd = ::open (name.c_str (), O_RDONLY);
     if (fd < 0)
@@ -58,7 +59,7 @@ namespace pairscribe
         ::close (fd);
         return nullptr;
       }
-    std::unique_ptr<ReplayedInput> in (new ReplayedInput (fd));
+    std::unique_ptr<ReplayedInput> in (new ReplayedInput (fd, limit));
     in->answer = in->replayed.get_future ();
     makePipe (in->firstRead, in->firstWrite, true);
     makePipe (in->secondRead, in->secondWrite, true);
@@ -113,9 +114,10 @@ namespace pairscribe
 
   void ReplayedInput::_pump ()
   {
-    // Before the replay, every byte read, kept for the second reader; after it, the bytes read
-    // and not yet written. `sent` of them are written to the reader of `target`, the write end
-    // of the first pipe and then of the second (-1 once closed).
+    // Before the replay, every byte read, kept for the second reader up to the cap; past the
+    // cap (`overflowed`) and after the replay, the bytes read and not yet written. `sent` of
+    // them are written to the reader of `target`, the write end of the first pipe and then of
+    // the second (-1 once closed).
     std::string bytes;
     std::size_t sent = 0;
     int *target = &firstWrite;
@@ -162,7 +164,7 @@ namespace pairscribe
             if (n > 0)
               {
                 sent += static_cast<std::size_t> (n);
-                if (replaying && sent == bytes.size ())
+                if ((replaying || overflowed) && sent == bytes.size ())
                   {
                     bytes.clear ();
                     sent = 0;
@@ -186,12 +188,13 @@ namespace pairscribe
                 readError = errno;
                 ended = true;
               }
-            else if (! replaying && bytes.size () > kMaxReplayed)
+            else if (! replaying && ! overflowed && bytes.size () > cap)
               {
-                // The first reader's input ends here; the second gets nothing.
-                overflowed = ended = true;
-                std::string ().swap (bytes);
-                closeFd (firstWrite);
+                // Nothing more is kept, and the second reader will get nothing; the first
+                // reads on to the end of the input.
+                overflowed = true;
+                std::string (bytes, sent).swap (bytes);
+                sent = 0;
               }
           }
       }

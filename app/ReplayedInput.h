@@ -1,10 +1,10 @@
 // An input that cannot be read twice (a pipe, a FIFO, a terminal), opened once and read for
 // two readers in turn as a file would be: a thread takes its bytes and hands them to the first
-// reader through a pipe of its own, keeping them; when the first reader is done, the kept bytes
-// and then the rest of the input go to the second through another pipe. The tool offers every
-// file to the RNAML reader first and then reads it as PDB from its start: a pipe reopened by
-// name would give the PDB reader only what the RNAML reader left, and a FIFO would wait for a
-// writer that has gone.
+// reader through a pipe of its own, keeping them up to a cap; when the first reader is done,
+// the kept bytes and then the rest of the input go to the second through another pipe. The
+// tool offers every file to the RNAML reader first and then reads it as PDB from its start: a
+// pipe reopened by name would give the PDB reader only what the RNAML reader left, and a FIFO
+// would wait for a writer that has gone.
 #ifndef PAIRSCRIBE_REPLAYEDINPUT_H
 #define PAIRSCRIBE_REPLAYEDINPUT_H
 
@@ -20,13 +20,15 @@ namespace pairscribe
   class ReplayedInput
   {
   public:
-    // The most bytes kept while the first reader reads. Past it the first reader's input ends
-    // there and the second gets nothing: an endless input that looks like XML would otherwise
-    // take all memory.
+    // The most bytes kept while the first reader reads. Past it the bytes are no longer kept,
+    // so that an endless input costs no memory here, and the first reader still reads the
+    // input to its end; the second then gets nothing.
     static constexpr std::size_t kMaxReplayed = std::size_t{64} << 20;
 
   private:
     int input;
+    // The most bytes kept for the second reader.
+    std::size_t cap;
     // Read and write ends of the first and second readers' pipes, and of the pipe on which
     // the owner tells the thread to replay (a byte) or to stop (its end closed); -1 once
     // closed or handed out.
@@ -39,13 +41,15 @@ namespace pairscribe
     std::atomic<int> readError;
     std::thread pump;
 
-    explicit ReplayedInput (int fd);
+    ReplayedInput (int fd, std::size_t limit);
     void _pump ();
 
   public:
     // Null when the named file can be read twice (a regular file, a directory, a device that
-    // seeks) or cannot be opened: the readers open it by name, as always.
-    static std::unique_ptr<ReplayedInput> open (const std::string &name);
+    // seeks) or cannot be opened: the readers open it by name, as always. At most `limit`
+    // bytes are kept for the second reader.
+    static std::unique_ptr<ReplayedInput> open (const std::string &name,
+                                                std::size_t limit = kMaxReplayed);
     // Stops the thread and closes the input.
     ~ReplayedInput ();
     ReplayedInput (const ReplayedInput &) = delete;
@@ -55,8 +59,8 @@ namespace pairscribe
     // call.
     int takeFirst ();
     // Ends the first reading (once): whatever the first reader did not take is not given to
-    // it. False when more than kMaxReplayed bytes were taken for it, so that the second reader
-    // cannot be given the input from its start.
+    // it. False when more than the cap were taken for it, so that the second reader cannot be
+    // given the input from its start.
     bool replay ();
     // A name that opens the second reader's pipe, valid while this object lives.
     std::string secondName () const;

@@ -15,6 +15,9 @@
 #                        atom record and model 2 with B
 #   damaged-<reader>-<kind>.gz  GNRA.pdb (reader pdb), GNRA.rnaml.xml (rnaml) and pair-gc.bin.gz
 #                        (binary) as gzip, damaged by DAMAGE_GZIP (start, middle, trailer, cut)
+#   GNRA-long.rnaml.xml  GNRA.rnaml.xml with its model 64 times (1.3 MB)
+#   GNRA-long-cut.rnaml.xml  its first 1,200,000 bytes
+#   GNRA-long.pdb        GNRA.pdb as 110 models (1.2 MB)
 file(MAKE_DIRECTORY "${DIR}")
 
 # Residue numbers 1000 to 9999 on four chains fill the fixed columns without padding; the
@@ -94,3 +97,27 @@ foreach(source IN ITEMS "pdb|GNRA.pdb" "rnaml|GNRA.rnaml.xml" "binary|pair-gc.bi
     message(FATAL_ERROR "damage_gzip failed on ${file}")
   endif()
 endforeach()
+
+# Inputs longer than the replay cap of the test build of the tool (1 MiB).
+file(READ "${DATA}/GNRA.rnaml.xml" document)
+string(FIND "${document}" "      <model>" first)
+string(FIND "${document}" "    </structure>" last)
+math(EXPR length "${last} - ${first}")
+string(SUBSTRING "${document}" 0 ${first} head)
+string(SUBSTRING "${document}" ${first} ${length} model)
+string(SUBSTRING "${document}" ${last} -1 tail)
+string(REPEAT "${model}" 64 models)
+set(long "${head}${models}${tail}")
+file(WRITE "${DIR}/GNRA-long.rnaml.xml" "${long}")
+string(SUBSTRING "${long}" 0 1200000 cut)
+file(WRITE "${DIR}/GNRA-long-cut.rnaml.xml" "${cut}")
+
+set(file "${DIR}/GNRA-long.pdb")
+file(WRITE "${file}" "")
+foreach(number RANGE 1 110)
+  string(LENGTH "${number}" digits)
+  math(EXPR blanks "4 - ${digits}")
+  string(REPEAT " " ${blanks} pad)
+  file(APPEND "${file}" "MODEL     ${pad}${number}\n${gnra}ENDMDL\n")
+endforeach()
+file(APPEND "${file}" "END\n")
