@@ -620,7 +620,8 @@ namespace ribozen
   {
     // Serials of atom and TER lines run from 1 to 99999 and start again.
     const int maxSerial = 99999;
-    const char *const separators = " \n\r\f";
+    // Where a header record's text may break within one of its lines.
+    const char *const separators = " \f";
     // Columns of a coordinate, written with three decimals.
     const std::size_t coordinateWidth = 8;
 
@@ -914,35 +915,17 @@ namespace ribozen
     return *this;
   }
 
-  // Breaks at the last separator that fits (the separator itself is dropped); a word
-  // longer than the line is cut at the width and goes on, whole, on the next line.
+  // Each line of the text (ended by a line feed, a carriage return or both) is laid out on
+  // its own, so that no line end is written into a record; an empty line of the text gets an
+  // empty record line. Within a line, breaks fall at the last separator that fits (the
+  // separator itself is dropped); a word longer than the line is cut at the width and goes
+  // on, whole, on the next line.
   void oPdbstream::fillLines (const std::string &text, std::size_t width,
                               const std::string &prefix, bool continued)
   {
-    const std::size_t length = text.size ();
-    std::size_t start = 0;
-    std::size_t end = 0;
-    bool skip = true;
     unsigned int line = 0;
-
-    while (start < length)
+    const auto emit = [&] (const std::string &part)
       {
-        std::size_t pos = text.find_first_of (separators, end + 1);
-        if (pos == std::string::npos)
-          pos = length;
-
-        if (pos - start <= width)
-          {
-            end = pos;
-            if (pos != length && text[pos] == ' ')
-              continue;
-          }
-        else if (end == start)
-          {
-            end += width;
-            skip = false;
-          }
-
         ++line;
         out () << prefix;
         if (continued)
@@ -952,15 +935,52 @@ namespace ribozen
             else
               out () << std::right << std::setw (2) << line << ' ';
           }
-        out () << std::left << std::setw (static_cast<int> (width))
-               << text.substr (start, end - start) << '\n';
+        out () << std::left << std::setw (static_cast<int> (width)) << part << '\n';
+      };
 
-        if (skip)
-          start = end = end + 1;
-        else
+    for (std::size_t from = 0; from < text.size ();)
+      {
+        std::size_t to = text.find_first_of ("\r\n", from);
+        if (to == std::string::npos)
+          to = text.size ();
+        const std::string part = text.substr (from, to - from);
+        from = to + (text.compare (to, 2, "\r\n") == 0 ? 2 : 1);
+        if (part.empty ())
           {
-            start = end;
-            skip = true;
+            emit (part);
+            continue;
+          }
+
+        const std::size_t length = part.size ();
+        std::size_t start = 0;
+        std::size_t end = 0;
+        bool skip = true;
+        while (start < length)
+          {
+            std::size_t pos = part.find_first_of (separators, end + 1);
+            if (pos == std::string::npos)
+              pos = length;
+
+            if (pos - start <= width)
+              {
+                end = pos;
+                if (pos != length && part[pos] == ' ')
+                  continue;
+              }
+            else if (end == start)
+              {
+                end += width;
+                skip = false;
+              }
+
+            emit (part.substr (start, end - start));
+            if (skip)
+              start = end = end + 1;
+            else
+              {
+                start = end;
+                skip = true;
+              }
           }
       }
   }

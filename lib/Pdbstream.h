@@ -263,8 +263,9 @@ namespace ribozen
     oPdbstream& endModel ();
 
     // text laid out over lines of `writable` columns (at most 80) of the record `name`, with
-    // continuation numbers from the second line on. Widths below 12 leave no room for the
-    // text and raise IntLibException.
+    // continuation numbers from the second line on; each line of text (an empty one too)
+    // starts a record line. Widths below 12 leave no room for the text and raise
+    // IntLibException.
     oPdbstream& writeRecord (const std::string &name, const std::string &text,
                              std::size_t writable);
     // text as a REMARK paragraph numbered k, after an empty first line.

@@ -1,7 +1,7 @@
 // Writing PDB text: the fixed columns of atom, TER, MODEL, ENDMDL and END lines under both
 // naming conventions, serial wrap, over-long fields, coordinates and residue numbers at and
-// past their columns' limits, the END of a closed or destroyed stream, header records laid
-// out over lines, and real structures written and read back.
+// past their columns' limits, line ends in fields, the END of a closed or destroyed stream,
+// header records laid out over lines, and real structures written and read back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -246,8 +246,9 @@ TEST (PdbWriter, RecordFilling)
       EXPECT_EQ (expected + text, got[n]) << "line " << n + 1;
     }
 
-  // A word longer than the field is cut and goes on whole; a line feed ends a line and is
-  // dropped; the width never goes past 80.
+  // A word longer than the field is cut and goes on whole; a line feed, a carriage return
+  // or both end a line and are dropped, never written into a record: an empty line of the
+  // text is an empty record line; the width never goes past 80.
   struct Case { const char *name; std::string text; std::size_t width; std::vector<std::string> lines; };
   const Case cases[] = {
     { "cut word", "ab " + std::string (25, 'x') + " cd", 22,
@@ -255,6 +256,17 @@ TEST (PdbWriter, RecordFilling)
         "KEYWDS   4 xxx cd     " } },
     { "line feed", "one\ntwo three", 30,
       { "KEYWDS     one                ", "KEYWDS   2 two three          " } },
+    { "carriage return", "one\rtwo", 20, { "KEYWDS     one      ", "KEYWDS   2 two      " } },
+    { "CR LF", "one\r\ntwo\r\n", 20, { "KEYWDS     one      ", "KEYWDS   2 two      " } },
+    { "empty line", "one\n\ntwo", 20,
+      { "KEYWDS     one      ", "KEYWDS   2          ", "KEYWDS   3 two      " } },
+    { "empty lines of CRs", "one\r\r\rtwo", 20,
+      { "KEYWDS     one      ", "KEYWDS   2          ", "KEYWDS   3          ",
+        "KEYWDS   4 two      " } },
+    { "line end first", "\ntwo", 20, { "KEYWDS              ", "KEYWDS   2 two      " } },
+    { "line end after a break", "aaaa \nbbb", 15, { "KEYWDS     aaaa", "KEYWDS   2 bbb " } },
+    { "line end after a cut word", "aaaaa\n\nb", 15,
+      { "KEYWDS     aaaa", "KEYWDS   2 a   ", "KEYWDS   3     ", "KEYWDS   4 b   " } },
     { "narrowest", "abc", 12,
       { "KEYWDS     a", "KEYWDS   2 b", "KEYWDS   3 c" } },
     { "wide", "a b", 200, { "KEYWDS     " + std::string ("a b") + std::string (66, ' ') } },
@@ -271,6 +283,35 @@ TEST (PdbWriter, RecordFilling)
   out.str ("");
   ops.writeRecord ("LONGRECORDNAME", "x", 20);
   EXPECT_EQ ("LONGRECO   x        \n", out.str ());
+}
+
+// A title with an empty line, as an empty TITLE continuation record gives, comes back whole,
+// and so do the records after it.
+TEST (PdbWriter, TitleWithEmptyLineRoundTrip)
+{
+  std::stringstream file;
+  file << pad80 ("TITLE     FIRST LINE") << '\n' << pad80 ("TITLE    2") << '\n'
+       << pad80 ("TITLE    3 THIRD LINE") << '\n' << pad80 ("EXPDTA    X-RAY DIFFRACTION") << '\n'
+       << pad80 ("ATOM      1  P     A A   1       1.000   2.000   3.000  1.00  0.00") << '\n';
+  iPdbstream ips (file.rdbuf ());
+  Residue res;
+  ips >> res;
+  ASSERT_EQ ("FIRST LINE\n\nTHIRD LINE", ips.getHeader ().getTitle ());
+
+  std::stringstream text;
+  {
+    oPdbstream ops (text);
+    ops.setHeader (ips.getHeader ());
+    ops << res;
+  }
+  iPdbstream back (text.rdbuf ());
+  Residue copy;
+  back >> copy;
+  std::ostringstream before, after;
+  before << ips.getHeader ();
+  after << back.getHeader ();
+  EXPECT_EQ (before.str (), after.str ());
+  EXPECT_EQ (1u, copy.size ());
 }
 
 // Widths below 12 leave no text column: refused before anything is written.
