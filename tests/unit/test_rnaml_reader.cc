@@ -431,6 +431,79 @@ TEST (RnamlReader, DamageMetAtTheFirstReadIsLeftToTheNextReader)
     }
 }
 
+// A processing instruction whose target begins with "xml" but goes on (a stylesheet or schema
+// link) reads wherever XML lets one stand, plain or gzip, and wherever a read of the scanner
+// cuts it: the document reads, and says, as without it.
+TEST (RnamlReader, InstructionsWhoseTargetBeginsWithXml)
+{
+  auto rootWith = [] (const std::string &between) {
+    return "<rnaml version=\"1.1\">"
+      + molecule (" id=\"m\"",
+                  model (base ("<position>1</position><base-type>A</base-type>") + between
+                         + base ("<position>2</position><base-type>G</base-type>")))
+      + "</rnaml>\n";
+  };
+  const std::string root = rootWith ("");
+  const std::string declaration = "<?xml version=\"1.0\"?>\n";
+  const std::string doctype = "<!DOCTYPE rnaml SYSTEM \"rnaml.dtd\">\n";
+  // Each place holds one "@", where the instruction goes.
+  const struct { const char *name; std::string text; } places[] = {
+    { "first, no declaration", "@\n" + doctype + root },
+    { "after the declaration", declaration + "@\n" + doctype + root },
+    { "after the DOCTYPE", declaration + doctype + "@\n" + root },
+    { "in the internal subset",
+      declaration + "<!DOCTYPE rnaml SYSTEM \"rnaml.dtd\" [\n@\n]>\n" + root },
+    { "in the content", declaration + doctype + rootWith ("@") },
+    { "after the root", declaration + doctype + root + "@\n" },
+  };
+  const std::string targets[] = {
+    "<?xml-stylesheet type=\"text/xsl\" href=\"r.xsl\"?>", "<?xml-model href=\"rnaml.rnc\"?>",
+    "<?xmlfoo?>",
+  };
+  auto placed = [] (std::string text, const std::string &pi) {
+    return text.replace (text.find ('@'), 1, pi);
+  };
+  TempFile plain ("-pi.xml"), gz ("-pi.xml.gz");
+  // What a reading gives: all that is said on standard error, then the residues read.
+  auto report = [&] (const std::string &document) {
+    std::string said;
+    for (const TempFile *file : { &plain, &gz })
+      {
+        if (file == &plain)
+          writePlain (file->path (), document);
+        else
+          writeGzip (file->path (), document);
+        RnamlReader reader (file->c_str ());
+        std::unique_ptr<Molecule> m;
+        said += errAtLevel (2, [&] { m.reset (reader.read ()); }) + ":";
+        if (m)
+          for (const AbstractModel &model : *m)
+            for (const Residue &r : model)
+              said += " " + text (r.getResId ());
+        said += "\n";
+      }
+    return said;
+  };
+  for (const auto &place : places)
+    {
+      const std::string expected = report (placed (place.text, ""));
+      ASSERT_EQ (expected, ": 1 2\n: 1 2\n") << place.name;
+      for (const std::string &target : targets)
+        EXPECT_EQ (report (placed (place.text, target)), expected) << place.name << ": " << target;
+    }
+
+  // The scanner reads 8 KiB at a time: the instruction begins a few bytes before the end of the
+  // first read, so that a read cuts it at each of its first characters.
+  const std::string &stylesheet = targets[0];
+  for (std::size_t before = 1; before <= 20; ++before)
+    {
+      const std::string padding (8192 - before - declaration.size () - 7, 'x');
+      const std::string document = placed (places[1].text, "<!--" + padding + "-->" + stylesheet);
+      ASSERT_EQ (document.find (stylesheet), 8192 - before);
+      EXPECT_EQ (report (document), ": 1 2\n: 1 2\n") << before << " bytes before the cut";
+    }
+}
+
 TEST (RnamlReader, FilesThatAreNoDocument)
 {
   // A file that cannot be opened: one line on gOut at level 2, whatever the reason.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "FixtureDocument.h"
 #include "GzipDamage.h"
 #include "ParseTestUtil.h"
 
@@ -217,6 +218,32 @@ TEST_F(Parser, BuildsTheDocumentTree) {
   EXPECT_STREQ(tw::as<tagweaveAttribute>(elementsOf(s->attributes)[0])->value->str, "\"");
   EXPECT_EQ(contentOf(s), "in s");
   EXPECT_EQ(elementsOf(document->misc).size(), 1u);
+}
+
+// The fixture document as the printers write it reads back, its stylesheet link a processing
+// instruction of the prolog. Its document type declaration is left out: the printers write
+// each declaration's external flag in it, which no document holds.
+TEST_F(Parser, ReadsBackThePrintedFixture) {
+  for (std::string printed : {kFixtureFlat, kFixtureIndented}) {
+    std::size_t doctype = printed.find("<!DOCTYPE");
+    printed.erase(doctype, printed.find("]>", doctype) + 2 - doctype);
+    Parsed parsed = parse(printed, kAllMessages);
+    ASSERT_EQ(parsed.result, 0) << printed;
+    EXPECT_EQ(parsed.err, "");
+    auto* document = tw::as<tagweaveDocument>(parsed.tree.get());
+    ASSERT_NE(document, nullptr) << printed;
+    std::vector<tagweaveObject*> misc = elementsOf(tw::as<tagweaveProlog>(document->prolog)->misc1);
+    ASSERT_EQ(misc.size(), 2u);
+    auto* stylesheet = tw::as<tagweavePI>(misc[0]);
+    ASSERT_NE(stylesheet, nullptr);
+    EXPECT_STREQ(stylesheet->pitarget->str, "xml-stylesheet");
+    EXPECT_STREQ(stylesheet->piparam->str, "type=&#34;text/css&#34;");
+    EXPECT_NE(tw::as<tagweaveComment>(misc[1]), nullptr);
+    EXPECT_STREQ(rootOf(parsed)->name->str, "rnaml");
+    std::vector<tagweaveObject*> after = elementsOf(document->misc);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_STREQ(tw::as<tagweavePI>(after[0])->pitarget->str, "done");
+  }
 }
 
 TEST_F(Parser, ReportsTheDocumentToTheHandlers) {

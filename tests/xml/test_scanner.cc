@@ -71,8 +71,20 @@ struct TokenCase {
 
 TEST(Scanner, TokensOfShortInputs) {
   const TokenCase cases[] = {
-      // The longest match wins: "<?xml" before "<?", then "-" is no character of a declaration.
-      {"<?xml-s", {"XMLDECL_OPEN", "UNEXPECTED", "UNEXPECTED"}},
+      // Only the target "xml" opens a declaration, and only outside the content; a target
+      // that goes on with a name character, or of other letter case, is a PI's everywhere.
+      {"<?xml-s", {"PI_OPEN", "NAME:[xml-s]"}},
+      {"<?xml-stylesheet href='r.xsl'?><?xmlfoo?><?xml:a?><?XML?><?Xml-x?>",
+       {"PI_OPEN", "NAME:[xml-stylesheet]", "PI_DATA_TEXT:[href='r.xsl']", "CLOSE", "PI_OPEN",
+        "NAME:[xmlfoo]", "CLOSE", "PI_OPEN", "NAME:[xml:a]", "CLOSE", "PI_OPEN", "NAME:[XML]",
+        "CLOSE", "PI_OPEN", "NAME:[Xml-x]", "CLOSE"}},
+      {"<?xml?><?xml ?>", {"XMLDECL_OPEN", "CLOSE", "XMLDECL_OPEN", "CLOSE"}},
+      {"<!DOCTYPE r [<?xml-model a?><?xml?>]>",
+       {"DOCTYPE_OPEN", "NAME:[r]", "LBRACKET", "PI_OPEN", "NAME:[xml-model]", "PI_DATA_TEXT:[a]",
+        "CLOSE", "XMLDECL_OPEN", "CLOSE", "RBRACKET", "CLOSE"}},
+      {"<a><?xml?><?xml-s?></a>",
+       {"STAG_OPEN", "NAME:[a]", "CLOSE", "PI_OPEN", "NAME:[xml]", "CLOSE", "PI_OPEN",
+        "NAME:[xml-s]", "CLOSE", "ETAG_OPEN", "ETAG_NAME:[a]", "CLOSE"}},
       {"<?xml version='1.0' encoding=\"UTF-8\" standalone='yes'?>",
        {"XMLDECL_OPEN", "KW_VERSION", "EQ", "VERSION_NUM:[1.0]", "KW_ENCODING", "EQ",
         "NAME:[UTF-8]", "KW_STANDALONE", "EQ", "NAME:[yes]", "CLOSE"}},
