@@ -18,6 +18,8 @@
 #   GNRA-long.rnaml.xml  GNRA.rnaml.xml with its model 64 times (1.3 MB)
 #   GNRA-long-cut.rnaml.xml  its first 1,200,000 bytes
 #   GNRA-long.pdb        GNRA.pdb as 110 models (1.2 MB)
+#   damaged-long-<kind>.gz  GNRA.rnaml.xml with a comment of 4 MB of random letters and
+#                        digits before its molecule, as gzip (3 MB), damaged by DAMAGE_GZIP
 file(MAKE_DIRECTORY "${DIR}")
 
 # Residue numbers 1000 to 9999 on four chains fill the fixed columns without padding; the
@@ -121,3 +123,24 @@ foreach(number RANGE 1 110)
   file(APPEND "${file}" "MODEL     ${pad}${number}\n${gnra}ENDMDL\n")
 endforeach()
 file(APPEND "${file}" "END\n")
+
+# Random text, so that the gzip form too is longer than the cap before the middle of its data.
+string(FIND "${document}" "  <molecule" first)
+string(SUBSTRING "${document}" 0 ${first} head)
+string(SUBSTRING "${document}" ${first} -1 tail)
+set(file "${DIR}/random-comment.rnaml.xml")
+file(WRITE "${file}" "${head}<!--\n")
+foreach(i RANGE 1 40)
+  set(block "")
+  foreach(j RANGE 1 100)
+    math(EXPR seed "${i} * 1000 + ${j}")
+    string(RANDOM LENGTH 999 RANDOM_SEED ${seed} line)
+    string(APPEND block "${line}\n")
+  endforeach()
+  file(APPEND "${file}" "${block}")
+endforeach()
+file(APPEND "${file}" "-->\n${tail}")
+execute_process(COMMAND "${DAMAGE_GZIP}" "${file}" "${DIR}/damaged-long" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "damage_gzip failed on ${file}")
+endif()
