@@ -38,7 +38,7 @@ namespace tagweave_detail {
 // 2" (in the DTD), or for a document that a failed check or the scanner stopped (with a
 // message of its own) "the parser stopped at line 5", for one stopped with a reason
 // (stopReading) that reason ("memory ran out"), for one in UTF-16 or UTF-32 "UTF-16 documents
-// are not read"; empty when the parse met none of these.
+// are not read" or "UTF-32 documents are not read"; empty when the parse met none of these.
 const char* parseFailure();
 
 }  // namespace tagweave_detail

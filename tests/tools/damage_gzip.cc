@@ -1,5 +1,6 @@
-// Writes damaged gzip forms of a file for the end-to-end tests, so that no damaged file is
-// kept in the repository:
+// Writes damaged gzip forms of a file for the end-to-end tests, so that the repository keeps
+// no more damaged files than the four of tests/data (two cut in their data, two without
+// their trailer):
 //   damage_gzip <file> <prefix>
 // reads <file> (plain or gzip), compresses its bytes and writes <prefix>-<kind>.gz for each
 // kind of damage of GzipDamage.h (start, middle, trailer, cut).

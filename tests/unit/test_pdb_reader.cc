@@ -365,6 +365,10 @@ TEST (PdbReader, AlternateLocations)
     { "MODEL        1\n" + atom ("P", 'A', "G", 'A', 1) + "ENDMDL\n"
         + "MODEL        2\n" + atom ("P", 'B', "G", 'A', 1) + "ENDMDL\nEND\n",
       "model\nA1 R:G: P(1,1,1)\nmodel\nA1 R:G: P(2,2,2)\n", 0 },
+    // A MODEL record takes its own even without an ENDMDL before it, which alone ends a model.
+    { "MODEL        1\n" + atom ("P", 'A', "G", 'A', 1)
+        + "MODEL        2\n" + atom ("C1'", 'B', "G", 'A', 1) + "ENDMDL\nEND\n",
+      "model\nA1 R:G: C1*(2,2,2) P(1,1,1)\n", 0 },
     { atom ("P", 'A', "G", 'A', 1) + "TER\n" + atom ("C1'", 'B', "G", 'A', 1),
       "model\nA1 R:G: P(1,1,1)\n", 1 },
     { atom ("CA", 'A', "ALA", 'A', 1) + atom ("CA", 'B', "GLY", 'A', 1),

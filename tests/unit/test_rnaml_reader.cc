@@ -348,7 +348,7 @@ TEST (RnamlReader, RefusesADamagedGzipDocumentWithZlibsReason)
   std::string bases;
   for (int i = 1; i <= 300; ++i)
     bases += base ("<position>" + std::to_string (i) + "</position><base-type>A</base-type>");
-  Document plain (molecule ("", model (bases)));
+  Document plain (molecule (" id=\"m\"", model (bases)));
   const std::string bytes = readRaw (plain.name ());
   ASSERT_GT (bytes.size (), 32768u);
   TempFile whole ("-whole.xml.gz"), damaged ("-damaged.xml.gz");
@@ -372,19 +372,24 @@ TEST (RnamlReader, RefusesADamagedGzipDocumentWithZlibsReason)
   std::string misspelt = bytes;
   misspelt.replace (misspelt.find ("</position>"), 11, "</positiom>");
 
-  // Whether the XML engine says how the document ended, before the refusal; it never says
+  // What the XML engine says of how the document ended, before the refusal; it never says
   // that its input failed.
-  struct Case { const char *what; std::string bytes; const char *reason; bool told; };
+  const std::string stopped = "Document not read as RNAML: ";
+  struct Case { const char *what; std::string bytes; const char *reason; std::string said; };
   const Case cases[] = {
     // The whole document decompresses; only zlib's check of the trailer fails.
-    { "cut in its trailer", sound.substr (0, sound.size () - 4), "unexpected end of file", false },
-    { "cut in its data", sound.substr (0, sound.size () / 2), "unexpected end of file", true },
+    { "cut in its trailer", sound.substr (0, sound.size () - 4), "unexpected end of file", "" },
+    { "cut in its data", sound.substr (0, sound.size () / 2), "unexpected end of file",
+      stopped + "unexpected end of the document at line 4\\.\n" },
     // The last read fails: the document stops without a word of the XML engine.
-    { "a damaged check value", compressed (bytes, true), "incorrect data check", false },
-    { "text that is no XML", compressed (misspelt, true), "incorrect data check", true },
-    // A damaged byte after the first read.
+    { "a damaged check value", compressed (bytes, true), "incorrect data check", "" },
+    { "text that is no XML", compressed (misspelt, true), "incorrect data check",
+      "The name in the element position's end-tag does not match the element type in the "
+      "start tag\\.\n" + stopped + "the parser stopped at line 4\\.\n" },
+    // A damaged byte after the first read: the text it turns into draws lines that depend on
+    // zlib's output, the last of them saying why the document stopped.
     { "a damaged middle", gzipdamage::damaged (sound, gzipdamage::Damage::middle),
-      gzipdamage::reasonPattern, true },
+      gzipdamage::reasonPattern, "([^\\n]*\n)*" + stopped + "[^\\n]*\\.\n" },
   };
   for (const Case &c : cases)
     {
@@ -406,9 +411,8 @@ TEST (RnamlReader, RefusesADamagedGzipDocumentWithZlibsReason)
           // The document is gone with its stream.
           EXPECT_EQ (reader.read (), nullptr) << c.what;
         });
+      EXPECT_TRUE (std::regex_match (said, std::regex (c.said))) << c.what << ": " << said;
       EXPECT_EQ (said.find ("flex scanner"), std::string::npos) << c.what << ": " << said;
-      EXPECT_TRUE (c.told || said.find ("Document not read") == std::string::npos)
-        << c.what << ": " << said;
       EXPECT_FALSE (reader.scannerFailed ()) << c.what;
     }
 }

@@ -457,6 +457,8 @@ TEST_F(Parser, SaysWhyADocumentFailed) {
       {utf32("<a/>", true, true), true, "UTF-32 documents are not read"},
       {utf32(" \n<a/>", false, false), true, "UTF-32 documents are not read"},
       {utf32("<a/>", true, false), true, "UTF-32 documents are not read"},
+      // Little-endian, its "<" also reads as a UTF-16 "<".
+      {utf32("<a/>", false, false), true, "UTF-32 documents are not read"},
       {utf32("ATOM", true, true), false, "syntax error at line 1"},
   };
   for (const auto& c : cases) {
