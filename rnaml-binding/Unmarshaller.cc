@@ -1,6 +1,8 @@
 // rnaml::Unmarshaller: the document model's unmarshalling, its root wrapped in a binding root.
 #include "Unmarshaller.h"
 
+#include <new>
+
 #include "FileInputStream.h"
 
 namespace rnaml {
@@ -29,7 +31,13 @@ void Unmarshaller::setValidating(bool validating) {
 Rnaml* Unmarshaller::unmarshall(InputStream& is) const {
   rnamlRnaml* root = rnamlunmarshallUnmarshallerStream(um, is.getCStructure());
   if (!root) return nullptr;
-  auto* document = new Rnaml(nullptr);
+  Rnaml* document;
+  try {
+    document = new Rnaml(nullptr);
+  } catch (const std::bad_alloc&) {
+    rnamldelete(root);
+    throw;
+  }
   rnamldelete(const_cast<rnamlObject*>(document->getCStructure()));
   document->setCStructure(root);
   return document;

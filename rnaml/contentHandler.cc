@@ -21,6 +21,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <set>
 #include <string>
 #include <string_view>
@@ -219,8 +220,22 @@ Number readFloat(const char*& p, float& value) {
 // an element of one number (`single`) without it: empty, or a text without a number. A group
 // with fewer numbers than its format reads (coordinates) leaves the rest unset in silence,
 // which its reader sees.
+void warnNumberText(const char* element, const char* text, const char* readTo, Number last,
+                    bool single);
+
+// The record being read is in no list while its text is read: memory that runs out for a
+// warning's text stops the document here, rather than unwinding past the record.
 void checkNumberText(const char* element, const char* text, const char* readTo, Number last,
                      bool single) {
+  try {
+    warnNumberText(element, text, readTo, last, single);
+  } catch (const std::bad_alloc&) {
+    reportOutOfMemory(kModule, __LINE__);
+  }
+}
+
+void warnNumberText(const char* element, const char* text, const char* readTo, Number last,
+                    bool single) {
   auto quoted = [](const char* from, const char* to) {
     constexpr std::size_t kLongest = 60;
     while (from < to && std::isspace(static_cast<unsigned char>(*from))) ++from;

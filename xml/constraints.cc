@@ -81,14 +81,17 @@ bool isNameChar(unsigned char c) {
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Calls f(token) for each token of a list value (IDREFS, ENTITIES, NMTOKENS): the value is cut
-// at blanks, and the walk stops at the first empty token, so a leading blank yields none.
+// at blanks, and the walk stops at the first empty token, so a leading blank yields none. The
+// walk also stops where memory runs out for a token (which stops the document).
 template <class F>
 void forEachToken(const char* value, F f) {
+  std::string token;
   for (const char* p = value;;) {
     const char* end = p;
     while (*end && !isSeparator(*end)) ++end;
     if (end == p) return;
-    f(std::string(p, end).c_str());
+    if (!tw::withinMemory(kModule, __LINE__, [&] { token.assign(p, end); })) return;
+    f(token.c_str());
     if (!*end) return;
     p = end + 1;
   }
@@ -134,14 +137,22 @@ class TextIndex {
  public:
   explicit TextIndex(tagweaveList*& list) : list_(list) {}
 
+  // Whether the list holds `text`. Memory that runs out for the set stops the document, whose
+  // checks then say nothing more.
   bool holds(const char* text) {
     if (filledFrom_ != list_) {
       texts_.clear();
+      bool filled = tw::withinMemory(kModule, __LINE__, [&] {
+        tagweaveListIterator it = tw::walker(list_);
+        while (tagweavehasNext(&it))
+          if (const auto* s = tw::as<tagweaveString>(tagweavenext(&it)); s && s->str)
+            texts_.insert(s->str);
+      });
+      if (!filled) {
+        texts_.clear();
+        return false;
+      }
       filledFrom_ = list_;
-      tagweaveListIterator it = tw::walker(list_);
-      while (tagweavehasNext(&it))
-        if (const auto* s = tw::as<tagweaveString>(tagweavenext(&it)); s && s->str)
-          texts_.insert(s->str);
     }
     return texts_.count(text) != 0;
   }
@@ -187,7 +198,9 @@ void forEachDeclaredAttribute(const tagweaveElement* element, tagweaveMap* specs
 }
 
 void TextIndex::add(const char* text) {
-  if (keep(list_, newText(text)) && filledFrom_ == list_) texts_.insert(text);
+  if (keep(list_, newText(text)) && filledFrom_ == list_ &&
+      !tw::withinMemory(kModule, __LINE__, [&] { texts_.insert(text); }))
+    forget();  // the set no longer mirrors the list
 }
 
 // Records an IDREF value with the name of the element that refers to it.

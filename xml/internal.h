@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "records.h"
 #include "textHash.h"
@@ -122,6 +123,26 @@ void releaseRecord(tagweaveObject* record);
 void reportWrongKind(int line);
 void reportOutOfMemory(int line);
 void reportOutOfMemory(const char* module, int line);
+
+// Runs `work`. Memory that runs out on its way in a standard container (std::bad_alloc) is
+// said and stops the document as a failed allocation of the engine does: false then. No
+// exception may cross the generated parser, whose stack of values it would leave unfreed: each
+// call from it into code that allocates this way goes through here, at a frame that holds
+// nothing that unwinding would lose.
+template <class Work>
+bool withinMemory(const char* module, int line, Work&& work) {
+  try {
+    work();
+    return true;
+  } catch (const std::bad_alloc&) {
+    reportOutOfMemory(module, line);
+    return false;
+  }
+}
+template <class Work>
+bool withinMemory(int line, Work&& work) {
+  return withinMemory(kNodeModule, line, std::forward<Work>(work));
+}
 
 // Stops the document being parsed from outside the scanner (a content handler, say, or memory
 // that ran out): the parse ends at the next token and builds no tree, and parseFailure() gives

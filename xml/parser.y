@@ -26,6 +26,7 @@ struct LentText {
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -801,14 +802,14 @@ bool checkElementName(const char* name, tagweaveList* attributes) {
 
 bool startTag(char* name, tagweaveList* attributes) {
   OpenTag tag{name, attributes};
-  if (!checkElementName(name, attributes)) {
+  if (!checkElementName(name, attributes) ||
+      !tw::withinMemory(__LINE__, [&] { openTags.push_back(tag); })) {
     tag.release();
     return false;
   }
   chooseRootVersion(name, attributes, true);
   tw::elementStarted(name, attributes);
   tagweavecallStartElementContentHandler(nullptr, nullptr, name, attributes);
-  openTags.push_back(tag);
   return true;
 }
 
@@ -867,7 +868,8 @@ void checkExternalSubset(const tagweaveObject* identifier) {
 }
 
 bool expandAttributeReference(const char* name) {
-  if (!tagweavewellFormednessEntityDeclared(name) ||
+  // A name is null only after "Out of Memory", which has stopped the document.
+  if (!name || !tagweavewellFormednessEntityDeclared(name) ||
       !tagweavewellFormednessNoExternalEntityReferences(name) ||
       !tagweavewellFormednessParsedEntity(name))
     return false;
@@ -897,6 +899,18 @@ tagweaveObject* emptyOrAny(const char* name) {
 
 bool runFits() { return tw::withinTextCap(runLength, tw::kCharacterData); }
 
+// The reason of a parse that built no tree, as parseFailure() gives it. Memory that runs out
+// for its text stops the document, and is the reason.
+template <class Reason>
+void setFailure(Reason reason) {
+  try {
+    failure = reason();
+  } catch (const std::bad_alloc&) {
+    tw::reportOutOfMemory(__LINE__);
+    failure = tw::kMemoryRanOut;  // short enough to need no allocation
+  }
+}
+
 }  // namespace
 
 int tagweaveparse() {
@@ -910,10 +924,12 @@ int tagweaveparse() {
   bool stopped = parseStopped || tw::scannerStopped();
   // A failed check or the scanner has printed why, but for a document in UTF-16 or UTF-32.
   if (const char* encoding = tw::unreadEncoding())
-    failure = std::string(encoding) + " documents are not read";
+    setFailure([&] { return std::string(encoding) + " documents are not read"; });
   else if (stopped)
-    failure = tw::stoppedFor() ? tw::stoppedFor()
-                               : "the parser stopped at line " + std::to_string(tagweaveLineNo);
+    setFailure([] {
+      return tw::stoppedFor() ? tw::stoppedFor()
+                              : "the parser stopped at line " + std::to_string(tagweaveLineNo);
+    });
   return stopped ? 2 : result;
 }
 
@@ -924,14 +940,12 @@ int tagweaveerror(const char* s) {
     std::fprintf(stderr, "tagweave:%d:%s\n", tagweaveLineNo, s);
   // The parser's stack reaches its depth limit under elements nested too deeply, or, before the
   // root's start tag, under content-model groups of the DTD nested too deeply.
+  const char* what = "syntax error";
   if (std::strcmp(s, "memory exhausted") == 0)
-    failure =
-        isRootElement ? "content-model groups nested too deeply" : "elements nested too deeply";
+    what = isRootElement ? "content-model groups nested too deeply" : "elements nested too deeply";
   else if (yychar == TAGWEAVEEOF)
-    failure = "unexpected end of the document";
-  else
-    failure = "syntax error";
-  failure += " at line " + std::to_string(tagweaveLineNo);
+    what = "unexpected end of the document";
+  setFailure([&] { return what + std::string(" at line ") + std::to_string(tagweaveLineNo); });
   return 1;
 }
 

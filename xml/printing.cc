@@ -12,8 +12,14 @@
 
 namespace tw = tagweave_detail;
 
-tw::ShownText::ShownText(const char* text)
-    : escaped_(text ? ribozen::escapeControls(text) : std::string()), null_(!text) {}
+tw::ShownText::ShownText(const char* text) : null_(!text) {
+  try {
+    if (text) escaped_ = ribozen::escapeControls(text);
+  } catch (const std::bad_alloc&) {
+    // Shown empty: the message says less, and the document stops.
+    reportOutOfMemory(__LINE__);
+  }
+}
 
 namespace {
 

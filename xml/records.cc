@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -80,9 +81,15 @@ void printMessage(const char* format, ...) {
     std::va_list again;
     va_copy(again, args);
     int size = std::vsnprintf(nullptr, 0, format, args);
+    std::size_t end = messageCapture->size();
+    try {
+      if (size > 0) messageCapture->resize(end + size + 1);
+    } catch (const std::bad_alloc&) {
+      // The message is lost, and so is the document it was held back for.
+      size = 0;
+      reportOutOfMemory(__LINE__);
+    }
     if (size > 0) {
-      std::size_t end = messageCapture->size();
-      messageCapture->resize(end + size + 1);
       std::vsnprintf(&(*messageCapture)[end], size + 1, format, again);
       messageCapture->resize(end + size);
     }

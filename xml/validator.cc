@@ -685,7 +685,6 @@ struct OpenElement {
   int symbol;  // for its parent's content model
   ElementType* type;  // when checked
   std::size_t childrenFrom;  // where the symbols of its children begin in LeanParse::children
-  bool childrenLost;  // a child could not be noted: the content is not checked
 };
 
 // A message held back: its element's place, and whether it came from the element's start tag
@@ -698,6 +697,9 @@ struct HeldMessage {
 
 struct LeanParse {
   bool on = false;
+  // Memory ran out in a container of the lean parse: the document stops, and nothing more is
+  // checked or noted of it.
+  bool failed = false;
   bool validating = false;
   bool listsAside = false;
   tagweaveMap* validator = nullptr;  // copy for this document; null when nothing is checked
@@ -714,8 +716,7 @@ struct LeanParse {
   tagweaveElement* due = nullptr;
   std::vector<HeldMessage> messages;
   std::string capture;
-  // The element types by symbol, and the symbols by name (texts of the validator).
-  std::deque<ElementType> types;
+  // The symbols of the element types by name (texts of the validator).
   NameSymbols symbols;
   // The symbols of the children of the open checked elements, each element's after its
   // parent's; the element whose end tag came last, and its symbol, until its parent takes it.
@@ -724,6 +725,18 @@ struct LeanParse {
   int endedSymbol = kOtherChild;
 };
 LeanParse lean;
+// The element types by symbol. Apart from the lean parse's other state, which is made anew for
+// each document without an allocation (a deque made anew would allocate); emptied in place.
+std::deque<ElementType> leanTypes;
+
+// Memory ran out for the lean parse at `line`: said, and the document stops.
+void stopLean(int line) {
+  lean.failed = true;
+  tw::reportOutOfMemory(kModule, line);
+}
+
+// Whether the lean parse follows the document: on, and not failed.
+bool following() { return lean.on && !lean.failed; }
 
 // The symbol of the element type `name`, entered on first sight when the validator declares
 // it or when `named` says that a content model of the validator names it (the text is then the
@@ -735,7 +748,7 @@ int typeSymbol(const char* name, bool named) {
   tagweaveMapEntry* entry = tw::findEntry(lean.validator, &key);
   bool declared = entry && entry->value;
   if (!declared && !named) return kOtherChild;
-  ElementType& type = lean.types.emplace_back();
+  ElementType& type = leanTypes.emplace_back();
   if (declared) {
     type.declared = true;
     type.declaration = declarationIn(entry->value);
@@ -743,7 +756,7 @@ int typeSymbol(const char* name, bool named) {
     name = textOf(entry->key);
   }
   type.name = name;
-  int symbol = static_cast<int>(lean.types.size()) - 1;
+  int symbol = static_cast<int>(leanTypes.size()) - 1;
   lean.symbols.emplace(name, symbol);
   return symbol;
 }
@@ -752,7 +765,7 @@ int typeSymbol(const char* name, bool named) {
 int childTypeSymbol(ElementType& parent, const char* name) {
   if (const int* known = parent.children.find(name)) return *known;
   int symbol = typeSymbol(name, false);
-  if (symbol >= 0) parent.children.add(lean.types[symbol].name, symbol);
+  if (symbol >= 0) parent.children.add(leanTypes[symbol].name, symbol);
   return symbol;
 }
 
@@ -764,7 +777,11 @@ bool childrenMatch(ElementType& type, const int* children, std::size_t count) {
   bool matched = matchesWhole(type.model, children, count);
   type.lastKept = false;
   if (!type.model.hasInvalid && count <= kChildrenKept) {
-    type.lastChildren.assign(children, children + count);
+    try {
+      type.lastChildren.assign(children, children + count);
+    } catch (const std::bad_alloc&) {
+      return matched;  // not kept: the next element of the type is matched anew
+    }
     type.lastKept = true;
     type.lastMatched = matched;
   }
@@ -789,7 +806,12 @@ class HeldBack {
   }
   ~HeldBack() {
     tw::messageCapture = nullptr;
-    if (!lean.capture.empty()) lean.messages.push_back({index_, phase_, lean.capture});
+    if (lean.capture.empty()) return;
+    try {
+      lean.messages.push_back({index_, phase_, lean.capture});
+    } catch (const std::bad_alloc&) {
+      stopLean(__LINE__);
+    }
   }
   HeldBack(const HeldBack&) = delete;
   HeldBack& operator=(const HeldBack&) = delete;
@@ -836,9 +858,9 @@ const char* checkStartTag(tagweaveElement* view, const ElementType& type) {
   return checkAttributes(view, type.declaration.attributes, type.summary);
 }
 
-// Notes `child` among the children of the checked element `parent`, as the check of its
-// content counts it.
-void noteChild(OpenElement& parent, const tagweaveObject* child) {
+// Notes `child` among the children of the innermost open element, a checked one, as the check
+// of its content counts it.
+void noteChild(const tagweaveObject* child) {
   int symbol;
   if (child && child == lean.ended)
     symbol = lean.endedSymbol;
@@ -846,25 +868,13 @@ void noteChild(OpenElement& parent, const tagweaveObject* child) {
     symbol = childSymbol(child, lean.symbols);
   else
     return;
-  try {
-    lean.children.push_back(symbol);
-  } catch (const std::bad_alloc&) {
-    parent.childrenLost = true;
-  }
+  lean.children.push_back(symbol);
 }
 
-}  // namespace
-
-void tagweave_detail::beginLeanParse(bool validating) {
-  endLeanParse(nullptr);
-  lean.on = true;
-  lean.validating = validating;
-}
-
-void tagweave_detail::elementStarted(const char* name, tagweaveList* attributes) {
-  if (!lean.on) return;
-  OpenElement element{lean.elements++, false, kOtherChild, nullptr, lean.children.size(), false};
-  tagweaveString nameNode = borrowedKey(name);
+// The work of elementStarted.
+void startElement(const char* name, tagweaveList* attributes) {
+  OpenElement element{lean.elements++, false, kOtherChild, nullptr, lean.children.size()};
+  tagweaveString nameNode = tw::borrowedKey(name);
   tagweaveElement view = startTagView(&nameNode, attributes);
   if (element.index == 0 && lean.validating) beginValidation(&view);
   // The root, or a child of a checked element (the descendants of one that is not declared
@@ -873,7 +883,7 @@ void tagweave_detail::elementStarted(const char* name, tagweaveList* attributes)
     HeldBack held(element.index, 0);
     element.symbol = lean.open.empty() ? typeSymbol(name, false)
                                        : childTypeSymbol(*lean.open.back().type, name);
-    ElementType* type = element.symbol >= 0 ? &lean.types[element.symbol] : nullptr;
+    ElementType* type = element.symbol >= 0 ? &leanTypes[element.symbol] : nullptr;
     if (type && type->declared) {
       compileType(*type);
       element.checked = true;
@@ -890,10 +900,33 @@ void tagweave_detail::elementStarted(const char* name, tagweaveList* attributes)
   lean.open.push_back(element);
 }
 
+}  // namespace
+
+void tagweave_detail::beginLeanParse(bool validating) {
+  endLeanParse(nullptr);
+  lean.on = true;
+  lean.validating = validating;
+}
+
+void tagweave_detail::elementStarted(const char* name, tagweaveList* attributes) {
+  if (!following()) return;
+  try {
+    startElement(name, attributes);
+  } catch (const std::bad_alloc&) {
+    stopLean(__LINE__);
+  }
+}
+
 bool tagweave_detail::keepsChild(const tagweaveObject* child) {
-  if (!lean.on || lean.open.empty()) return true;
-  OpenElement& parent = lean.open.back();
-  if (parent.checked) noteChild(parent, child);
+  if (!following() || lean.open.empty()) return true;
+  if (lean.open.back().checked) {
+    try {
+      noteChild(child);
+    } catch (const std::bad_alloc&) {
+      stopLean(__LINE__);
+      return true;
+    }
+  }
   lean.ended = nullptr;
   // Once noted, a child is not looked at again, unless the element that may be due in the ID
   // table holds it.
@@ -901,14 +934,14 @@ bool tagweave_detail::keepsChild(const tagweaveObject* child) {
 }
 
 bool tagweave_detail::keepsText(const char* text) {
-  if (!lean.on || lean.open.empty() || dueMayBeOpen()) return true;
+  if (!following() || lean.open.empty() || dueMayBeOpen()) return true;
   // The text of a checked element is made for keepsChild to note, unless it is blank: blank
   // text does not count.
   return lean.open.back().checked && !allBlank(text);
 }
 
 void tagweave_detail::elementEnded(tagweaveElement* element) {
-  if (!lean.on || lean.open.empty()) return;
+  if (!following() || lean.open.empty()) return;
   OpenElement open = lean.open.back();
   lean.open.pop_back();
   bool wasDue = open.index == lean.lastChecked && dueMayBeOpen();
@@ -917,7 +950,7 @@ void tagweave_detail::elementEnded(tagweaveElement* element) {
     lean.children.resize(open.childrenFrom);
     return;
   }
-  if (open.checked && !open.childrenLost) {
+  if (open.checked) {
     HeldBack held(open.index, 1);
     const int* children = lean.children.data() + open.childrenFrom;
     std::size_t count = lean.children.size() - open.childrenFrom;
@@ -964,4 +997,5 @@ void tagweave_detail::endLeanParse(const tagweaveDocument* document) {
   dropDue();
   tagweavedelete(lean.validator);
   lean = LeanParse{};
+  leanTypes.clear();
 }

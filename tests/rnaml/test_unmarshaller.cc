@@ -112,46 +112,58 @@ TEST(Unmarshaller, TheJoinedTextOfOneElementHasTheCap) {
   }
 }
 
-// Memory that runs out at any allocation of a read fails the document with the reason, after
-// the "Out of Memory" of the engine or the "Out of memory" of a record, and leaves nothing
-// behind (as the sanitizer build checks); the next document reads.
+// Memory that runs out at any allocation of a read, the engine's or a standard container's,
+// fails the document with the reason, after the "Out of Memory" of the engine or the "Out of
+// memory" of a record, and leaves nothing behind (as the sanitizer build checks); the next
+// document reads. An allocation that only speeds the read up (a map's index) may fail without
+// a word: the read is then the same. The second document has the validator hold messages back
+// (undeclared elements, contents that do not match), and has a misplaced element and a number
+// warned about.
 TEST(Unmarshaller, MemoryThatRunsOutIsSaid) {
   OptionsGuard options;
   Record<rnamlUnmarshaller> um(rnamlnewUnmarshaller());
   rnamlsetUnmarshallerValidating(um.get(), 1);
-  const std::string document =
+  const std::string documents[] = {
       "<?xml version=\"1.0\"?>\n<rnaml version=\"1.1\">"
       "<molecule id=\"m\"><structure><model><base><position>1</position><base-type>&#71;"
       "</base-type><atom><atom-type>P</atom-type><coordinates>1 2<!-- 3 -->3</coordinates></atom>"
-      "</base></model></structure></molecule></rnaml>\n";
+      "</base></model></structure></molecule></rnaml>\n",
+      "<rnaml version=\"1.1\"><x/><molecule id=\"m\"><x a=\"1\"><y/></x><structure><model>"
+      "<atom/><base><position>1x</position><base-type>G</base-type></base></model></structure>"
+      "</molecule><x/></rnaml>",
+  };
   const std::string said = "Document not read as RNAML: memory ran out.\n";
-  long failures = 0;
-  for (long n = 1;; ++n) {
-    FILE* file = tagweave_test::fileWith(document);
-    tagweaveFileInputStream* is = tagweavenewFileInputStreamFILE(file);
-    Record<rnamlRnaml> root;
-    bool reached = false;
-    std::string err = stderrOf([&] {
-      FailingAllocation failing(n);
-      root.reset(rnamlunmarshallUnmarshallerStream(um.get(), is));
-      reached = tagweave_detail::allocFailCountdown == 0;
-    });
-    tagweavedeleteFileInputStream(is);
-    tagweavein = nullptr;
-    std::fclose(file);
-    if (!reached) {
-      EXPECT_NE(root, nullptr);
-      EXPECT_EQ(err, "");
-      break;
+  for (const std::string& document : documents) {
+    const Unmarshalled whole = unmarshal(document, 1);
+    ASSERT_NE(whole.root, nullptr);
+    long failures = 0;
+    for (long n = 1;; ++n) {
+      FILE* file = tagweave_test::fileWith(document);
+      tagweaveFileInputStream* is = tagweavenewFileInputStreamFILE(file);
+      Record<rnamlRnaml> root;
+      bool reached = false;
+      std::string err = stderrOf([&] {
+        FailingAllocation failing(n, true);
+        root.reset(rnamlunmarshallUnmarshallerStream(um.get(), is));
+        reached = tagweave_detail::allocFailCountdown == 0;
+      });
+      tagweavedeleteFileInputStream(is);
+      tagweavein = nullptr;
+      std::fclose(file);
+      if (!reached || root) {
+        EXPECT_EQ(xmlOfRecord(root.get()), xmlOfRecord(whole.root.get())) << n;
+        EXPECT_EQ(err, whole.err) << n;
+        if (!reached) break;
+        continue;
+      }
+      ++failures;
+      std::size_t reported = err.find("Out of "), reason = err.rfind(said);
+      EXPECT_TRUE(reported != std::string::npos && reason != std::string::npos &&
+                  reported < reason && reason + said.size() == err.size())
+          << n << ": " << err;
     }
-    ++failures;
-    EXPECT_EQ(root, nullptr) << n;
-    std::size_t reported = err.find("Out of "), reason = err.rfind(said);
-    EXPECT_TRUE(reported != std::string::npos && reason != std::string::npos &&
-                reported < reason && reason + said.size() == err.size())
-        << n << ": " << err;
+    EXPECT_GT(failures, 20) << document;
   }
-  EXPECT_GT(failures, 20);
 }
 
 TEST(Unmarshaller, ReadsDocumentsOneAfterTheOther) {

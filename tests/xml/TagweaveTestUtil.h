@@ -107,10 +107,20 @@ inline std::vector<std::string> definitionsOf(tagweaveObject* attributes) {
   return definitions;
 }
 
-// Makes the n-th allocation of the engine from now fail; reset on destruction.
+// Whether the test programs' operator new counts with the seam (StandardAllocations.cc).
+extern bool standardAllocationsFail;
+
+// Makes the n-th allocation of the engine from now fail, and with `standardToo` the n-th
+// allocation of the engine or of operator new; reset on destruction.
 struct FailingAllocation {
-  explicit FailingAllocation(long n) { tagweave_detail::allocFailCountdown = n; }
-  ~FailingAllocation() { tagweave_detail::allocFailCountdown = 0; }
+  explicit FailingAllocation(long n, bool standardToo = false) {
+    tagweave_detail::allocFailCountdown = n;
+    standardAllocationsFail = standardToo;
+  }
+  ~FailingAllocation() {
+    tagweave_detail::allocFailCountdown = 0;
+    standardAllocationsFail = false;
+  }
 };
 
 }  // namespace tagweave_test

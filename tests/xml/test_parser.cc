@@ -566,9 +566,9 @@ TEST_F(Parser, StoppedDocumentsFreeWhatTheyBuilt) {
   }
 }
 
-// Memory that runs out at any allocation of a parse stops the document with the reason and
-// builds no tree; under the sanitizer build the leak checker sees that the parts of a node
-// that could not be made are freed.
+// Memory that runs out at any allocation of a parse, the engine's or a standard container's,
+// stops the document with the reason and builds no tree; under the sanitizer build the leak
+// checker sees that the parts of a node that could not be made are freed.
 TEST_F(Parser, MemoryThatRunsOutStopsTheDocument) {
   const char* const documents[] = {
       "<?xml version='1.0'?><?p d?><a><?q?>t<?r s?></a><?z?>",
@@ -576,27 +576,38 @@ TEST_F(Parser, MemoryThatRunsOutStopsTheDocument) {
       "<!ELEMENT d EMPTY><!ATTLIST a x CDATA #IMPLIED y (p|q) 'p' z NOTATION (n) #FIXED 'n'>"
       "<!ENTITY e 'v'><!ENTITY f SYSTEM 'f' NDATA n><!ENTITY % g PUBLIC 'p' 's'>"
       "<!NOTATION n PUBLIC 'n'><?p?><!--c-->]><a x='1'><b>t&e;<c/></b></a>",
+      "<!DOCTYPE a [<!ENTITY % p '<!ENTITY e \"&#233;&#x141;\">'>%p;]>"
+      "<a b='&e;&#10;&#x3C;'>\r\n&e;&#65;&#x2022;<![CDATA[x]]><b\n>&e;</b\n></a>",
   };
   for (const char* document : documents) {
+    long failures = 0;
     for (long n = 1;; ++n) {
       FILE* file = fileWith(document);
       tagweaveFileInputStream* is = tagweavenewFileInputStreamFILE(file);
-      Parsed parsed;
-      bool failed;
-      {
-        FailingAllocation failing(n);
-        parsed = parseStream(is);
+      tagweavein = is;
+      int result = 0;
+      bool failed = false;
+      std::string err = stderrOf([&] {
+        FailingAllocation failing(n, true);
+        result = tagweaveparse();
         failed = tw::allocFailCountdown == 0;
-      }
+      });
+      Owned<tagweaveObject> tree(tagweaveast);
+      tagweaveast = nullptr;
+      tagweavein = nullptr;
       tagweavedeleteInputStream(is);
       std::fclose(file);
       if (!failed) {
-        EXPECT_NE(parsed.tree, nullptr) << document;
+        EXPECT_EQ(result, 0) << document;
+        EXPECT_NE(tree, nullptr) << document;
         break;
       }
-      EXPECT_EQ(parsed.tree, nullptr) << document << " " << n;
+      ++failures;
+      EXPECT_EQ(tree, nullptr) << document << " " << n;
       EXPECT_STREQ(tw::parseFailure(), "memory ran out") << document << " " << n;
+      EXPECT_NE(err.find("Out of Memory"), std::string::npos) << document << " " << n << err;
     }
+    EXPECT_GT(failures, 20) << document;
   }
 }
 
