@@ -15,6 +15,7 @@
 
 #include <exception>
 #include <memory>
+#include <new>
 
 #include "AnnotateModel.h"
 #include "Binstream.h"
@@ -349,9 +350,15 @@ namespace
   }
 
   // One line on gErr for an exception that ended the work on a file or a model. Its text may
-  // quote the file's bytes (a binary file's tag byte): it is shown escaped.
+  // quote the file's bytes (a binary file's tag byte): it is shown escaped. Memory that ran out
+  // is said in words, as the RNAML reader says it.
   void reportFailure (const std::string &name, const std::exception &ex)
   {
+    if (dynamic_cast<const std::bad_alloc*> (&ex) != nullptr)
+      {
+        problem () << name << ": memory ran out." << std::endl;
+        return;
+      }
     std::ostringstream text;
     if (const Exception *libEx = dynamic_cast<const Exception*> (&ex))
       text << *libEx;
