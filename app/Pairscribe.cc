@@ -232,9 +232,11 @@ namespace
   }
 
   // A failed read of an input read once gave its readers an end of input: nothing read from
-  // it is reported.
+  // it is reported. Memory that ran out for the bytes kept is said as any other.
   void checkInput (const ReplayedInput *replayed, const std::string &name)
   {
+    if (replayed != nullptr && replayed->error () == ENOMEM)
+      throw std::bad_alloc ();
     if (replayed != nullptr && replayed->error () != 0)
       raise<FatalIntLibException> ("app/Pairscribe", __LINE__, "read error in '", name, "': ",
                                    std::strerror (replayed->error ()));

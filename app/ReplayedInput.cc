@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -122,81 +123,90 @@ namespace pairscribe
     std::size_t sent = 0;
     int *target = &firstWrite;
     bool replaying = false, answered = false, overflowed = false, ended = false;
-    for (;;)
+    // Memory that runs out for the bytes kept ends the input for both readers, as a failed read
+    // does: nothing read from it is reported, and the tool says why.
+    try
       {
-        const bool pending = *target >= 0 && sent < bytes.size ();
-        // The input is at its end and all its bytes are with the reader.
-        if (ended && ! pending)
-          closeFd (*target);
-        if (replaying && *target < 0)
-          break;
-        const bool reading = ! ended && *target >= 0 && ! pending;
-        pollfd fds[3] = {{bellRead, POLLIN, 0},
-                         {pending ? *target : -1, POLLOUT, 0},
-                         {reading ? input : -1, POLLIN, 0}};
-        if (poll (fds, 3, -1) < 0)
+        for (;;)
           {
-            if (interrupted ())
-              continue;
-            break;
-          }
-        if (fds[0].revents != 0)
-          {
-            char bell;
-            if (read (bellRead, &bell, 1) <= 0)
+            const bool pending = *target >= 0 && sent < bytes.size ();
+            // The input is at its end and all its bytes are with the reader.
+            if (ended && ! pending)
+              closeFd (*target);
+            if (replaying && *target < 0)
               break;
-            if (! replaying)
+            const bool reading = ! ended && *target >= 0 && ! pending;
+            pollfd fds[3] = {{bellRead, POLLIN, 0},
+                             {pending ? *target : -1, POLLOUT, 0},
+                             {reading ? input : -1, POLLIN, 0}};
+            if (poll (fds, 3, -1) < 0)
               {
-                closeFd (firstWrite);
-                target = &secondWrite;
-                replaying = true;
-                sent = 0;
-                if (overflowed)
-                  closeFd (secondWrite);
-                replayed.set_value (! overflowed);
-                answered = true;
+                if (interrupted ())
+                  continue;
+                break;
               }
-            continue;
-          }
-        if (fds[1].revents != 0)
-          {
-            const ssize_t n = write (*target, bytes.data () + sent, bytes.size () - sent);
-            if (n > 0)
+            if (fds[0].revents != 0)
               {
-                sent += static_cast<std::size_t> (n);
-                if ((replaying || overflowed) && sent == bytes.size ())
+                char bell;
+                if (read (bellRead, &bell, 1) <= 0)
+                  break;
+                if (! replaying)
                   {
-                    bytes.clear ();
+                    closeFd (firstWrite);
+                    target = &secondWrite;
+                    replaying = true;
+                    sent = 0;
+                    if (overflowed)
+                      closeFd (secondWrite);
+                    replayed.set_value (! overflowed);
+                    answered = true;
+                  }
+                continue;
+              }
+            if (fds[1].revents != 0)
+              {
+                const ssize_t n = write (*target, bytes.data () + sent, bytes.size () - sent);
+                if (n > 0)
+                  {
+                    sent += static_cast<std::size_t> (n);
+                    if ((replaying || overflowed) && sent == bytes.size ())
+                      {
+                        bytes.clear ();
+                        sent = 0;
+                      }
+                  }
+                // The reader has gone (EPIPE): nothing more goes to it.
+                else if (! interrupted ())
+                  closeFd (*target);
+                continue;
+              }
+            if (fds[2].revents != 0)
+              {
+                const std::size_t had = bytes.size ();
+                bytes.resize (had + kChunk);
+                const ssize_t n = read (input, &bytes[had], kChunk);
+                bytes.resize (had + static_cast<std::size_t> (std::max<ssize_t> (n, 0)));
+                if (n == 0)
+                  ended = true;
+                else if (n < 0 && ! interrupted ())
+                  {
+                    readError = errno;
+                    ended = true;
+                  }
+                else if (! replaying && ! overflowed && bytes.size () > cap)
+                  {
+                    // Nothing more is kept, and the second reader will get nothing; the first
+                    // reads on to the end of the input.
+                    overflowed = true;
+                    std::string (bytes, sent).swap (bytes);
                     sent = 0;
                   }
               }
-            // The reader has gone (EPIPE): nothing more goes to it.
-            else if (! interrupted ())
-              closeFd (*target);
-            continue;
           }
-        if (fds[2].revents != 0)
-          {
-            const std::size_t had = bytes.size ();
-            bytes.resize (had + kChunk);
-            const ssize_t n = read (input, &bytes[had], kChunk);
-            bytes.resize (had + static_cast<std::size_t> (std::max<ssize_t> (n, 0)));
-            if (n == 0)
-              ended = true;
-            else if (n < 0 && ! interrupted ())
-              {
-                readError = errno;
-                ended = true;
-              }
-            else if (! replaying && ! overflowed && bytes.size () > cap)
-              {
-                // Nothing more is kept, and the second reader will get nothing; the first
-                // reads on to the end of the input.
-                overflowed = true;
-                std::string (bytes, sent).swap (bytes);
-                sent = 0;
-              }
-          }
+      }
+    catch (const std::bad_alloc &)
+      {
+        readError = ENOMEM;
       }
     closeFd (firstWrite);
     closeFd (secondWrite);
