@@ -279,7 +279,9 @@ SDDecl
       $$ = standaloneValue($3);
       std::free($3);
       if ($$ < 0) {
-        std::fputs("\"yes\" or \"no\" required in standalone declaration.", stderr);
+        /* A value lost for want of memory has had its message. */
+        if (!tw::scannerStopped())
+          std::fputs("\"yes\" or \"no\" required in standalone declaration.", stderr);
         stopParse();
         YYABORT;
       }
@@ -382,7 +384,8 @@ contentspec
       $$ = emptyOrAny($1);
       std::free($1);
       if (!$$) {
-        std::fputs("EMPTY or ANY required.", stderr);
+        /* A name or node lost for want of memory has had its message. */
+        if (!tw::scannerStopped()) std::fputs("EMPTY or ANY required.", stderr);
         stopParse();
         YYABORT;
       }

@@ -567,17 +567,19 @@ TEST_F(Parser, StoppedDocumentsFreeWhatTheyBuilt) {
 }
 
 // Memory that runs out at any allocation of a parse, the engine's or a standard container's,
-// stops the document with the reason and builds no tree; under the sanitizer build the leak
-// checker sees that the parts of a node that could not be made are freed.
+// stops the document with the reason and builds no tree, and with no other complaint; under
+// the sanitizer build the leak checker sees that the parts of a node that could not be made
+// are freed.
 TEST_F(Parser, MemoryThatRunsOutStopsTheDocument) {
   const char* const documents[] = {
-      "<?xml version='1.0'?><?p d?><a><?q?>t<?r s?></a><?z?>",
+      "<?xml version='1.0' standalone='yes'?><?p d?><a><?q?>t<?r s?></a><?z?>",
       "<!DOCTYPE a [<!ELEMENT a ((b|c)+,d?)><!ELEMENT b (#PCDATA|c)*><!ELEMENT c (#PCDATA)>"
       "<!ELEMENT d EMPTY><!ATTLIST a x CDATA #IMPLIED y (p|q) 'p' z NOTATION (n) #FIXED 'n'>"
       "<!ENTITY e 'v'><!ENTITY f SYSTEM 'f' NDATA n><!ENTITY % g PUBLIC 'p' 's'>"
       "<!NOTATION n PUBLIC 'n'><?p?><!--c-->]><a x='1'><b>t&e;<c/></b></a>",
       "<!DOCTYPE a [<!ENTITY % p '<!ENTITY e \"&#233;&#x141;\">'>%p;]>"
-      "<a b='&e;&#10;&#x3C;'>\r\n&e;&#65;&#x2022;<![CDATA[x]]><b\n>&e;</b\n></a>",
+      "<a b='&e;&#10;&#x3C;'>\r\n&e;&#65;&#x2022;"
+      "<![CDATA[x]]><b\n>&e;</b\n></a>",
   };
   for (const char* document : documents) {
     long failures = 0;
@@ -606,6 +608,8 @@ TEST_F(Parser, MemoryThatRunsOutStopsTheDocument) {
       EXPECT_EQ(tree, nullptr) << document << " " << n;
       EXPECT_STREQ(tw::parseFailure(), "memory ran out") << document << " " << n;
       EXPECT_NE(err.find("Out of Memory"), std::string::npos) << document << " " << n << err;
+      // No check blames the document for a name or value that memory lost.
+      EXPECT_EQ(err.find("required"), std::string::npos) << document << " " << n << err;
     }
     EXPECT_GT(failures, 20) << document;
   }
