@@ -23,6 +23,7 @@
 #include <memory>
 #include <new>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -670,6 +671,10 @@ struct Rule {
   std::vector<FieldStore> stores;  // text fields: one per parent kind
   std::vector<rnamlObjectTag> parents;
   const char* element = nullptr;  // its name, set once the table is built
+  // The element of the record that reads it once (handlers.def), null for none, and its bit
+  // of that element's OpenElement::filled.
+  const char* onceIn = nullptr;
+  unsigned onceBit = 0;
   // The rules of the children met in its elements, found before the table is asked.
   mutable tw::FewByName<const Rule*> children;
 };
@@ -682,12 +687,15 @@ Rules buildRules() {
       Rule{Handling::OPENED, textUseOf<rnaml##R>(),                                        \
            &openRecord<rnaml##R, Attributes::attributes>,                                  \
            &closeRecord<rnaml##R, Parents<TW_UNPACK parents>>, {},                         \
-           kindsOf(Parents<TW_UNPACK parents>{}), nullptr, {}};
+           kindsOf(Parents<TW_UNPACK parents>{}), nullptr, nullptr, 0, {}};
 #define RNAML_CLOSED(R, parents)                                                           \
   rules[Record<rnaml##R>::kElement] =                                                      \
       Rule{Handling::CLOSED, TextUse::WHOLE, nullptr,                                      \
            &closeTextRecord<rnaml##R, Parents<TW_UNPACK parents>>, {},                     \
-           kindsOf(Parents<TW_UNPACK parents>{}), nullptr, {}};
+           kindsOf(Parents<TW_UNPACK parents>{}), nullptr, nullptr, 0, {}};
+  std::vector<std::pair<std::string_view, std::vector<const char*>>> readOnce;
+#define RNAML_READ_ONCE(R, elements) \
+  readOnce.push_back({Record<rnaml##R>::kElement, {TW_UNPACK elements}});
 #include "handlers.def"
 
   forEachRecord([&](auto* kind) {
@@ -704,6 +712,17 @@ Rules buildRules() {
     });
   });
   for (auto& [name, rule] : rules) rule.element = name.data();
+  for (const auto& [name, children] : readOnce) {
+    unsigned bit = 1;
+    for (const char* child : children) {
+      Rule& rule = rules.at(child);
+      // One record type per element keeps the test at a start tag to one comparison.
+      if (rule.onceIn) throw std::logic_error("handlers.def reads an element once in two records");
+      rule.onceIn = rules.at(name).element;
+      rule.onceBit = bit;
+      bit <<= 1;
+    }
+  }
   return rules;
 }
 
@@ -726,9 +745,11 @@ struct OpenElement {
   bool hasText;          // whether a piece of text came directly inside it
   // The innermost RNAML element around it, unknown elements passed over; null for none.
   const Rule* enclosing;
-  // Left out with all it holds: an RNAML element inside a text element, or anything inside
-  // such an element. Its tags do nothing.
+  // Left out with all it holds: an RNAML element inside a text element, a second one of a
+  // field read once, or anything inside such an element. Its tags do nothing.
   bool ignored;
+  // The children read once into its record (Rule::onceBit) met so far.
+  unsigned filled;
 };
 std::vector<OpenElement> openElements;
 // The texts of the open elements that use theirs, each after the texts of the elements that
@@ -811,13 +832,27 @@ void endRun(OpenElement& open) {
   dropText(open);
 }
 
+// False for a child read once into its record (`enclosing`, the rule of the innermost RNAML
+// element open) that the record has met before: the first is read, a later one is left out.
+bool firstOfItsField(const Rule& rule, const Rule& enclosing) {
+  if (rule.onceIn != enclosing.element) return true;
+  // The enclosing element's entry: the innermost one with a rule (unknown elements between
+  // have none).
+  auto open = openElements.rbegin();
+  while (!open->rule) ++open;
+  const bool first = !(open->filled & rule.onceBit);
+  open->filled |= rule.onceBit;
+  return first;
+}
+
 // ruleOf at a start tag; the element is then open. Null also for an element left out: a text
 // element has no record that its children could fill, so an RNAML element inside one (however
-// deep in unknown elements) would change the enclosing record instead.
+// deep in unknown elements) would change the enclosing record instead; and a second element
+// of a field read once would write over the first.
 const Rule* startRule(const char* name) {
   OpenElement* parent = openElements.empty() ? nullptr : &openElements.back();
   if (parent && parent->ignored) {
-    openElements.push_back({nullptr, texts.size(), false, nullptr, true});
+    openElements.push_back({nullptr, texts.size(), false, nullptr, true, 0});
     return nullptr;
   }
   const Rule* rule;
@@ -831,19 +866,20 @@ const Rule* startRule(const char* name) {
   }
   if (rule && parent && parent->rule && parent->rule->text == TextUse::RUNS) endRun(*parent);
   const Rule* enclosing = !parent ? nullptr : parent->rule ? parent->rule : parent->enclosing;
-  if (rule && enclosing && enclosing->handling != Handling::OPENED) {
+  if (rule && enclosing &&
+      (enclosing->handling != Handling::OPENED || !firstOfItsField(*rule, *enclosing))) {
     warnMisplaced(rule->element, enclosing->element);
-    openElements.push_back({nullptr, texts.size(), false, nullptr, true});
+    openElements.push_back({nullptr, texts.size(), false, nullptr, true, 0});
     return nullptr;
   }
-  openElements.push_back({rule, texts.size(), false, enclosing, false});
+  openElements.push_back({rule, texts.size(), false, enclosing, false, 0});
   return rule;
 }
 
 // The innermost open element at an end tag, now closed, with the rule of the end tag's name:
 // the rule of its start tag, unless the names differ (a document that the parser then fails).
 OpenElement endElement(const char* name) {
-  if (openElements.empty()) return {ruleOf(name), texts.size(), false, nullptr, false};
+  if (openElements.empty()) return {ruleOf(name), texts.size(), false, nullptr, false, 0};
   OpenElement open = openElements.back();
   openElements.pop_back();
   if (open.ignored) return open;

@@ -3,13 +3,14 @@
 // for text elements, at its end tag), filled by its children and attached to the record of
 // the enclosing element when it ends. Unknown elements are skipped; an element in a place
 // where no enclosing record can take it (an RNAML element inside a text element among them,
-// whatever unknown elements stand between) is left out with what it holds, after a warning on
-// standard error naming the innermost RNAML element around it ("Warning: RNAML element
-// 'numbering-table' inside 'sequence' ignored.", once per element and enclosing element in a
-// document). Only a broken stack of open records (an end tag that is not the innermost open
-// record's, a record that cannot be pushed), a text past the cap below or memory that runs out
-// for a text stops the handlers: they delete what they built and ignore the rest of the
-// document, which then yields no root.
+// whatever unknown elements stand between, and a second element of a field that is read once,
+// handlers.def) is left out with what it holds, after a warning on standard error naming the
+// innermost RNAML element around it ("Warning: RNAML element 'numbering-table' inside
+// 'sequence' ignored.", once per element and enclosing element in a document). Only a broken
+// stack of open records (an end tag that is not the innermost open record's, a record that
+// cannot be pushed), a text past the cap below or memory that runs out for a text stops the
+// handlers: they delete what they built and ignore the rest of the document, which then yields
+// no root.
 //
 // The text of an element is the character data directly inside it, CDATA sections included,
 // joined in order: comments, processing instructions and the text of the elements inside it

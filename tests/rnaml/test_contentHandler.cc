@@ -173,11 +173,12 @@ TEST(ContentHandlers, ReadDocumentsIntoRecords) {
        inRoot("<revision>first<date><year>2005</year></date>second</revision>"),
        "<revision>first<date><year>2005</year></date>second</revision>"},
       {"an empty element gets no text, not the white space before it: it clears its field",
-       inRoot(inModel("<base> <strand></strand><position>1</position></base><base><strand>A"
-                      "</strand><strand></strand><position>2</position></base><base>\n"
+       inRoot(inModel("<base> <strand></strand><position>1</position></base><base><position>2"
+                      "</position><atom><seg-id>A</seg-id><seg-id></seg-id></atom></base><base>\n"
                       "<base-type/><position>3</position></base>")),
-       inModel("<base><position>1</position></base><base><position>2</position></base><base>"
-               "<position>3</position></base>")},
+       inModel("<base><position>1</position></base><base><position>2</position><atom>"
+               "<coordinates>nan nan nan</coordinates></atom></base><base><position>3</position>"
+               "</base>")},
       {"segments end with a base-id-3p or a length",
        inRoot(inMolecule("<sequence><seq-annotation><segment><seg-name>s</seg-name><base-id-5p>" +
                          baseId(1) + "</base-id-5p><base-id-3p>" + baseId(3) + "</base-id-3p>"
@@ -233,8 +234,8 @@ TEST(ContentHandlers, TheTextOfAnElementIsAllItsCharacterData) {
                       "<position><x>7</x></position></base>")),
        inModel("<base><strand>AB</strand><base-type>R:G</base-type></base>")},
       {"no character data is no text, not an empty one",
-       inRoot(inModel("<base><strand>A</strand><strand><!-- c --></strand><base-type>"
-                      "<![CDATA[]]></base-type></base>")),
+       inRoot(inModel("<base><strand><!-- c --></strand><base-type><![CDATA[]]></base-type>"
+                      "</base>")),
        inModel("<base><base-type/></base>")},
       {"a revision's runs of text between its dates, each whole",
        inRoot("<revision>fi<!-- c -->rst<date><year>2005</year></date><![CDATA[sec]]>ond<x/>!"
@@ -372,6 +373,65 @@ TEST(ContentHandlers, LeaveOutMisplacedElementsWithAWarning) {
       {"a root that is not rnaml yields nothing", "<molecule id=\"m1\"/>", "(null)",
        "Warning: RNAML element 'molecule' outside 'rnaml' ignored.\n"
        "Document not read as RNAML: no 'rnaml' root element.\n"},
+  };
+  for (const auto& c : cases) expectRead(c);
+}
+
+// Of the fields that the reader of structures takes from a molecule, a base or an atom, the
+// first element is read; a later one in the same record is left out with what it holds, after
+// one warning per element and enclosing element. Other fields keep the last one.
+TEST(ContentHandlers, ReadTheFirstOfAFieldReadOnce) {
+  const std::string atomP = "<atom><atom-type>P</atom-type><coordinates>1.000000 2.000000 "
+                            "3.000000</coordinates></atom>";
+  const ReadCase cases[] = {
+      {"a second strand, position, base-type and insertion in a base",
+       inRoot(inModel("<base><strand>A</strand><position>381</position><base-type>R:G</base-type>"
+                      "<insertion>B</insertion><strand>Z</strand><position>999</position>"
+                      "<base-type>R:U</base-type><insertion>C</insertion></base>")),
+       inModel("<base><strand>A</strand><position>381</position><base-type>R:G</base-type>"
+               "<insertion>B</insertion></base>"),
+       "Warning: RNAML element 'strand' inside 'base' ignored.\n"
+       "Warning: RNAML element 'position' inside 'base' ignored.\n"
+       "Warning: RNAML element 'base-type' inside 'base' ignored.\n"
+       "Warning: RNAML element 'insertion' inside 'base' ignored.\n"},
+      {"a second atom-type and coordinates in an atom",
+       inRoot(inModel("<base><atom><atom-type>P</atom-type><coordinates>1 2 3</coordinates>"
+                      "<atom-type>OP1</atom-type><coordinates>4 5 6</coordinates></atom></base>")),
+       inModel("<base>" + atomP + "</base>"),
+       "Warning: RNAML element 'atom-type' inside 'atom' ignored.\n"
+       "Warning: RNAML element 'coordinates' inside 'atom' ignored.\n"},
+      {"a second structure goes with its models; so does a third",
+       inRoot(inMolecule("<structure><model id=\"1\"><base><position>1</position>" + atomP +
+                         "</base></model></structure><structure><model id=\"2\"><base>"
+                         "<position>2</position>" + atomP + "</base></model></structure>"
+                         "<structure><model id=\"3\"/></structure>")),
+       inMolecule("<structure><model id=\"1\"><base><position>1</position>" + atomP +
+                  "</base></model></structure>"),
+       "Warning: RNAML element 'structure' inside 'molecule' ignored.\n"},
+      {"the first is read when it holds nothing: an empty position, an empty strand",
+       inRoot(inModel("<base><position/><strand/><position>5</position><strand>A</strand>"
+                      "</base>")),
+       inModel("<base/>"),
+       "Warning: RNAML element 'position' is empty: not read.\n"
+       "Warning: RNAML element 'position' inside 'base' ignored.\n"
+       "Warning: RNAML element 'strand' inside 'base' ignored.\n"},
+      {"each record reads its own first; one warning for two; through an unknown element",
+       inRoot(inModel("<base><position>1</position><position>2</position></base><base><x>"
+                      "<position>3</position></x><position>4</position></base>")),
+       inModel("<base><position>1</position></base><base><position>3</position></base>"),
+       "Warning: RNAML element 'position' inside 'base' ignored.\n"},
+      {"fields the reader does not take keep the last: a base-id's position, an atom's seg-id, "
+       "an ss-base-coord's coordinates",
+       inRoot(inModel("<base><atom><atom-type>P</atom-type><seg-id>A</seg-id><seg-id>B</seg-id>"
+                      "</atom></base><secondary-structure-display><ss-base-coord><base-id>"
+                      "<position>1</position><position>2</position></base-id><coordinates>1 2"
+                      "</coordinates><coordinates>3 4</coordinates></ss-base-coord>"
+                      "</secondary-structure-display>")),
+       inModel("<base><atom><atom-type>P</atom-type><coordinates>nan nan nan</coordinates>"
+               "<seg-id>B</seg-id></atom></base><secondary-structure-display><ss-base-coord>" +
+               baseId(2) + "<coordinates>3.000000 4.000000</coordinates></ss-base-coord>"
+               "</secondary-structure-display>"),
+       ""},
   };
   for (const auto& c : cases) expectRead(c);
 }
