@@ -214,7 +214,7 @@ namespace
 
   // Damaged gzip data may first show as any failure of a reader, on the bytes zlib gave
   // before it found the damage: zlib's reason is then the true cause, said at the place the
-  // reader failed.
+  // reader failed. The buffer reads on only where the data are gzip, and not without end.
   void refuseDamaged (zstreambuf &buf, const std::string &file, int line)
   {
     if (buf.check_rest ())

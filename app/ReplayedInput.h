@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "GzipInput.h"
+
 namespace pairscribe
 {
   class ReplayedInput
@@ -23,7 +25,7 @@ namespace pairscribe
     // The most bytes kept while the first reader reads. Past it the bytes are no longer kept,
     // so that an endless input costs no memory here, and the first reader still reads the
     // input to its end; the second then gets nothing.
-    static constexpr std::size_t kMaxReplayed = std::size_t{64} << 20;
+    static constexpr std::size_t kMaxReplayed = ribozen::kMaxExtraInput;
 
   private:
     int input;

@@ -209,8 +209,8 @@ namespace ribozen
 
   void RnamlReader::_check_end ()
   {
-    // zlib reports a gzip file cut short in its trailer only as the error text of a stream
-    // that ended like a complete one, and by failing its close.
+    // A gzip file cut short after its document's last byte (in its trailer, say) gives the
+    // whole document: only the stream's error, which fails its close, tells.
     std::string reason = is->getErrorString ();
     if (! is->close ())
       return;
@@ -220,12 +220,12 @@ namespace ribozen
   void RnamlReader::_check_damage ()
   {
     // A damaged block may first show as text that is no XML, which stops the parse: zlib
-    // finds the damage only once the data are read to their end, checked against the
-    // trailer. A stream cut in its compressed data ends like a complete one, and one with a
-    // damaged block like a failed read: only the error text tells them from a sound stream.
-    char rest[8192];
-    while (is->read (rest, sizeof rest) > 0)
-      ;
+    // finds the damage only once the data are read on, checked against the trailer. Only
+    // gzip data can hide such a cause, and they are read on no further than the decoder's
+    // cap (an endless stream). A stream cut in its compressed data ends like a complete one,
+    // and one with a damaged block like a failed read: only the error text tells them from a
+    // sound stream.
+    tagweave_detail::checkGzipRest (is->getCStructure ());
     std::string reason = is->getErrorString ();
     if (reason.empty ())
       return;
@@ -237,9 +237,6 @@ namespace ribozen
   {
     rnaml.reset ();
     is.reset ();
-    // zlib names the stream by its descriptor: that says nothing to the user.
-    if (reason.compare (0, 4, "<fd:") == 0 && reason.find (": ") != std::string::npos)
-      reason.erase (0, reason.find (": ") + 2);
     if (reason.empty ())
       reason = std::strerror (errno);
     raise<FatalIntLibException> ("lib/RnamlReader", __LINE__, "read error: ", reason);

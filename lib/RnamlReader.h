@@ -96,8 +96,8 @@ namespace ribozen
     // Closes the stream of the document just read, refusing the document (stream and
     // document dropped, FatalIntLibException) when the close fails.
     void _check_end ();
-    // After an input that began as XML gave no document: reads the stream to its end and
-    // refuses the document when the stream failed.
+    // After an input that began as XML gave no document: reads gzip data on (no further than
+    // the gzip decoder's cap), and refuses the document when the stream failed.
     void _check_damage ();
     // Counts the molecules the document holds inside molecule classes; says why a document
     // of no other molecule is not read.

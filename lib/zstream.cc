@@ -4,10 +4,16 @@
 // character that overflow stores before handing everything to zlib.
 #include "zstream.h"
 
+#include "GzipInput.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ios>
+#include <new>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ribozen
 {
@@ -41,20 +47,13 @@ namespace ribozen
       setp (nullptr, nullptr);
   }
 
-  void zstreambuf::_record_error (const char *fallback)
+  void zstreambuf::_record_error (int code, const char *text)
   {
     if (err)
       return;
     err = true;
-    int errnum = Z_OK;
-    const char *text = opened ? gzerror (file, &errnum) : nullptr;
-    if (errnum == Z_ERRNO)
-      text = std::strerror (errno);
-    err_code = errnum;
-    err_text = (text != nullptr && *text != '\0') ? text : fallback;
-    const std::string prefix = _name + ": ";
-    if (errnum != Z_ERRNO && err_text.compare (0, prefix.size (), prefix) == 0)
-      err_text.erase (0, prefix.size ());
+    err_code = code;
+    err_text = (text != nullptr && *text != '\0') ? text : zError (code);
   }
 
   bool zstreambuf::damaged () const
@@ -64,9 +63,14 @@ namespace ribozen
 
   bool zstreambuf::check_rest ()
   {
-    if (opened && (_mode & modeIn) && gzdirect (file) == 0)
-      while (underflow () != traits_type::eof ())
+    if (input && input->gzip ())
+      {
+        // What is left in the get area is read already.
         setg (eback (), egptr (), egptr ());
+        input->check_rest ();
+        if (input->error () != Z_OK)
+          _record_error (input->error (), input->message ());
+      }
     return damaged ();
   }
 
@@ -82,11 +86,26 @@ namespace ribozen
     if (level < 0 || level > 9 || name == nullptr)
       return nullptr;
 
-    char fmode[8];
-    std::snprintf (fmode, sizeof fmode, "%s%d", (mode & modeIn) ? "rb" : "wb", level);
-    file = gzopen (name, fmode);
-    if (file == nullptr)
-      return nullptr;
+    if (mode & modeIn)
+      {
+        const int fd = ::open (name, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+          return nullptr;
+        input.reset (new (std::nothrow) GzipInput (fd));
+        if (! input)
+          {
+            ::close (fd);
+            return nullptr;
+          }
+      }
+    else
+      {
+        char fmode[8];
+        std::snprintf (fmode, sizeof fmode, "wb%d", level);
+        file = gzopen (name, fmode);
+        if (file == nullptr)
+          return nullptr;
+      }
 
     // Nothing of an earlier file may be delivered or written after reopening.
     opened = true;
@@ -105,16 +124,20 @@ namespace ribozen
     bool flushed = sync () == 0;
     opened = false;
     _reset_areas ();
-    int status = gzclose (file);
-    file = nullptr;
+    int status = Z_OK;
+    if (input)
+      {
+        status = input->close ();
+        input.reset ();
+      }
+    else
+      {
+        status = gzclose (file);
+        file = nullptr;
+      }
     if (status != Z_OK)
     {
-      if (!err)
-      {
-        err = true;
-        err_code = status;
-        err_text = status == Z_ERRNO ? std::strerror (errno) : zError (status);
-      }
+      _record_error (status, status == Z_ERRNO ? std::strerror (errno) : nullptr);
       return nullptr;
     }
     return flushed ? this : nullptr;
@@ -140,14 +163,12 @@ namespace ribozen
       kept = putback_size;
     std::memmove (buffer + putback_size - kept, gptr () - kept, kept);
 
-    int count = gzread (file, buffer + putback_size, buf_size);
+    int count = input->read (buffer + putback_size, buf_size);
     if (count <= 0)
     {
-      // zlib ends a truncated gzip stream with 0 and leaves the reason in gzerror.
-      int errnum = Z_OK;
-      gzerror (file, &errnum);
-      if (count < 0 || errnum != Z_OK)
-        _record_error ("read error");
+      // Data cut short end with 0, as a whole file does: only the decoder's error tells.
+      if (input->error () != Z_OK)
+        _record_error (input->error (), input->message ());
       return traits_type::eof ();
     }
     setg (buffer + putback_size - kept, buffer + putback_size, buffer + putback_size + count);
@@ -174,7 +195,15 @@ namespace ribozen
     {
       // zlib accepts less only after a write error: the output is lost either way, and
       // the put area is emptied so that no later write runs past the spare byte.
-      _record_error ("write error");
+      // zlib puts the file name in front of its text.
+      int errnum = Z_OK;
+      std::string text = gzerror (file, &errnum);
+      const std::string prefix = _name + ": ";
+      if (text.compare (0, prefix.size (), prefix) == 0)
+        text.erase (0, prefix.size ());
+      if (errnum == Z_ERRNO)
+        text = std::strerror (errno);
+      _record_error (errnum, text.empty () ? "write error" : text.c_str ());
       setp (buffer, buffer + buf_size + putback_size - 1);
       return traits_type::eof ();
     }

@@ -1,11 +1,13 @@
-// A stream buffer over one file read or written through zlib's gzip file interface. Every
-// structure file read from disk goes through it: a gzip-compressed file is decompressed, a
-// plain file is passed through unchanged. The buffer lives inside the object, so opening and
-// reading cost nothing beyond zlib's own state. Only the area of the open direction exists,
-// so writing into a reading (or closed) buffer fails at once.
+// A stream buffer over one file, read through the library's gzip decoder (GzipInput.h) or
+// written through zlib's gzip file interface. Every structure file read from disk goes through
+// it: a gzip-compressed file is decompressed, a plain file is passed through unchanged. The
+// buffer lives inside the object, so opening and reading cost nothing beyond the decoder's
+// (or zlib's) own state. Only the area of the open direction exists, so writing into a
+// reading (or closed) buffer fails at once.
 #ifndef RIBOZEN_ZSTREAM_H
 #define RIBOZEN_ZSTREAM_H
 
+#include <memory>
 #include <streambuf>
 #include <string>
 
@@ -13,6 +15,8 @@
 
 namespace ribozen
 {
+  class GzipInput;
+
   class zstreambuf : public std::streambuf
   {
   public:
@@ -22,14 +26,16 @@ namespace ribozen
     static constexpr int putback_size = 4;
 
   private:
+    // The file being written, or read.
     gzFile file;
+    std::unique_ptr<GzipInput> input;
     char buffer[buf_size + putback_size];
     bool opened;
     int _mode;
 
-    // zlib's report of the first read, write or close failure since the last open. A
-    // corrupt or truncated gzip file ends like a normal file (underflow gives end-of-file),
-    // so the owning stream asks here whether the end was a real one.
+    // The report of the first read, write or close failure since the last open. A corrupt
+    // or truncated gzip file ends like a normal file (underflow gives end-of-file), so the
+    // owning stream asks here whether the end was a real one.
     bool err;
     std::string err_text;
     int err_code;
@@ -50,7 +56,7 @@ namespace ribozen
     zstreambuf* open (const char *name, int mode, int level);
 
     // Flushes and closes. Returns this (also when nothing was open), null when the final
-    // flush or zlib's close failed (a truncated gzip file read to its end fails here too).
+    // flush or the close failed (a truncated gzip file read to its end fails here too).
     zstreambuf* close ();
 
     bool is_open () const { return opened; }
@@ -64,8 +70,9 @@ namespace ribozen
     // as against a failure of the system: error_text then gives zlib's reason.
     bool damaged () const;
 
-    // Reads a gzip file on to its end, so that zlib checks all its data and its trailer;
-    // a plain file (a device may have no end) is left where it is. Returns damaged ().
+    // After a reader's failure: reads a gzip file on, at most kMaxExtraInput inflated bytes,
+    // so that zlib checks its data and its trailer; a plain file (a device or a pipe may
+    // have no end) is left where it is. Returns damaged ().
     bool check_rest ();
 
   protected:
@@ -75,7 +82,7 @@ namespace ribozen
 
   private:
     void _reset_areas ();
-    void _record_error (const char *fallback);
+    void _record_error (int code, const char *text);
   };
 }
 

@@ -1,12 +1,36 @@
 // The file and gzip input streams and the generic operations over both.
 #include "inputStreams.h"
 
+#include <new>
+
+#include "GzipInput.h"
 #include "streamFiles.h"
 
 namespace tw = tagweave_detail;
 
+ribozen::GzipInput* tw::openGzipInput(int fd) {
+  if (fd < 0) return nullptr;
+  auto* input = new (std::nothrow) ribozen::GzipInput(fd);
+  if (!input) errno = ENOMEM;
+  return input;
+}
+
+int tw::closeGzip(ribozen::GzipInput* input) {
+  int result = input->close();
+  delete input;
+  return result;
+}
+
+int tw::gzipAtEnd(const ribozen::GzipInput* input) { return input->at_end() ? 1 : 0; }
+
+int tw::gzipErrorNumber(const ribozen::GzipInput* input) {
+  return input->error() == Z_ERRNO ? input->system_error() : input->error();
+}
+
+const char* tw::gzipErrorText(const ribozen::GzipInput* input) { return input->message(); }
+
 TW_FILE_STREAM_OPERATIONS(FileInputStream, tagweaveInputStream, "r")
-TW_GZIP_STREAM_OPERATIONS(GZIPInputStream, tagweaveInputStream, "rb", FileInputStream)
+TW_GZIP_STREAM_OPERATIONS(GZIPInputStream, tagweaveInputStream, tw::openGzipInput, FileInputStream)
 
 int tagweavereadFileInputStream(tagweaveInputStream* is, void* ptr, int nbytes) {
   auto* stream = tw::openStreamOf<tagweaveFileInputStream>(is);
@@ -24,21 +48,25 @@ int tagweavereadFileInputStreamChar(tagweaveInputStream* is) {
 int tagweavereadGZIPInputStream(tagweaveInputStream* is, void* ptr, int nbytes) {
   auto* stream = tw::openStreamOf<tagweaveGZIPInputStream>(is);
   if (!stream || !tw::validBuffer(ptr, nbytes)) return -1;
-  return gzread(stream->file, ptr, static_cast<unsigned>(nbytes));
+  return stream->file->read(ptr, nbytes);
 }
 
 int tagweavereadGZIPInputStreamChar(tagweaveInputStream* is) {
   auto* stream = tw::openStreamOf<tagweaveGZIPInputStream>(is);
-  return stream ? gzgetc(stream->file) : -1;
+  unsigned char byte;
+  return stream && stream->file->read(&byte, 1) == 1 ? byte : -1;
 }
 
 bool tw::damagedGzipInput(const tagweaveInputStream* is) {
   if (!tagweaveisGZIPInputStream(is)) return false;
   const auto* stream = tw::openStreamOf<tagweaveGZIPInputStream>(is);
-  if (!stream) return false;
-  int number = Z_OK;
-  gzerror(stream->file, &number);
-  return number == Z_DATA_ERROR || number == Z_BUF_ERROR;
+  return stream && stream->file->damaged();
+}
+
+bool tw::checkGzipRest(tagweaveInputStream* is) {
+  if (!tagweaveisGZIPInputStream(is)) return false;
+  auto* stream = tw::openStreamOf<tagweaveGZIPInputStream>(is);
+  return stream && stream->file->check_rest();
 }
 
 int tagweaveisInputStream(const tagweaveObject* obj) {

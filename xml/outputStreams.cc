@@ -11,7 +11,8 @@
 namespace tw = tagweave_detail;
 
 TW_FILE_STREAM_OPERATIONS(FileOutputStream, tagweaveOutputStream, "w")
-TW_GZIP_STREAM_OPERATIONS(GZIPOutputStream, tagweaveOutputStream, "wb", FileOutputStream)
+TW_GZIP_STREAM_OPERATIONS(GZIPOutputStream, tagweaveOutputStream, tw::openGzipOutput,
+                          FileOutputStream)
 
 int tagweavewriteFileOutputStream(tagweaveOutputStream* os, const void* data, int count) {
   auto* stream = tw::openStreamOf<tagweaveFileOutputStream>(os);

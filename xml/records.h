@@ -28,6 +28,10 @@ enum tagweaveObjectTag : int32_t {
 struct tagweaveObject {
   tagweaveObjectTag tag;
 };
+// The decoder a gzip input stream reads through (the structure library's GzipInput.h).
+namespace ribozen {
+class GzipInput;
+}
 // Tag-only views: any iterator (list or map), any input stream, any output stream.
 struct tagweaveIterator : tagweaveObject {};
 struct tagweaveInputStream : tagweaveObject {};

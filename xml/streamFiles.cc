@@ -37,6 +37,12 @@ const char* tagweave_detail::fileErrorText(FILE* file) {
   return std::ferror(file) ? std::strerror(errno) : "";
 }
 
+gzFile tagweave_detail::openGzipOutput(int fd) { return gzdopen(fd, "wb"); }
+
+int tagweave_detail::closeGzip(gzFile file) { return gzclose(file); }
+
+int tagweave_detail::gzipAtEnd(gzFile file) { return gzeof(file); }
+
 int tagweave_detail::gzipErrorNumber(gzFile file) {
   if (gzeof(file)) return 0;
   int number = Z_OK;

@@ -1,5 +1,6 @@
 // What the engine's input and output streams share. A stream record holds one handle, a
-// buffered system file (file streams) or a zlib stream (gzip streams), and opens, queries,
+// buffered system file (file streams), the library's gzip decoder (gzip input streams) or a
+// zlib stream (gzip output streams), and opens, queries,
 // closes and frees it the same way whichever way the bytes go; the two macros at the end
 // stamp these shared operations under each stream kind's own names. For the engine's stream
 // and printing modules only.
@@ -118,9 +119,22 @@ FILE* openNamedFile(const char* name, const char* mode);
 const char* wrongKindText();
 // "" while the file's error indicator is clear, else the system's text for errno.
 const char* fileErrorText(FILE* file);
-// 0 at the end of input; otherwise zlib's error number, or errno when that number is Z_ERRNO.
+// The handle of a gzip stream over a descriptor: the decoder that reads it, or zlib's stream
+// that writes it; null when it cannot be made (errno ENOMEM when memory ran out).
+ribozen::GzipInput* openGzipInput(int fd);
+gzFile openGzipOutput(int fd);
+// Closes a handle (and frees it): zlib's result of a close.
+int closeGzip(ribozen::GzipInput* input);
+int closeGzip(gzFile file);
+// Non-zero once a read gave the end.
+int gzipAtEnd(const ribozen::GzipInput* input);
+int gzipAtEnd(gzFile file);
+// 0 without an error (zlib's stream: also at the end of input); otherwise zlib's error number,
+// or errno when that number is Z_ERRNO.
+int gzipErrorNumber(const ribozen::GzipInput* input);
 int gzipErrorNumber(gzFile file);
 // zlib's message, or the system's text for errno when the error number is Z_ERRNO.
+const char* gzipErrorText(const ribozen::GzipInput* input);
 const char* gzipErrorText(gzFile file);
 // False, with errno EINVAL, for a negative count or a null buffer of a positive count.
 bool validBuffer(const void* buffer, int count);
@@ -170,14 +184,14 @@ void writeInPieces(tagweaveOutputStream* ps, const char* bytes, std::size_t size
   }                                                                                           \
   void tagweavedelete##Kind(View* s) { tagweave_detail::deleteStream<tagweave##Kind>(s); }
 
-// The same for a gzip stream kind tagweave<Kind> whose zlib streams are opened in `mode` and
-// which can take the place of a file stream of kind tagweave<FileKind>: tagweavenew<Kind>FD,
+// The same for a gzip stream kind tagweave<Kind> whose handles `open` makes over a descriptor
+// and which can take the place of a file stream of kind tagweave<FileKind>: tagweavenew<Kind>FD,
 // tagweavenew<Kind>, tagweaveis<Kind>, tagweaveclose<Kind>, tagweaveget<Kind>Error,
 // ErrorString and EOS, and tagweavedelete<Kind>. A wrong record is at its end (EOS 1) and
 // has the error number EINVAL.
-#define TW_GZIP_STREAM_OPERATIONS(Kind, View, mode, FileKind)                                  \
+#define TW_GZIP_STREAM_OPERATIONS(Kind, View, open, FileKind)                                  \
   tagweave##Kind* tagweavenew##Kind##FD(int fd) {                                              \
-    return tagweave_detail::openStreamOver<tagweave##Kind>([&] { return gzdopen(fd, mode); }); \
+    return tagweave_detail::openStreamOver<tagweave##Kind>([&] { return open(fd); });          \
   }                                                                                            \
   tagweave##Kind* tagweavenew##Kind(View* s) {                                                 \
     return tagweave_detail::gzipStreamInPlaceOf<tagweave##FileKind>(s, tagweavenew##Kind##FD); \
@@ -186,7 +200,8 @@ void writeInPieces(tagweaveOutputStream* ps, const char* bytes, std::size_t size
     return tagweave_detail::as<tagweave##Kind>(obj) ? 1 : 0;                                   \
   }                                                                                            \
   int tagweaveclose##Kind(View* s) {                                                           \
-    return tagweave_detail::closeStream<tagweave##Kind>(s, gzclose);                           \
+    return tagweave_detail::closeStream<tagweave##Kind>(                                      \
+        s, [](auto handle) { return tagweave_detail::closeGzip(handle); });                    \
   }                                                                                            \
   int tagweaveget##Kind##Error(const View* s) {                                                \
     const auto* record = tagweave_detail::openStreamOf<tagweave##Kind>(s);                     \
@@ -199,6 +214,6 @@ void writeInPieces(tagweaveOutputStream* ps, const char* bytes, std::size_t size
   }                                                                                            \
   int tagweaveget##Kind##EOS(const View* s) {                                                  \
     const auto* record = tagweave_detail::openStreamOf<tagweave##Kind>(s);                     \
-    return record ? gzeof(record->file) : 1;                                                   \
+    return record ? tagweave_detail::gzipAtEnd(record->file) : 1;                              \
   }                                                                                            \
   void tagweavedelete##Kind(View* s) { tagweave_detail::deleteStream<tagweave##Kind>(s); }

@@ -15,6 +15,8 @@
 #                        atom record and model 2 with B
 #   damaged-<reader>-<kind>.gz  GNRA.pdb (reader pdb), GNRA.rnaml.xml (rnaml) and pair-gc.bin.gz
 #                        (binary) as gzip, damaged by DAMAGE_GZIP (start, middle, trailer, cut)
+#   cut-<reader>-window.gz  1ehz.pdb.gz (reader pdb) and 1ehz.rnaml.xml.gz (rnaml) cut by
+#                        DAMAGE_GZIP where zlib's own reader took the cut data for a whole file
 #   GNRA-long.rnaml.xml  GNRA.rnaml.xml with its model 64 times (1.3 MB)
 #   GNRA-long-cut.rnaml.xml  its first 1,200,000 bytes
 #   GNRA-long.pdb        GNRA.pdb as 110 models (1.2 MB)
@@ -97,6 +99,17 @@ foreach(source IN ITEMS "pdb|GNRA.pdb" "rnaml|GNRA.rnaml.xml" "binary|pair-gc.bi
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "damage_gzip failed on ${file}")
+  endif()
+endforeach()
+
+foreach(source IN ITEMS "pdb|1ehz.pdb.gz" "rnaml|1ehz.rnaml.xml.gz")
+  string(REPLACE "|" ";" source "${source}")
+  list(GET source 0 reader)
+  list(GET source 1 file)
+  execute_process(COMMAND "${DAMAGE_GZIP}" -w "${DATA}/${file}" "${DIR}/cut-${reader}"
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "damage_gzip -w failed on ${file}")
   endif()
 endforeach()
 

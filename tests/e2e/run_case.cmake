@@ -12,9 +12,9 @@
 # Also optional: STDOUT_FILE, a file that receives standard output (/dev/full, say); the
 # output compared is then empty; MERGED, set to 1: standard error goes into the output in the
 # order written (to check the order of messages on the two streams), and the error compared is
-# then empty; FEED, a mode of feed.sh (pipe, fifo): the last argument is a file that the tool
-# reads through that stream instead of by name, and THEN, arguments separated by '|', come
-# after the stream.
+# then empty; FEED, a mode of feed.sh (pipe, fifo, zeros): the last argument is a file that
+# the tool reads through that stream instead of by name, and THEN, arguments separated by '|',
+# come after the stream.
 # The program's own path in getopt's diagnostics is replaced by its plain name. Every report in
 # the output is also checked for its form (see check_form).
 # With UPDATE_EXPECTED=1 in the environment the actual texts are written over <EXPECTED>.out

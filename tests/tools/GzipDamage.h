@@ -5,8 +5,11 @@
 #ifndef PAIRSCRIBE_TESTS_GZIPDAMAGE_H
 #define PAIRSCRIBE_TESTS_GZIPDAMAGE_H
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include <zlib.h>
 
@@ -46,6 +49,73 @@ namespace gzipdamage
     gz.resize (done ? z.total_out : 0);
     deflateEnd (&z);
     return gz;
+  }
+
+  // Numbered lines of text, at least `bytes` long, that compress about as a structure file does.
+  inline std::string lines (std::size_t bytes)
+  {
+    std::string text;
+    char line[80];
+    for (unsigned i = 0; text.size () < bytes; ++i)
+      {
+        std::snprintf (line, sizeof line, "ATOM  %5u  C%u'   G A%4u    %8.3f%8.3f%8.3f\n", i % 99999,
+                       i % 5 + 1, i / 20 % 10000, i * 0.37 - 50, i * 0.011 + 3, 20 - i * 0.29);
+        text += line;
+      }
+    return text;
+  }
+
+  // zlib's gzip file reader takes the data in pieces of 8 KiB and inflates them into a window
+  // of 16 KiB; when the data run out just as the window fills, it ends them with no error,
+  // as it ends a whole file. The lengths at which the gzip bytes `gz`, cut there, end so: near
+  // each point where the whole data fill a window, each length is inflated as that reader
+  // does.
+  inline std::vector<std::size_t> windowCuts (const std::string &gz)
+  {
+    const unsigned piece = 8192, window = 16384;
+    // Inflates the first `length` bytes as zlib's reader does: the input bytes taken when
+    // each window filled, or, with `endsWithWindow`, whether the input ran out as one filled.
+    auto inflateAsReader = [&] (std::size_t length, std::vector<std::size_t> *filled) {
+      z_stream z {};
+      if (inflateInit2 (&z, 15 + 16) != Z_OK)
+        return false;
+      std::string out (window, '\0');
+      std::size_t taken = 0;
+      bool endsWithWindow = false;
+      for (int status = Z_OK; status == Z_OK;)
+        {
+          if (z.avail_in == 0)
+            {
+              if (taken == length)
+                break;
+              z.next_in = reinterpret_cast<Bytef*> (const_cast<char*> (gz.data () + taken));
+              z.avail_in = static_cast<uInt> (std::min<std::size_t> (piece, length - taken));
+              taken += z.avail_in;
+            }
+          if (z.avail_out == 0 || z.next_out == nullptr)
+            {
+              z.next_out = reinterpret_cast<Bytef*> (&out[0]);
+              z.avail_out = window;
+            }
+          status = inflate (&z, Z_NO_FLUSH);
+          if (status == Z_OK && z.avail_out == 0)
+            {
+              if (filled != nullptr)
+                filled->push_back (z.total_in);
+              endsWithWindow = z.avail_in == 0 && taken == length;
+            }
+        }
+      inflateEnd (&z);
+      return endsWithWindow;
+    };
+    std::vector<std::size_t> filled, cuts;
+    inflateAsReader (gz.size (), &filled);
+    for (std::size_t at : filled)
+      for (std::size_t length = at > 16 ? at - 16 : 1; length <= at + 16; ++length)
+        if (length < gz.size () && (cuts.empty () || cuts.back () < length)
+            && inflateAsReader (length, nullptr))
+          cuts.push_back (length);
+    return cuts;
   }
 
   // The gzip bytes `gz` damaged as asked (unchanged when they are too short to hold data).

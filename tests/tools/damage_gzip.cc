@@ -3,9 +3,14 @@
 // their trailer):
 //   damage_gzip <file> <prefix>
 // reads <file> (plain or gzip), compresses its bytes and writes <prefix>-<kind>.gz for each
-// kind of damage of GzipDamage.h (start, middle, trailer, cut).
+// kind of damage of GzipDamage.h (start, middle, trailer, cut);
+//   damage_gzip -w <file> <prefix>
+// writes <prefix>-window.gz, the gzip file <file> as it is, cut at the first length at which
+// zlib's own reader took the cut data for a whole file (GzipDamage.h, windowCuts).
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <zlib.h>
@@ -19,12 +24,32 @@ namespace
     std::fprintf (stderr, "damage_gzip: %s\n", what.c_str ());
     return 1;
   }
+
+  bool write (const std::string &name, const std::string &bytes)
+  {
+    std::ofstream file (name, std::ios::binary);
+    file.write (bytes.data (), static_cast<std::streamsize> (bytes.size ()));
+    return static_cast<bool> (file.flush ());
+  }
+
+  int windowCut (const char *path, const std::string &prefix)
+  {
+    std::ifstream in (path, std::ios::binary);
+    const std::string gz ((std::istreambuf_iterator<char> (in)), std::istreambuf_iterator<char> ());
+    const std::vector<std::size_t> cuts = gzipdamage::windowCuts (gz);
+    if (cuts.empty ())
+      return fail (std::string ("no window cut in ") + path);
+    const std::string name = prefix + "-window.gz";
+    return write (name, gz.substr (0, cuts.front ())) ? 0 : fail ("cannot write " + name);
+  }
 }
 
 int main (int argc, char *argv[])
 {
+  if (argc == 4 && std::strcmp (argv[1], "-w") == 0)
+    return windowCut (argv[2], argv[3]);
   if (argc != 3)
-    return fail ("usage: damage_gzip <file> <prefix>");
+    return fail ("usage: damage_gzip [-w] <file> <prefix>");
   const std::string prefix = argv[2];
 
   gzFile in = gzopen (argv[1], "rb");
@@ -45,10 +70,7 @@ int main (int argc, char *argv[])
   for (const gzipdamage::Kind &kind : gzipdamage::kinds)
     {
       const std::string name = prefix + "-" + kind.name + ".gz";
-      const std::string damaged = gzipdamage::damaged (gz, kind.damage);
-      std::ofstream file (name, std::ios::binary);
-      file.write (damaged.data (), static_cast<std::streamsize> (damaged.size ()));
-      if (!file.flush ())
+      if (! write (name, gzipdamage::damaged (gz, kind.damage)))
         return fail ("cannot write " + name);
     }
   return 0;

@@ -300,10 +300,11 @@ TEST (Binstream, OpenAndClose)
 }
 
 // A truncated or corrupt gzip file must not pass for a normal end of data: its buffer holds
-// zlib's reason, wherever the damage lies.
+// zlib's reason, wherever the damage lies, and wherever the file is cut (where zlib's own
+// reader took it for a whole file, and next to such a length, too).
 TEST (Binstream, DamagedGzipIsBad)
 {
-  std::string payload = testfiles::sampleBytes (5000);
+  std::string payload = testfiles::sampleBytes (40000);
   testfiles::TempFile good (".good.gz"), bad (".bad.gz");
   testfiles::writeGzip (good.path (), payload);
   std::string raw = testfiles::readRaw (good.path ());
@@ -315,6 +316,11 @@ TEST (Binstream, DamagedGzipIsBad)
   };
   for (const gzipdamage::Kind &kind : gzipdamage::kinds)
     damaged.push_back (gzipdamage::damaged (raw, kind.damage));
+  const std::vector<std::size_t> cuts = gzipdamage::windowCuts (raw);
+  ASSERT_GE (cuts.size (), 2u);
+  for (std::size_t cut : cuts)
+    for (std::size_t length : { cut - 1, cut, cut + 1 })
+      damaged.push_back (raw.substr (0, length));
   for (const std::string &d : damaged)
   {
     testfiles::writePlain (bad.path (), d);

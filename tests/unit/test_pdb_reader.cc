@@ -189,11 +189,12 @@ TEST (PdbReader, GzipInput)
 }
 
 // A gzip file that ends early or fails its check is a read failure, not a shorter file, and
-// its buffer holds zlib's reason, wherever the damage lies.
+// its buffer holds zlib's reason, wherever the damage lies; so is one cut where zlib's own
+// reader took it for a whole file, or next to such a length.
 TEST (PdbReader, DamagedGzip)
 {
   std::string text;
-  for (int i = 0; i < 400; ++i)
+  for (int i = 0; i < 1000; ++i)
     text += record ("ATOM", "C1'", ' ', "A", 'A', i, i * 0.25f, 1, 2) + "\n";
   testfiles::TempFile gz (".pdb.gz");
   testfiles::writeGzip (gz.path (), text);
@@ -205,6 +206,11 @@ TEST (PdbReader, DamagedGzip)
                                        whole.substr (0, whole.size () - 4), badCheck };
   for (const gzipdamage::Kind &kind : gzipdamage::kinds)
     damaged.push_back (gzipdamage::damaged (whole, kind.damage));
+  const std::vector<std::size_t> cuts = gzipdamage::windowCuts (whole);
+  ASSERT_GE (cuts.size (), 2u);
+  for (std::size_t cut : cuts)
+    for (std::size_t length : { cut - 1, cut, cut + 1 })
+      damaged.push_back (whole.substr (0, length));
   for (const std::string &bytes : damaged)
     {
       testfiles::writePlain (gz.path (), bytes);

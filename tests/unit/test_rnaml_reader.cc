@@ -9,13 +9,16 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "AnnotateModel.h"
 #include "AtomType.h"
 #include "Exception.h"
 #include "ExtendedResidue.h"
+#include "GZIPInputStream.h"
 #include "GraphModel.h"
 #include "GzipDamage.h"
 #include "Messagestream.h"
@@ -375,8 +378,8 @@ TEST (RnamlReader, RefusesADamagedGzipDocumentWithZlibsReason)
   // What the XML engine says of how the document ended, before the refusal; it never says
   // that its input failed.
   const std::string stopped = "Document not read as RNAML: ";
-  struct Case { const char *what; std::string bytes; const char *reason; std::string said; };
-  const Case cases[] = {
+  struct Case { std::string what; std::string bytes; const char *reason; std::string said; };
+  std::vector<Case> cases = {
     // The whole document decompresses; only zlib's check of the trailer fails.
     { "cut in its trailer", sound.substr (0, sound.size () - 4), "unexpected end of file", "" },
     { "cut in its data", sound.substr (0, sound.size () / 2), "unexpected end of file",
@@ -391,6 +394,14 @@ TEST (RnamlReader, RefusesADamagedGzipDocumentWithZlibsReason)
     { "a damaged middle", gzipdamage::damaged (sound, gzipdamage::Damage::middle),
       gzipdamage::reasonPattern, "([^\\n]*\n)*" + stopped + "[^\\n]*\\.\n" },
   };
+  // Cut where zlib's own reader took the data for a whole document, and next to it.
+  const std::vector<std::size_t> cuts = gzipdamage::windowCuts (sound);
+  ASSERT_FALSE (cuts.empty ());
+  for (std::size_t at : cuts)
+    for (std::size_t length : { at - 1, at, at + 1 })
+      cases.push_back ({ "cut at " + std::to_string (length), sound.substr (0, length),
+                         "unexpected end of file",
+                         stopped + "unexpected end of the document at line [0-9]+\\.\n" });
   for (const Case &c : cases)
     {
       writePlain (damaged.path (), c.bytes);
@@ -506,6 +517,28 @@ TEST (RnamlReader, InstructionsWhoseTargetBeginsWithXml)
       ASSERT_EQ (document.find (stylesheet), 8192 - before);
       EXPECT_EQ (report (document), ": 1 2\n: 1 2\n") << before << " bytes before the cut";
     }
+}
+
+// Only gzip data can hide a reason for a failed document further on: a plain input that fails
+// as XML is left where the parse stopped, not read to its end (a pipe or a device may have
+// none). A descriptor that shares the reader's file offset counts the bytes it took.
+TEST (RnamlReader, PlainInputThatFailsIsNotReadOn)
+{
+  std::string text;
+  while (text.size () < (std::size_t (4) << 20))
+    text += "<a>\n";
+  TempFile file ("-nested.xml");
+  writePlain (file.path (), text);
+  const int fd = ::open (file.c_str (), O_RDONLY);
+  ASSERT_GE (fd, 0);
+  const int offset = ::dup (fd);
+  {
+    RnamlReader reader (new rnaml::GZIPInputStream (fd));
+    const std::string said = errAtLevel (0, [&] { EXPECT_EQ (reader.read (), nullptr); });
+    EXPECT_NE (said.find ("nested too deeply"), std::string::npos) << said;
+    EXPECT_LT (::lseek (offset, 0, SEEK_CUR), 1 << 20);
+  }
+  ::close (offset);
 }
 
 TEST (RnamlReader, FilesThatAreNoDocument)

@@ -1,6 +1,6 @@
 // The gzip file stream buffer: identical bytes from plain and compressed files, put-back
 // limits, the open modes, reopening, and failures that must not pass for success, with zlib's
-// reason for damaged data.
+// reason for damaged data or data cut at any length, read on after a failure within a cap.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GzipDamage.h"
+#include "GzipInput.h"
 #include "TestFiles.h"
 #include "zstream.h"
 
@@ -230,6 +231,92 @@ TEST (zstreambuf, DamagedGzipGivesZlibsReason)
   EXPECT_TRUE (zb.has_error ());
   EXPECT_FALSE (zb.damaged ());
   EXPECT_FALSE (zb.check_rest ());
+}
+
+// Data cut short are an error wherever they end, at the lengths where zlib's own reader took
+// them for a whole file too; the whole file is none. Fewer than two bytes hold no gzip magic:
+// they are plain data, passed through.
+TEST (zstreambuf, GzipCutAtAnyLengthIsAnError)
+{
+  const std::string text = gzipdamage::lines (50000);
+  const std::string gz = gzipdamage::compressed (text);
+  ASSERT_GE (gzipdamage::windowCuts (gz).size (), 3u);
+  testfiles::TempFile file (".gz");
+  testfiles::writePlain (file.path (), gz);
+  std::vector<std::size_t> wrong;
+  // The file is cut shorter and shorter in place: rewriting it whole each time costs a flush.
+  for (std::size_t length = gz.size (); length >= 2; --length)
+  {
+    ASSERT_EQ (0, ::truncate (file.c_str (), static_cast<off_t> (length)));
+    zstreambuf zb;
+    ASSERT_NE (nullptr, zb.open (file.c_str (), in, 1));
+    const std::string got = drain (zb);
+    const bool whole = length == gz.size ();
+    const bool right = whole ? got == text && ! zb.has_error () && zb.close () == &zb
+      : text.compare (0, got.size (), got) == 0 && zb.damaged ()
+        && zb.error_text () == "unexpected end of file" && zb.close () == nullptr;
+    if (! right)
+      wrong.push_back (length);
+  }
+  EXPECT_TRUE (wrong.empty ()) << wrong.size () << " lengths read wrong, the longest "
+                               << (wrong.empty () ? 0 : wrong.front ()) << " of " << gz.size ();
+}
+
+// Whatever zlib's reader read whole still reads whole: members one after another, bytes after
+// the last member that begin no other, plain data; a member begun is read to its trailer.
+TEST (zstreambuf, GzipMembersAndTrailingBytes)
+{
+  const std::string a = gzipdamage::lines (40000), b = "second member\n";
+  const std::string gza = gzipdamage::compressed (a), gzb = gzipdamage::compressed (b);
+  struct Row { const char *what; std::string bytes; std::string text; const char *error; };
+  const Row rows[] = {
+    { "two members", gza + gzb, a + b, "" },
+    { "an empty member after", gza + gzipdamage::compressed ("") + gzb, a + b, "" },
+    { "text after the member", gza + "trailing text\n", a, "" },
+    { "one magic byte after the member", gza + "\x1f", a, "" },
+    { "a second member cut", gza + gzb.substr (0, gzb.size () - 3), a + b,
+      "unexpected end of file" },
+    { "a second member's header cut", gza + gzb.substr (0, 5), a, "unexpected end of file" },
+    { "a second member's header damaged", gza + "\x1f\x8b\x01" + gzb.substr (3), a,
+      "unknown compression method" },
+    { "plain text", a, a, "" },
+    { "one plain byte", "\x1f", "\x1f", "" },
+    { "nothing", "", "", "" },
+  };
+  testfiles::TempFile file (".gz");
+  for (const Row &r : rows)
+  {
+    testfiles::writePlain (file.path (), r.bytes);
+    zstreambuf zb;
+    ASSERT_NE (nullptr, zb.open (file.c_str (), in, 1));
+    EXPECT_EQ (r.text, drain (zb)) << r.what;
+    EXPECT_EQ (r.error, zb.error_text ()) << r.what;
+  }
+}
+
+// After a reader's failure gzip data are read on to find zlib's reason, no further than
+// kMaxExtraInput inflated bytes: past it, an endless stream say, the reader's reason stands.
+// The data here are members of 1 MiB of zeros, the last with a damaged check value.
+TEST (zstreambuf, CheckOfTheRestStopsAtTheCap)
+{
+  const std::size_t mib = std::size_t (1) << 20;
+  const std::string member = gzipdamage::compressed (std::string (mib, '\0'));
+  const std::string damaged = gzipdamage::damaged (member, gzipdamage::Damage::trailer);
+  const std::size_t members = kMaxExtraInput / mib;
+  testfiles::TempFile file (".gz");
+  for (std::size_t count : { members, members + 1 })
+  {
+    std::string bytes;
+    for (std::size_t i = 1; i < count; ++i)
+      bytes += member;
+    testfiles::writePlain (file.path (), bytes + damaged);
+    zstreambuf zb;
+    ASSERT_NE (nullptr, zb.open (file.c_str (), in, 1));
+    EXPECT_EQ (0, zb.sbumpc ());
+    const bool withinCap = count == members;
+    EXPECT_EQ (withinCap, zb.check_rest ()) << count;
+    EXPECT_EQ (withinCap ? "incorrect data check" : "", zb.error_text ()) << count;
+  }
 }
 
 // Output that never reaches the disk is a failure, at the latest when closing.

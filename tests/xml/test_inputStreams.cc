@@ -1,5 +1,6 @@
 // The input streams: plain and gzip-compressed files read alike, the gzip stream that takes a
-// file stream's place, open and read failures, and the results and errno of wrong records.
+// file stream's place, open and read failures, damaged gzip data and data cut at any length,
+// and the results and errno of wrong records.
 #include "GzipDamage.h"
 #include "StreamTestUtil.h"
 
@@ -231,11 +232,42 @@ TEST(TagweaveInputStreams, DamagedGzipData) {
       readAll(is, 64);
       EXPECT_EQ(tagweave_detail::damagedGzipInput(is), damage) << kind.name;
       const std::string text = tagweavegetInputStreamErrorString(is);
-      EXPECT_TRUE(!damage || matches(text, std::string(".*: ") + gzipdamage::reasonPattern))
+      EXPECT_TRUE(!damage || matches(text, gzipdamage::reasonPattern))
           << kind.name << ": " << text;
       tagweavecloseInputStream(is);
       tagweavedeleteInputStream(is);
     }
+}
+
+// Gzip data cut short are an error wherever they end, at the lengths where zlib's own reader
+// took them for a whole file too: the read gives the end, and the error number and text tell.
+// Fewer than two bytes hold no gzip magic: they are plain data, passed through.
+TEST(TagweaveInputStreams, GzipCutAtAnyLengthIsAnError) {
+  const std::string text = gzipdamage::lines(50000);
+  const std::string gz = gzipdamage::compressed(text);
+  ASSERT_GE(gzipdamage::windowCuts(gz).size(), 3u);
+  const TempFile file(gz);
+  std::vector<std::size_t> wrong;
+  // The file is cut shorter and shorter in place: rewriting it whole each time costs a flush.
+  for (std::size_t length = gz.size(); length >= 2; --length) {
+    ASSERT_EQ(truncate(file.path.c_str(), static_cast<off_t>(length)), 0);
+    tagweaveInputStream* is = tagweavenewGZIPInputStreamFD(file.descriptor());
+    const std::string got = readAll(is, 8192);
+    const std::string reason = tagweavegetInputStreamErrorString(is);
+    const bool ended = tagweavegetInputStreamEOS(is) != 0;
+    const int error = tagweavegetInputStreamError(is);
+    const bool damaged = tagweave_detail::damagedGzipInput(is);
+    const int closed = tagweavecloseInputStream(is);
+    tagweavedeleteInputStream(is);
+    const bool right =
+        ended && (length == gz.size()
+                      ? got == text && error == 0 && reason.empty() && closed == 0
+                      : text.compare(0, got.size(), got) == 0 && damaged && error == Z_BUF_ERROR &&
+                            reason == "unexpected end of file" && closed == Z_BUF_ERROR);
+    if (!right) wrong.push_back(length);
+  }
+  EXPECT_TRUE(wrong.empty()) << wrong.size() << " lengths read wrong, the longest "
+                             << (wrong.empty() ? 0 : wrong.front()) << " of " << gz.size();
 }
 
 // The operations of one input kind (or the generic ones), with the results of a wrong record.
