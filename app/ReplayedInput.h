@@ -50,8 +50,7 @@ namespace pairscribe
     // Null when the named file can be read twice (a regular file, a directory, a device that
     // seeks) or cannot be opened: the readers open it by name, as always. At most `limit`
     // bytes are kept for the second reader.
-    static std::unique_ptr<ReplayedInput> open (const std::string &name,
-                                                std::size_t limit = kMaxReplayed);
+    static std::unique_ptr<ReplayedInput> open (const std::string &name, std::size_t limit);
     // Stops the thread and closes the input.
     ~ReplayedInput ();
     ReplayedInput (const ReplayedInput &) = delete;
