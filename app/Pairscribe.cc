@@ -221,12 +221,15 @@ namespace
       raise<FatalIntLibException> (file, line, "read error: ", buf.error_text ());
   }
 
-  // An input read once whose RNAML reader took more than can be kept for the PDB reader, and
-  // then found no document.
+  // An input read once of which more than can be kept for the PDB reader had been read for
+  // the RNAML reader, which then found no document. The count is of the pipe's bytes, read
+  // ahead of the reader and before any inflating, so the line says so.
   Molecule* refuseReplay (const std::string &name)
   {
-    problem () << name << ": not read: the RNAML reader took more than " << (replayCap >> 20)
-               << " MiB without finding a document, and a pipe cannot be read again as PDB."
+    problem () << name << ": not read: more than " << (replayCap >> 20)
+               << " MiB of it had been read from the pipe (its bytes as they came: compressed,"
+                  " for gzip data) when the RNAML reader found no document in it, and a pipe"
+                  " cannot be read again as PDB."
                << std::endl;
     return nullptr;
   }

@@ -19,9 +19,9 @@
 
 namespace ribozen
 {
-  // The most bytes of one input the tool reads beyond what its readers take: those kept for
-  // a second reader of a pipe, or the inflated bytes read on after a reader's failure to find
-  // whether damaged gzip data caused it. Past it an endless input is left alone.
+  // The most inflated bytes read on after a reader's failure, to find whether damaged gzip
+  // data caused it: past it an endless input is left alone. The tool keeps as many raw bytes
+  // of a pipe for its second reader, which reads them again.
   constexpr std::size_t kMaxExtraInput = std::size_t {64} << 20;
 
   class GzipInput

@@ -20,8 +20,8 @@ namespace ribozen
   class zstreambuf : public std::streambuf
   {
   public:
-    // Bytes asked of zlib per refill, and bytes kept in front of the read area so that
-    // the last characters read can be put back.
+    // Bytes asked of the decoder per refill (or handed to zlib per write), and bytes kept in
+    // front of the read area so that the last characters read can be put back.
     static constexpr int buf_size = 1024;
     static constexpr int putback_size = 4;
 
@@ -39,7 +39,7 @@ namespace ribozen
     bool err;
     std::string err_text;
     int err_code;
-    // The name given to open: zlib puts it in front of its messages.
+    // The name given to open: zlib's writer puts it in front of its messages.
     std::string _name;
 
   public:
@@ -52,7 +52,7 @@ namespace ribozen
     // Opens name for reading (mode has in) or writing (mode has out) at the given
     // compression level (0-9). Returns this, or null when already open, the mode is
     // refused (ate, app, in with out, neither in nor out), the level is out of range or
-    // zlib cannot open the file.
+    // the file cannot be opened.
     zstreambuf* open (const char *name, int mode, int level);
 
     // Flushes and closes. Returns this (also when nothing was open), null when the final
@@ -61,8 +61,9 @@ namespace ribozen
 
     bool is_open () const { return opened; }
 
-    // Whether a read, write or close failed since the last open, and zlib's text for it
-    // (without the file name zlib puts in front).
+    // Whether a read, write or close failed since the last open, and its text: zlib's
+    // reason, or the system's for a failed system call (without the file name that zlib's
+    // writer puts in front).
     bool has_error () const { return err; }
     const std::string& error_text () const { return err_text; }
 

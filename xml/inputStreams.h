@@ -16,7 +16,7 @@
 tagweaveFileInputStream* tagweavenewFileInputStreamString(const char* name);  // mode "r"
 tagweaveFileInputStream* tagweavenewFileInputStreamFILE(FILE* f);             // f is not checked
 tagweaveFileInputStream* tagweavenewFileInputStreamFD(int fd);                // mode "r"
-tagweaveGZIPInputStream* tagweavenewGZIPInputStreamFD(int fd);                // mode "rb"
+tagweaveGZIPInputStream* tagweavenewGZIPInputStreamFD(int fd);                // reads fd
 // A gzip stream in place of the file input stream `is`, reading on from the same open file
 // and closing it at its own close. On success `is` is gone: its buffered file is closed and
 // its record freed (the decoder works on a duplicate of the descriptor). On failure `is` is

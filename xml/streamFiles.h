@@ -123,7 +123,8 @@ const char* fileErrorText(FILE* file);
 // that writes it; null when it cannot be made (errno ENOMEM when memory ran out).
 ribozen::GzipInput* openGzipInput(int fd);
 gzFile openGzipOutput(int fd);
-// Closes a handle (and frees it): zlib's result of a close.
+// Closes a handle (and frees it). The decoder: Z_OK, Z_BUF_ERROR for data it found cut
+// short, Z_ERRNO when the system's close fails; zlib's stream: gzclose's result.
 int closeGzip(ribozen::GzipInput* input);
 int closeGzip(gzFile file);
 // Non-zero once a read gave the end.
