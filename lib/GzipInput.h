@@ -183,7 +183,9 @@ namespace ribozen
     }
 
     // The input's start, or what follows a member: gzip's two magic bytes begin a member;
-    // anything else is data passed through at the start, ignored after a member.
+    // anything else is data passed through at the start, ignored after a member, except a
+    // first magic byte that ends the input there: a member cut short, as every longer
+    // prefix of one is.
     void _look ()
     {
       while (z.avail_in < 2 && _load ())
@@ -200,6 +202,8 @@ namespace ribozen
           gzipData = true;
           state = State::inflate;
         }
+      else if (gzipData && z.avail_in == 1 && z.next_in[0] == 0x1f)
+        _fail (Z_BUF_ERROR, "unexpected end of file");
       else if (gzipData)
         {
           z.avail_in = 0;

@@ -15,6 +15,8 @@
 #                        atom record and model 2 with B
 #   damaged-<reader>-<kind>.gz  GNRA.pdb (reader pdb), GNRA.rnaml.xml (rnaml) and pair-gc.bin.gz
 #                        (binary) as gzip, damaged by DAMAGE_GZIP (start, middle, trailer, cut)
+#   damaged-<reader>-lone-magic.gz  the same files' first halves as a gzip member, then the
+#                        first byte of a second member alone (DAMAGE_GZIP -m)
 #   cut-<reader>-window.gz  1ehz.pdb.gz (reader pdb) and 1ehz.rnaml.xml.gz (rnaml) cut by
 #                        DAMAGE_GZIP where zlib's own reader took the cut data for a whole file
 #   GNRA-long.rnaml.xml  GNRA.rnaml.xml with its model 64 times (1.3 MB)
@@ -99,6 +101,11 @@ foreach(source IN ITEMS "pdb|GNRA.pdb" "rnaml|GNRA.rnaml.xml" "binary|pair-gc.bi
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "damage_gzip failed on ${file}")
+  endif()
+  execute_process(COMMAND "${DAMAGE_GZIP}" -m "${DATA}/${file}" "${DIR}/damaged-${reader}"
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "damage_gzip -m failed on ${file}")
   endif()
 endforeach()
 

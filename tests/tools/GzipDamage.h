@@ -2,6 +2,8 @@
 // no comment), at the places a reader must find it: a byte of the compressed data changed at
 // their start or in their middle, a byte of the trailer's check value changed, or the data cut
 // in their middle. A changed byte within the header would make a file read as plain bytes.
+// Also files of two members cut around the end of the first, where the decoder must tell the
+// end of a member from the end of the input.
 #ifndef PAIRSCRIBE_TESTS_GZIPDAMAGE_H
 #define PAIRSCRIBE_TESTS_GZIPDAMAGE_H
 
@@ -115,6 +117,51 @@ namespace gzipdamage
         if (length < gz.size () && (cuts.empty () || cuts.back () < length)
             && inflateAsReader (length, nullptr))
           cuts.push_back (length);
+    return cuts;
+  }
+
+  // The gzip member `gz` (with zlib's 10-byte header) given a name that makes it `size` bytes
+  // long, at least 2 more than it was.
+  inline std::string sized (std::string gz, std::size_t size)
+  {
+    gz[3] = static_cast<char> (gz[3] | 0x08);
+    gz.insert (10, std::string (size - gz.size () - 1, 'n') + '\0');
+    return gz;
+  }
+
+  // A file of two members, whole or cut: a whole file reads as `text`; a cut one is refused
+  // after a part of `text` at most.
+  struct MemberCut
+  {
+    std::string what;
+    std::string bytes;
+    bool whole;
+    std::string text;
+  };
+
+  // Files whose first member ends at raw bytes next to multiples of the decoder's system read
+  // (16 KiB), so that the next member's first magic byte may be the last byte of one read:
+  // each whole, and cut at every length from a few bytes before that end to a few after it.
+  // The cut at the end leaves the first member alone, a whole file.
+  inline std::vector<MemberCut> cutsAroundMemberEnds (const std::string &b)
+  {
+    const std::size_t read = 16384;
+    const std::string gzb = compressed (b);
+    std::vector<MemberCut> cuts;
+    for (std::size_t k : { 1u, 2u })
+      {
+        // Data that span the reads before the end, not a name alone.
+        const std::string a = lines (50000 * k), gza = compressed (a);
+        for (std::size_t end = read * k - 2; end <= read * k + 1; ++end)
+          {
+            const std::string two = sized (gza, end) + gzb;
+            const std::string at = "first member of " + std::to_string (end) + " bytes, ";
+            cuts.push_back ({ at + "whole", two, true, a + b });
+            for (std::size_t length = end - 3; length <= end + 4; ++length)
+              cuts.push_back ({ at + "cut at " + std::to_string (length), two.substr (0, length),
+                                length == end, a });
+          }
+      }
     return cuts;
   }
 

@@ -6,7 +6,11 @@
 // kind of damage of GzipDamage.h (start, middle, trailer, cut);
 //   damage_gzip -w <file> <prefix>
 // writes <prefix>-window.gz, the gzip file <file> as it is, cut at the first length at which
-// zlib's own reader took the cut data for a whole file (GzipDamage.h, windowCuts).
+// zlib's own reader took the cut data for a whole file (GzipDamage.h, windowCuts);
+//   damage_gzip -m <file> <prefix>
+// writes <prefix>-lone-magic.gz, the first half of the bytes of <file> (plain or gzip) as a
+// gzip member, then the first byte of a second member alone (zlib's reader took it for
+// trailing bytes).
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -48,24 +52,35 @@ int main (int argc, char *argv[])
 {
   if (argc == 4 && std::strcmp (argv[1], "-w") == 0)
     return windowCut (argv[2], argv[3]);
-  if (argc != 3)
-    return fail ("usage: damage_gzip [-w] <file> <prefix>");
-  const std::string prefix = argv[2];
+  const bool loneMagic = argc == 4 && std::strcmp (argv[1], "-m") == 0;
+  if (argc != 3 && ! loneMagic)
+    return fail ("usage: damage_gzip [-w|-m] <file> <prefix>");
+  const char *path = argv[argc - 2];
+  const std::string prefix = argv[argc - 1];
 
-  gzFile in = gzopen (argv[1], "rb");
+  gzFile in = gzopen (path, "rb");
   if (in == nullptr)
-    return fail (std::string ("cannot read ") + argv[1]);
+    return fail (std::string ("cannot read ") + path);
   std::string bytes;
   char chunk[8192];
   int n;
   while ((n = gzread (in, chunk, sizeof chunk)) > 0)
     bytes.append (chunk, static_cast<std::size_t> (n));
   if (gzclose (in) != Z_OK || n < 0)
-    return fail (std::string ("cannot read ") + argv[1]);
+    return fail (std::string ("cannot read ") + path);
+
+  if (loneMagic)
+    {
+      const std::string name = prefix + "-lone-magic.gz";
+      const std::string first = gzipdamage::compressed (bytes.substr (0, bytes.size () / 2));
+      if (first.empty ())
+        return fail (std::string ("cannot compress ") + path);
+      return write (name, first + "\x1f") ? 0 : fail ("cannot write " + name);
+    }
 
   const std::string gz = gzipdamage::compressed (bytes);
   if (gz.empty ())
-    return fail (std::string ("cannot compress ") + argv[1]);
+    return fail (std::string ("cannot compress ") + path);
 
   for (const gzipdamage::Kind &kind : gzipdamage::kinds)
     {

@@ -190,7 +190,8 @@ TEST (PdbReader, GzipInput)
 
 // A gzip file that ends early or fails its check is a read failure, not a shorter file, and
 // its buffer holds zlib's reason, wherever the damage lies; so is one cut where zlib's own
-// reader took it for a whole file, or next to such a length.
+// reader took it for a whole file, or next to such a length, and one of two members cut
+// around the end of the first (there, it is a whole file), its first magic byte alone left too.
 TEST (PdbReader, DamagedGzip)
 {
   std::string text;
@@ -211,6 +212,12 @@ TEST (PdbReader, DamagedGzip)
   for (std::size_t cut : cuts)
     for (std::size_t length : { cut - 1, cut, cut + 1 })
       damaged.push_back (whole.substr (0, length));
+  const std::size_t split = text.size () / 2;
+  const std::string first = gzipdamage::compressed (text.substr (0, split));
+  const std::string two = first + gzipdamage::compressed (text.substr (split));
+  for (std::size_t length = first.size () - 3; length <= first.size () + 4; ++length)
+    if (length != first.size ())
+      damaged.push_back (two.substr (0, length));
   for (const std::string &bytes : damaged)
     {
       testfiles::writePlain (gz.path (), bytes);

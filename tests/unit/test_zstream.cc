@@ -263,7 +263,8 @@ TEST (zstreambuf, GzipCutAtAnyLengthIsAnError)
 }
 
 // Whatever zlib's reader read whole still reads whole: members one after another, bytes after
-// the last member that begin no other, plain data; a member begun is read to its trailer.
+// the last member that begin no other, plain data; a member begun is read to its trailer, one
+// begun by its first magic byte alone too (that reader took it for trailing bytes).
 TEST (zstreambuf, GzipMembersAndTrailingBytes)
 {
   const std::string a = gzipdamage::lines (40000), b = "second member\n";
@@ -273,7 +274,8 @@ TEST (zstreambuf, GzipMembersAndTrailingBytes)
     { "two members", gza + gzb, a + b, "" },
     { "an empty member after", gza + gzipdamage::compressed ("") + gzb, a + b, "" },
     { "text after the member", gza + "trailing text\n", a, "" },
-    { "one magic byte after the member", gza + "\x1f", a, "" },
+    { "one magic byte after the member", gza + "\x1f", a, "unexpected end of file" },
+    { "a magic byte and another after the member", gza + "\x1f\x8a", a, "" },
     { "a second member cut", gza + gzb.substr (0, gzb.size () - 3), a + b,
       "unexpected end of file" },
     { "a second member's header cut", gza + gzb.substr (0, 5), a, "unexpected end of file" },
@@ -291,6 +293,26 @@ TEST (zstreambuf, GzipMembersAndTrailingBytes)
     ASSERT_NE (nullptr, zb.open (file.c_str (), in, 1));
     EXPECT_EQ (r.text, drain (zb)) << r.what;
     EXPECT_EQ (r.error, zb.error_text ()) << r.what;
+  }
+}
+
+// The end of a member is the end of the input only where no byte follows: the next member's
+// magic bytes may lie on both sides of one of the decoder's reads.
+TEST (zstreambuf, GzipMembersCutAroundTheirEnd)
+{
+  testfiles::TempFile file (".gz");
+  for (const gzipdamage::MemberCut &c : gzipdamage::cutsAroundMemberEnds ("second member\n"))
+  {
+    testfiles::writePlain (file.path (), c.bytes);
+    zstreambuf zb;
+    ASSERT_NE (nullptr, zb.open (file.c_str (), in, 1));
+    const std::string got = drain (zb);
+    if (c.whole)
+      EXPECT_EQ (c.text, got) << c.what;
+    else
+      EXPECT_EQ (0, c.text.compare (0, got.size (), got)) << c.what;
+    EXPECT_EQ (c.whole ? "" : "unexpected end of file", zb.error_text ()) << c.what;
+    EXPECT_EQ (c.whole, zb.close () == &zb) << c.what;
   }
 }
 

@@ -270,6 +270,28 @@ TEST(TagweaveInputStreams, GzipCutAtAnyLengthIsAnError) {
                              << (wrong.empty() ? 0 : wrong.front()) << " of " << gz.size();
 }
 
+// The end of a member is the end of the input only where no byte follows: a first magic byte
+// alone after a member is a member cut short, and one that is the last byte of a read of the
+// decoder begins the next member.
+TEST(TagweaveInputStreams, GzipMembersCutAroundTheirEnd) {
+  for (const gzipdamage::MemberCut& c : gzipdamage::cutsAroundMemberEnds("second member\n")) {
+    const TempFile file(c.bytes);
+    tagweaveInputStream* is = tagweavenewGZIPInputStreamFD(file.descriptor());
+    const std::string got = readAll(is, 8192);
+    EXPECT_NE(tagweavegetInputStreamEOS(is), 0) << c.what;
+    EXPECT_EQ(tagweavegetInputStreamError(is), c.whole ? 0 : Z_BUF_ERROR) << c.what;
+    EXPECT_STREQ(tagweavegetInputStreamErrorString(is), c.whole ? "" : "unexpected end of file")
+        << c.what;
+    EXPECT_EQ(tagweave_detail::damagedGzipInput(is), !c.whole) << c.what;
+    EXPECT_EQ(tagweavecloseInputStream(is), c.whole ? 0 : Z_BUF_ERROR) << c.what;
+    tagweavedeleteInputStream(is);
+    if (c.whole)
+      EXPECT_EQ(got, c.text) << c.what;
+    else
+      EXPECT_EQ(c.text.compare(0, got.size(), got), 0) << c.what;
+  }
+}
+
 // The operations of one input kind (or the generic ones), with the results of a wrong record.
 #define TW_INPUT_CALLS(Kind, eos, error)                                                        \
   std::vector<std::pair<Call<tagweaveInputStream>, std::string>> {                              \
