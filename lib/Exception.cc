@@ -21,11 +21,11 @@ namespace ribozen
   }
 
   Exception::Exception () noexcept {}
-  Exception::Exception (const std::string &message) noexcept : mMessage (message) {}
-  Exception::Exception (const Exception &other) noexcept : std::exception (other), mMessage (other.mMessage) {}
+  Exception::Exception (const std::string &message) : mMessage (message) {}
+  Exception::Exception (const Exception &other) : std::exception (other), mMessage (other.mMessage) {}
   Exception::~Exception () noexcept {}
 
-  Exception& Exception::operator= (const Exception &right) noexcept
+  Exception& Exception::operator= (const Exception &right)
   {
     if (this != &right)
       mMessage = right.mMessage;
@@ -48,33 +48,33 @@ namespace ribozen
   Exception& Exception::operator<< (float float_val) { mMessage += format (float_val); return *this; }
 
   InterruptException::InterruptException () noexcept {}
-  InterruptException::InterruptException (const InterruptException &other) noexcept : Exception (other) {}
+  InterruptException::InterruptException (const InterruptException &other) : Exception (other) {}
   InterruptException::~InterruptException () noexcept {}
-  InterruptException& InterruptException::operator= (const InterruptException &right) noexcept
+  InterruptException& InterruptException::operator= (const InterruptException &right)
   { Exception::operator= (right); return *this; }
 
   LibException::LibException () noexcept {}
-  LibException::LibException (const std::string &message) noexcept : Exception (message) {}
-  LibException::LibException (const LibException &other) noexcept : Exception (other) {}
+  LibException::LibException (const std::string &message) : Exception (message) {}
+  LibException::LibException (const LibException &other) : Exception (other) {}
   LibException::~LibException () noexcept {}
-  LibException& LibException::operator= (const LibException &right) noexcept
+  LibException& LibException::operator= (const LibException &right)
   { Exception::operator= (right); return *this; }
 
   FatalLibException::FatalLibException () noexcept {}
-  FatalLibException::FatalLibException (const std::string &message) noexcept : LibException (message) {}
-  FatalLibException::FatalLibException (const FatalLibException &other) noexcept : LibException (other) {}
+  FatalLibException::FatalLibException (const std::string &message) : LibException (message) {}
+  FatalLibException::FatalLibException (const FatalLibException &other) : LibException (other) {}
   FatalLibException::~FatalLibException () noexcept {}
-  FatalLibException& FatalLibException::operator= (const FatalLibException &right) noexcept
+  FatalLibException& FatalLibException::operator= (const FatalLibException &right)
   { LibException::operator= (right); return *this; }
 
   IntLibException::IntLibException () noexcept : mLine (-1) {}
-  IntLibException::IntLibException (const std::string &message, const std::string &file, int line) noexcept
+  IntLibException::IntLibException (const std::string &message, const std::string &file, int line)
     : Exception (message), mFile (file), mLine (line) {}
-  IntLibException::IntLibException (const IntLibException &other) noexcept
+  IntLibException::IntLibException (const IntLibException &other)
     : Exception (other), mFile (other.mFile), mLine (other.mLine) {}
   IntLibException::~IntLibException () noexcept {}
 
-  IntLibException& IntLibException::operator= (const IntLibException &right) noexcept
+  IntLibException& IntLibException::operator= (const IntLibException &right)
   {
     if (this != &right)
       {
@@ -94,12 +94,12 @@ namespace ribozen
   }
 
 #define RIBOZEN_INTLIB_SUBCLASS_BODIES(Name, prefix)                                        \
-  Name::Name () noexcept : IntLibException (prefix, "", -1) {}                               \
-  Name::Name (const std::string &message, const std::string &file, int line) noexcept        \
+  Name::Name () : IntLibException (prefix, "", -1) {}                                        \
+  Name::Name (const std::string &message, const std::string &file, int line)                 \
     : IntLibException (std::string (prefix) + message, file, line) {}                        \
-  Name::Name (const Name &other) noexcept : IntLibException (other) {}                       \
+  Name::Name (const Name &other) : IntLibException (other) {}                                \
   Name::~Name () noexcept {}                                                                 \
-  Name& Name::operator= (const Name &right) noexcept                                         \
+  Name& Name::operator= (const Name &right)                                                  \
   { IntLibException::operator= (right); return *this; }
 
   RIBOZEN_INTLIB_SUBCLASS_BODIES (NoSuchAtomException, "NoSuchAtomException: ")
@@ -111,26 +111,26 @@ namespace ribozen
 
 #undef RIBOZEN_INTLIB_SUBCLASS_BODIES
 
-  NoSuchAtomException::NoSuchAtomException (const std::string &message) noexcept
+  NoSuchAtomException::NoSuchAtomException (const std::string &message)
     : IntLibException ("NoSuchAtomException: " + message, "", -1) {}
-  NoSuchElementException::NoSuchElementException (const std::string &message) noexcept
+  NoSuchElementException::NoSuchElementException (const std::string &message)
     : IntLibException ("NoSuchElementException: " + message, "", -1) {}
-  TypeException::TypeException (const std::string &message) noexcept
+  TypeException::TypeException (const std::string &message)
     : IntLibException ("TypeException: " + message, "", -1) {}
-  FatalIntLibException::FatalIntLibException (const IntLibException &other) noexcept
+  FatalIntLibException::FatalIntLibException (const IntLibException &other)
     : IntLibException (other) {}
 
   FileNotFoundException::FileNotFoundException () noexcept {}
-  FileNotFoundException::FileNotFoundException (const std::string &message) noexcept
+  FileNotFoundException::FileNotFoundException (const std::string &message)
     : IntLibException ("FileNotFoundException: " + message, "", -1) {}
   FileNotFoundException::FileNotFoundException (const std::string &message, const std::string &file,
-                                                int line, const std::string &syserr) noexcept
+                                                int line, const std::string &syserr)
     : IntLibException ("FileNotFoundException: " + message, file, line), syserr_msg (syserr) {}
-  FileNotFoundException::FileNotFoundException (const FileNotFoundException &other) noexcept
+  FileNotFoundException::FileNotFoundException (const FileNotFoundException &other)
     : IntLibException (other), syserr_msg (other.syserr_msg) {}
   FileNotFoundException::~FileNotFoundException () noexcept {}
 
-  FileNotFoundException& FileNotFoundException::operator= (const FileNotFoundException &right) noexcept
+  FileNotFoundException& FileNotFoundException::operator= (const FileNotFoundException &right)
   {
     if (this != &right)
       {
@@ -147,27 +147,27 @@ namespace ribozen
   }
 
   SocketException::SocketException () noexcept {}
-  SocketException::SocketException (const std::string &message) noexcept : Exception (message) {}
-  SocketException::SocketException (const SocketException &other) noexcept : Exception (other) {}
+  SocketException::SocketException (const std::string &message) : Exception (message) {}
+  SocketException::SocketException (const SocketException &other) : Exception (other) {}
   SocketException::~SocketException () noexcept {}
-  SocketException& SocketException::operator= (const SocketException &right) noexcept
+  SocketException& SocketException::operator= (const SocketException &right)
   { Exception::operator= (right); return *this; }
 
   ConnectionException::ConnectionException () noexcept {}
-  ConnectionException::ConnectionException (const std::string &message) noexcept : SocketException (message) {}
-  ConnectionException::ConnectionException (const ConnectionException &other) noexcept : SocketException (other) {}
+  ConnectionException::ConnectionException (const std::string &message) : SocketException (message) {}
+  ConnectionException::ConnectionException (const ConnectionException &other) : SocketException (other) {}
   ConnectionException::~ConnectionException () noexcept {}
-  ConnectionException& ConnectionException::operator= (const ConnectionException &right) noexcept
+  ConnectionException& ConnectionException::operator= (const ConnectionException &right)
   { SocketException::operator= (right); return *this; }
 
   FatalSocketException::FatalSocketException () noexcept : mLine (-1) {}
-  FatalSocketException::FatalSocketException (const std::string &message, const std::string &file, int line) noexcept
+  FatalSocketException::FatalSocketException (const std::string &message, const std::string &file, int line)
     : Exception (message), mFile (file), mLine (line) {}
-  FatalSocketException::FatalSocketException (const FatalSocketException &other) noexcept
+  FatalSocketException::FatalSocketException (const FatalSocketException &other)
     : Exception (other), mFile (other.mFile), mLine (other.mLine) {}
   FatalSocketException::~FatalSocketException () noexcept {}
 
-  FatalSocketException& FatalSocketException::operator= (const FatalSocketException &right) noexcept
+  FatalSocketException& FatalSocketException::operator= (const FatalSocketException &right)
   {
     if (this != &right)
       {

@@ -1,7 +1,8 @@
 // The library's exception family. Raising code calls raise<E> with the place and the parts of
 // the message, which builds the exception, streams the parts into it with operator<< and
 // throws it by value. The internal branch (IntLibException and below) also carries the source
-// file and line of the raise; the others drop them.
+// file and line of the raise; the others drop them. What makes or copies a message may run
+// out of memory and throw std::bad_alloc in its place; destructors and what () throw nothing.
 #ifndef RIBOZEN_EXCEPTION_H
 #define RIBOZEN_EXCEPTION_H
 
@@ -18,11 +19,11 @@ namespace ribozen
 
   public:
     Exception () noexcept;
-    Exception (const std::string &message) noexcept;
-    Exception (const Exception &other) noexcept;
+    Exception (const std::string &message);
+    Exception (const Exception &other);
     ~Exception () noexcept override;
 
-    Exception& operator= (const Exception &right) noexcept;
+    Exception& operator= (const Exception &right);
 
     const char* what () const noexcept override;
     const char* GetMessage () const noexcept;
@@ -46,29 +47,29 @@ namespace ribozen
   {
   public:
     InterruptException () noexcept;
-    InterruptException (const InterruptException &other) noexcept;
+    InterruptException (const InterruptException &other);
     ~InterruptException () noexcept override;
-    InterruptException& operator= (const InterruptException &right) noexcept;
+    InterruptException& operator= (const InterruptException &right);
   };
 
   class LibException : public Exception
   {
   public:
     LibException () noexcept;
-    LibException (const std::string &message) noexcept;
-    LibException (const LibException &other) noexcept;
+    LibException (const std::string &message);
+    LibException (const LibException &other);
     ~LibException () noexcept override;
-    LibException& operator= (const LibException &right) noexcept;
+    LibException& operator= (const LibException &right);
   };
 
   class FatalLibException : public LibException
   {
   public:
     FatalLibException () noexcept;
-    FatalLibException (const std::string &message) noexcept;
-    FatalLibException (const FatalLibException &other) noexcept;
+    FatalLibException (const std::string &message);
+    FatalLibException (const FatalLibException &other);
     ~FatalLibException () noexcept override;
-    FatalLibException& operator= (const FatalLibException &right) noexcept;
+    FatalLibException& operator= (const FatalLibException &right);
   };
 
   class IntLibException : public Exception
@@ -79,10 +80,10 @@ namespace ribozen
 
   public:
     IntLibException () noexcept;
-    IntLibException (const std::string &message, const std::string &file, int line) noexcept;
-    IntLibException (const IntLibException &other) noexcept;
+    IntLibException (const std::string &message, const std::string &file, int line);
+    IntLibException (const IntLibException &other);
     ~IntLibException () noexcept override;
-    IntLibException& operator= (const IntLibException &right) noexcept;
+    IntLibException& operator= (const IntLibException &right);
 
     const std::string& getFileName () const noexcept { return mFile; }
     int getLine () const noexcept { return mLine; }
@@ -95,15 +96,15 @@ namespace ribozen
   class Name : public IntLibException                                                   \
   {                                                                                     \
   public:                                                                               \
-    Name () noexcept;                                                                   \
-    Name (const std::string &message, const std::string &file, int line) noexcept;     \
-    Name (const Name &other) noexcept;                                                  \
+    Name ();                                                                            \
+    Name (const std::string &message, const std::string &file, int line);              \
+    Name (const Name &other);                                                           \
     ~Name () noexcept override;                                                         \
-    Name& operator= (const Name &right) noexcept;                                       \
+    Name& operator= (const Name &right);                                                \
     __VA_ARGS__                                                                         \
   };
 
-  RIBOZEN_INTLIB_SUBCLASS (NoSuchAtomException, NoSuchAtomException (const std::string &message) noexcept;)
+  RIBOZEN_INTLIB_SUBCLASS (NoSuchAtomException, NoSuchAtomException (const std::string &message);)
 
   class FileNotFoundException : public IntLibException
   {
@@ -111,20 +112,20 @@ namespace ribozen
 
   public:
     FileNotFoundException () noexcept;
-    FileNotFoundException (const std::string &message) noexcept;
+    FileNotFoundException (const std::string &message);
     FileNotFoundException (const std::string &message, const std::string &file, int line,
-                           const std::string &syserr = "") noexcept;
-    FileNotFoundException (const FileNotFoundException &other) noexcept;
+                           const std::string &syserr = "");
+    FileNotFoundException (const FileNotFoundException &other);
     ~FileNotFoundException () noexcept override;
-    FileNotFoundException& operator= (const FileNotFoundException &right) noexcept;
+    FileNotFoundException& operator= (const FileNotFoundException &right);
     std::ostream& output (std::ostream &os) const override;
   };
 
-  RIBOZEN_INTLIB_SUBCLASS (NoSuchElementException, NoSuchElementException (const std::string &message) noexcept;)
+  RIBOZEN_INTLIB_SUBCLASS (NoSuchElementException, NoSuchElementException (const std::string &message);)
   RIBOZEN_INTLIB_SUBCLASS (NullPointerException, )
   RIBOZEN_INTLIB_SUBCLASS (ArrayIndexOutOfBoundsException, )
-  RIBOZEN_INTLIB_SUBCLASS (TypeException, TypeException (const std::string &message) noexcept;)
-  RIBOZEN_INTLIB_SUBCLASS (FatalIntLibException, FatalIntLibException (const IntLibException &other) noexcept;)
+  RIBOZEN_INTLIB_SUBCLASS (TypeException, TypeException (const std::string &message);)
+  RIBOZEN_INTLIB_SUBCLASS (FatalIntLibException, FatalIntLibException (const IntLibException &other);)
 
 #undef RIBOZEN_INTLIB_SUBCLASS
 
@@ -132,20 +133,20 @@ namespace ribozen
   {
   public:
     SocketException () noexcept;
-    SocketException (const std::string &message) noexcept;
-    SocketException (const SocketException &other) noexcept;
+    SocketException (const std::string &message);
+    SocketException (const SocketException &other);
     ~SocketException () noexcept override;
-    SocketException& operator= (const SocketException &right) noexcept;
+    SocketException& operator= (const SocketException &right);
   };
 
   class ConnectionException : public SocketException
   {
   public:
     ConnectionException () noexcept;
-    ConnectionException (const std::string &message) noexcept;
-    ConnectionException (const ConnectionException &other) noexcept;
+    ConnectionException (const std::string &message);
+    ConnectionException (const ConnectionException &other);
     ~ConnectionException () noexcept override;
-    ConnectionException& operator= (const ConnectionException &right) noexcept;
+    ConnectionException& operator= (const ConnectionException &right);
   };
 
   class FatalSocketException : public Exception
@@ -155,10 +156,10 @@ namespace ribozen
 
   public:
     FatalSocketException () noexcept;
-    FatalSocketException (const std::string &message, const std::string &file, int line) noexcept;
-    FatalSocketException (const FatalSocketException &other) noexcept;
+    FatalSocketException (const std::string &message, const std::string &file, int line);
+    FatalSocketException (const FatalSocketException &other);
     ~FatalSocketException () noexcept override;
-    FatalSocketException& operator= (const FatalSocketException &right) noexcept;
+    FatalSocketException& operator= (const FatalSocketException &right);
 
     const std::string& getFileName () const noexcept { return mFile; }
     int getLine () const noexcept { return mLine; }
