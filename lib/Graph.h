@@ -14,6 +14,7 @@
 #ifndef RIBOZEN_GRAPH_H
 #define RIBOZEN_GRAPH_H
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <iomanip>
@@ -412,6 +413,70 @@ namespace ribozen
         v2vlabel.insert (std::make_pair (&vertices[i], i));
     }
 
+    // Appends v with weight w and indexes it. When memory runs out, the graph is left as it
+    // was, so that what v points to still has its caller as its one owner. The index holds
+    // the addresses of the vertex slots: it takes the new slot alone unless the storage
+    // moves, and then it is built for the new storage before the graph takes either.
+    void appendIndexed (const V &v, const VW &w)
+    {
+      vertexWeights.push_back (w);
+      try
+        {
+          if (vertices.size () < vertices.capacity ())
+            {
+              vertices.push_back (v);
+              try
+                {
+                  v2vlabel.insert (std::make_pair (&vertices.back (),
+                                                   (unsigned int) vertices.size () - 1));
+                }
+              catch (...)
+                {
+                  vertices.pop_back ();
+                  throw;
+                }
+            }
+          else
+            {
+              // Doubled, as push_back would grow it.
+              std::vector<V> grown;
+              grown.reserve (std::max<size_t> (1, 2 * vertices.size ()));
+              grown.assign (vertices.begin (), vertices.end ());
+              grown.push_back (v);
+              VertexIndex index = indexOf (grown);
+              vertices.swap (grown);
+              v2vlabel.swap (index);
+            }
+        }
+      catch (...)
+        {
+          vertexWeights.pop_back ();
+          throw;
+        }
+    }
+
+    // Appends e with weight w as the edge of the next label, both or neither.
+    void appendEdge (const E &e, const EW &w)
+    {
+      edges.push_back (e);
+      try
+        {
+          edgeWeights.push_back (w);
+        }
+      catch (...)
+        {
+          edges.pop_back ();
+          throw;
+        }
+    }
+
+    // Removes the edge that appendEdge added last.
+    void popEdge ()
+    {
+      edges.pop_back ();
+      edgeWeights.pop_back ();
+    }
+
     // The tails of the index entries whose head is l, ascending: the index is sorted by head,
     // so the scan stops past l.
     std::list<unsigned int> tailsOf (unsigned int l) const
@@ -473,15 +538,17 @@ namespace ribozen
     {
       if (v2vlabel.find (&v) != v2vlabel.end ())
         return false;
-      // The index is keyed by address: it is rebuilt only when the storage moves.
-      const bool moves = vertices.size () == vertices.capacity ();
-      vertices.push_back (v);
-      vertexWeights.push_back (w);
-      if (moves)
-        rebuildV2VLabel ();
-      else
-        v2vlabel.insert (std::make_pair (&vertices.back (), (unsigned int) vertices.size () - 1));
+      appendIndexed (v, w);
       return true;
+    }
+
+    // The index of the vertices held in vs, by the addresses of their slots.
+    static VertexIndex indexOf (const std::vector<V> &vs)
+    {
+      VertexIndex index;
+      for (unsigned int i = 0; i < vs.size (); ++i)
+        index.insert (std::make_pair (&vs[i], i));
+      return index;
     }
 
     static size_t check (size_t l, size_t n)

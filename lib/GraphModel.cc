@@ -121,7 +121,15 @@ namespace ribozen
   void GraphModel::appendVertex (Residue *res, int w)
   {
     vertices.push_back (res);
-    vertexWeights.push_back (w);
+    try
+      {
+        vertexWeights.push_back (w);
+      }
+    catch (...)
+      {
+        vertices.pop_back ();
+        throw;
+      }
   }
 
   void GraphModel::deepCopy (const GraphModel &right)
@@ -202,15 +210,8 @@ namespace ribozen
       }
 
     std::unique_ptr<Residue> copy (residueFM->createResidue (res));
-    // The index holds the addresses of the vertex slots: it takes the new slot alone unless
-    // the vector moved.
-    bool moves = vertices.size () == vertices.capacity ();
-    appendVertex (copy.get (), w);
+    appendIndexed (copy.get (), w);
     copy.release ();
-    if (moves)
-      rebuildV2VLabel ();
-    else
-      v2vlabel.insert (std::make_pair (&vertices.back (), (unsigned int) (vertices.size () - 1)));
 
     annotated = false;
     return model_iterator (vertices.end () - 1);
@@ -359,8 +360,8 @@ namespace ribozen
     return writeAdjacencyMatrix (os);
   }
 
-  // The residues of the model are appended once all are read, so an exception leaves the
-  // model empty.
+  // The residues of the model are appended once all are read, and taken back if they cannot
+  // be indexed, so an exception leaves the model empty.
   iPdbstream& GraphModel::input (iPdbstream &ips)
   {
     clear ();
@@ -381,8 +382,19 @@ namespace ribozen
     vertices.reserve (read.size ());
     vertexWeights.reserve (read.size ());
     for (std::unique_ptr<Residue> &res : read)
-      appendVertex (res.release (), 0);
-    rebuildV2VLabel ();
+      {
+        appendVertex (res.get (), 0);
+        res.release ();
+      }
+    try
+      {
+        rebuildV2VLabel ();
+      }
+    catch (...)
+      {
+        clear ();
+        throw;
+      }
     return ips;
   }
 

@@ -117,7 +117,8 @@ namespace ribozen
     void keepTemplate (Test test);
     // The relations of every edge.
     void deleteRelations ();
-    // Appends a residue as a vertex without indexing it; callers rebuild the index once.
+    // Appends a residue as a vertex with its weight, or nothing when memory runs out,
+    // without indexing it; callers rebuild the index once.
     void appendVertex (Residue *res, int w);
   };
 

@@ -101,7 +101,10 @@ namespace ribozen
 
   Molecule::iterator Molecule::insert (const AbstractModel &model)
   {
-    return insert (modelFM->createModel (model));
+    std::unique_ptr<AbstractModel> copy (modelFM->createModel (model));
+    iterator it = insert (copy.get ());
+    copy.release ();
+    return it;
   }
 
   Molecule::iterator Molecule::insert (AbstractModel *model)
@@ -151,7 +154,10 @@ namespace ribozen
         std::unique_ptr<AbstractModel> model (modelFM->createModel ());
         model->input (ips);
         if (! model->empty ())
-          models.push_back (model.release ());
+          {
+            models.push_back (model.get ());
+            model.release ();
+          }
         else if (ips.getModelNb () == before)
           break;
       }
@@ -196,7 +202,8 @@ namespace ribozen
 
     ModelRecord model { modelFM.get (), nullptr };
     readCountedRecords (ibs, readCount (ibs, __LINE__), model, [this] (ModelRecord &r) {
-        models.push_back (r.model.release ());
+        models.push_back (r.model.get ());
+        r.model.release ();
       }, "lib/Molecule", __LINE__);
 
     PropertyRecord property;

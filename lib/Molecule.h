@@ -110,7 +110,7 @@ namespace ribozen
 
     // Appends the copy the factory makes of model (of the factory's class).
     iterator insert (const AbstractModel &model);
-    // Appends model itself; the molecule takes it.
+    // Appends model itself, which the molecule takes; when this throws, the caller keeps it.
     iterator insert (AbstractModel *model);
     // Deletes the model at pos; the position of the next one.
     iterator erase (iterator pos);

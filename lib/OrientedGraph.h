@@ -73,9 +73,17 @@ namespace ribozen
       EndVertices ends (h, t);
       if (this->ev2elabel.find (ends) != this->ev2elabel.end ())
         return false;
-      this->ev2elabel.insert (std::make_pair (ends, (unsigned int) this->edges.size ()));
-      this->edges.push_back (e);
-      this->edgeWeights.push_back (w);
+      // When memory runs out, the edge is taken back: the caller still owns what e points to.
+      this->appendEdge (e, w);
+      try
+        {
+          this->ev2elabel.insert (std::make_pair (ends, (unsigned int) this->edges.size () - 1));
+        }
+      catch (...)
+        {
+          this->popEdge ();
+          throw;
+        }
       return true;
     }
 

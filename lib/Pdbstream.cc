@@ -11,6 +11,7 @@
 #include <iomanip>
 #include <iostream>
 #include <locale>
+#include <memory>
 #include <sstream>
 #include <string_view>
 #include <type_traits>
@@ -67,10 +68,19 @@ namespace ribozen
   {
     if (pdbAtomTypeParseTable != nullptr)
       return;
-    pdbAtomTypeParseTable = new PdbAtomTypeRepresentationTable ();
-    amberAtomTypeParseTable = new AmberAtomTypeRepresentationTable ();
-    pdbResidueTypeParseTable = new PdbResidueTypeRepresentationTable ();
-    amberResidueTypeParseTable = new AmberResidueTypeRepresentationTable ();
+    // All four or none: when memory runs out for one, the next use builds them again.
+    std::unique_ptr<PdbAtomTypeRepresentationTable> pdbAtoms
+      (new PdbAtomTypeRepresentationTable ());
+    std::unique_ptr<AmberAtomTypeRepresentationTable> amberAtoms
+      (new AmberAtomTypeRepresentationTable ());
+    std::unique_ptr<PdbResidueTypeRepresentationTable> pdbResidues
+      (new PdbResidueTypeRepresentationTable ());
+    std::unique_ptr<AmberResidueTypeRepresentationTable> amberResidues
+      (new AmberResidueTypeRepresentationTable ());
+    amberAtomTypeParseTable = amberAtoms.release ();
+    pdbResidueTypeParseTable = pdbResidues.release ();
+    amberResidueTypeParseTable = amberResidues.release ();
+    pdbAtomTypeParseTable = pdbAtoms.release ();
   }
 
   const ResidueType* Pdbstream::parseResidueType (const char *name, unsigned int convention)

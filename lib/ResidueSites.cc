@@ -2,6 +2,7 @@
 #include "ResidueSites.h"
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "Atom.h"
@@ -15,6 +16,23 @@ namespace ribozen
   {
     // A hydrogen or lone pair hangs on a heavy atom of its residue closer than this.
     const float kBoundDistance = 1.7f;
+
+    typedef std::unique_ptr<AtomSet> Filter;
+
+    // The filter Set of the given operands, which it takes once it is made: memory that runs
+    // out for any part leaves none behind.
+    template <class Set, class... Operands>
+    Filter made (Operands... operands)
+    {
+      Filter set (new Set (operands.get ()...));
+      (operands.release (), ...);
+      return set;
+    }
+
+    Filter typeFilter (const AtomType *type)
+    {
+      return Filter (new AtomSetAtom (type));
+    }
   }
 
   ResidueSites::ResidueSites (const Residue &res)
@@ -23,25 +41,25 @@ namespace ribozen
     rings.purine = false;
     // The base atoms without the second and third methyl hydrogens: a methyl group donates
     // once.
-    static const AtomSetAnd pairing
-      (new AtomSetSideChain (),
-       new AtomSetNot (new AtomSetOr (new AtomSetAtom (AtomType::a2H5M),
-                                      new AtomSetAtom (AtomType::a3H5M))));
+    static const Filter pairing
+      = made<AtomSetAnd> (made<AtomSetSideChain> (),
+                          made<AtomSetNot> (made<AtomSetOr> (typeFilter (AtomType::a2H5M),
+                                                             typeFilter (AtomType::a3H5M))));
     // The base atoms with O2', O2P and O1P.
-    static const AtomSetOr backbone
-      (new AtomSetSideChain (),
-       new AtomSetOr (new AtomSetAtom (AtomType::aO2p),
-                      new AtomSetOr (new AtomSetAtom (AtomType::aO2P),
-                                     new AtomSetAtom (AtomType::aO1P))));
+    static const Filter backbone
+      = made<AtomSetOr> (made<AtomSetSideChain> (),
+                         made<AtomSetOr> (typeFilter (AtomType::aO2p),
+                                          made<AtomSetOr> (typeFilter (AtomType::aO2P),
+                                                           typeFilter (AtomType::aO1P))));
 
     std::vector<const Atom *> atoms;
     const Residue::const_iterator end = res.end ();
     for (Residue::const_iterator it = res.begin (); it != end; ++it)
       {
         const Atom &atom = *it;
-        if (pairing (atom))
+        if ((*pairing) (atom))
           atoms.push_back (&atom);
-        if (backbone (atom))
+        if ((*backbone) (atom))
           {
             const AtomType *t = atom.getType ();
             contacts.push_back (Contact { &atom, t->isNitrogen (), t->isOxygen (),

@@ -85,11 +85,22 @@ namespace ribozen
       if (this->ev2elabel.find (ends) != this->ev2elabel.end ())
         return false;
       unsigned int k = (unsigned int) this->edges.size ();
-      this->ev2elabel.insert (std::make_pair (ends, k));
-      if (h != t)
-        this->ev2elabel.insert (std::make_pair (EndVertices (t, h), k));
-      this->edges.push_back (e);
-      this->edgeWeights.push_back (w);
+      // When memory runs out, what was added is taken back.
+      this->appendEdge (e, w);
+      typename EdgeIndex::iterator entry = this->ev2elabel.end ();
+      try
+        {
+          entry = this->ev2elabel.insert (std::make_pair (ends, k)).first;
+          if (h != t)
+            this->ev2elabel.insert (std::make_pair (EndVertices (t, h), k));
+        }
+      catch (...)
+        {
+          if (entry != this->ev2elabel.end ())
+            this->ev2elabel.erase (entry);
+          this->popEdge ();
+          throw;
+        }
       return true;
     }
 
