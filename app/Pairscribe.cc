@@ -357,7 +357,7 @@ namespace
   // One line on gErr for an exception that ended the work on a file or a model. Its text may
   // quote the file's bytes (a binary file's tag byte): it is shown escaped. Memory that ran out
   // is said in words, as the RNAML reader says it.
-  void reportFailure (const std::string &name, const std::exception &ex)
+  void reportFailure (const char *name, const std::exception &ex)
   {
     if (dynamic_cast<const std::bad_alloc*> (&ex) != nullptr)
       {
@@ -398,7 +398,8 @@ main (int argc, char *argv[])
 
   for (; optind < argc; ++optind)
     {
-      const std::string name (argv[optind]);
+      // Copied only within the try below, where memory that runs out for it is reported.
+      const char *const name = argv[optind];
       std::unique_ptr<Molecule> molecule;
 
       try
