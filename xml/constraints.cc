@@ -311,13 +311,17 @@ int tagweavewellFormednessUniqueAttSpec(const char* name, const tagweaveList* at
   tagweaveListIterator first = tw::walker(atts);
   if (!tagweavehasNext(&first) || (tagweavenext(&first), !tagweavehasNext(&first))) return 1;
   // The message names the first attribute whose name comes again later, which need not be the
-  // first repeat met ("a b b a" names a): the names are counted first, in one pass.
+  // first repeat met ("a b b a" names a): the names are counted first, in one pass. Memory
+  // that runs out for the counts stops the document, which is then blamed for nothing.
   tw::AttributeCounts counts;
   bool repeated = false;
   tagweaveListIterator it = tw::walker(atts);
-  while (tagweavehasNext(&it))
-    if (const auto* attribute = tw::as<tagweaveAttribute>(tagweavenext(&it)))
-      repeated = ++counts[textOf(attribute->name)] > 1 || repeated;
+  if (!tw::withinMemory(kModule, __LINE__, [&] {
+        while (tagweavehasNext(&it))
+          if (const auto* attribute = tw::as<tagweaveAttribute>(tagweavenext(&it)))
+            repeated = ++counts[textOf(attribute->name)] > 1 || repeated;
+      }))
+    return 0;
   if (!repeated) return 1;
   it = tw::walker(atts);
   while (tagweavehasNext(&it)) {

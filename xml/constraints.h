@@ -32,7 +32,8 @@ void tagweavecompatibilityError(const char* message);
 int tagweavenameForm(const char* s);
 int tagweaveNmTokenForm(const char* s);
 
-// Well-formedness checks: 1 when the check passes, else 0 after the message.
+// Well-formedness checks: 1 when the check passes, else 0 after the message (the engine's
+// "Out of Memory" when memory ran out for the check, which stops the document).
 int tagweavewellFormednessElementTypeMatch(const char* stag, const char* etag);
 int tagweavewellFormednessUniqueAttSpec(const char* name, const tagweaveList* atts);
 int tagweavewellFormednessNoLessThanInAttributeValues(const tagweaveAttribute* attribute);

@@ -131,6 +131,10 @@ TEST(Unmarshaller, MemoryThatRunsOutIsSaid) {
       "<rnaml version=\"1.1\"><x/><molecule id=\"m\"><x a=\"1\"><y/></x><structure><model>"
       "<atom/><base><position>1x</position><base-type>G</base-type></base></model></structure>"
       "</molecule><x/></rnaml>",
+      // Start tags of several attributes, as other tools' documents and the fixtures write.
+      "<rnaml version=\"1.1\"><molecule id=\"m\" type=\"rna\" comment=\"c\"><structure>"
+      "<model id=\"a\" comment=\"d\"><base><position>1</position><base-type>G</base-type>"
+      "</base></model></structure></molecule></rnaml>",
   };
   const std::string said = "Document not read as RNAML: memory ran out.\n";
   for (const std::string& document : documents) {

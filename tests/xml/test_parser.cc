@@ -580,6 +580,8 @@ TEST_F(Parser, MemoryThatRunsOutStopsTheDocument) {
       "<!DOCTYPE a [<!ENTITY % p '<!ENTITY e \"&#233;&#x141;\">'>%p;]>"
       "<a b='&e;&#10;&#x3C;'>\r\n&e;&#65;&#x2022;"
       "<![CDATA[x]]><b\n>&e;</b\n></a>",
+      // Start tags of several attributes, whose names are counted to find one written twice.
+      "<a x='1' y='2'><b p='q' q='r' r='s'>t</b><b p='q' q='r'/></a>",
   };
   for (const char* document : documents) {
     long failures = 0;
