@@ -22,5 +22,7 @@
 #include "marshaller.h"
 
 // Makes the XML engine ready for RNAML: its global tables, and the built-in RNAML 1.1 DTD
-// registered under the name "rnaml" once per run.
-void rnamlinit();
+// registered under the name "rnaml" once per run. False when memory ran out for the DTD or
+// the tables (said by the engine): the DTD is then not registered, and a later call tries
+// again.
+bool rnamlinit();

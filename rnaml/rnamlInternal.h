@@ -39,6 +39,9 @@ inline int intIn(const tagweaveObject* cell) {
 inline rnamlObject* recordIn(tagweaveObject* cell) { return reinterpret_cast<rnamlObject*>(cell); }
 inline tagweaveObject* cellOf(rnamlObject* record) { return reinterpret_cast<tagweaveObject*>(record); }
 
+// Whether the built-in DTD is registered (rnamlinit): without it no document is read.
+bool dtdRegistered();
+
 // Side effects of the constructors of the unmarshaller and marshaller records, run once the
 // record is complete.
 void afterNew(rnamlUnmarshaller* record);

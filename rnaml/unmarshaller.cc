@@ -18,9 +18,21 @@ void rnaml_detail::afterNew(rnamlUnmarshaller*) {
   rnamlinit();
 }
 
+namespace {
+void sayNotRead(const char* why) { std::fprintf(stderr, "Document not read as RNAML: %s.\n", why); }
+}  // namespace
+
 rnamlRnaml* rnamlunmarshallUnmarshallerStream(rnamlUnmarshaller* um, tagweaveInputStream* is) {
   if (!rnamlisUnmarshaller(um) || !tagweaveisInputStream(is)) {
     errno = EINVAL;
+    return nullptr;
+  }
+  // Memory ran out for the DTD when the record was made: a document read without its
+  // declarations and entities would not read as written. Nothing of the input is read, and
+  // the scanner, whose state callers ask after, keeps nothing of an earlier document.
+  if (!rnaml_detail::dtdRegistered()) {
+    tagweave_detail::resetScanner();
+    sayNotRead(tagweave_detail::kMemoryRanOut);
     return nullptr;
   }
   tagweavein = is;
@@ -42,8 +54,7 @@ rnamlRnaml* rnamlunmarshallUnmarshallerStream(rnamlUnmarshaller* um, tagweaveInp
   if (!root && ((tagweave_detail::beganWithMarkup() && !tagweaveFatalScannerError &&
                  !tagweave_detail::inputDamaged()) ||
                 tagweave_detail::stoppedFor()))
-    std::fprintf(stderr, "Document not read as RNAML: %s.\n",
-                 parsed ? "no 'rnaml' root element" : tagweave_detail::parseFailure());
+    sayNotRead(parsed ? "no 'rnaml' root element" : tagweave_detail::parseFailure());
   // The validation's messages, when the document is whole.
   tagweave_detail::endLeanParse(parsed ? tagweave_detail::as<tagweaveDocument>(tagweaveast)
                                        : nullptr);

@@ -14,7 +14,8 @@
 // standard error saying why ("Document not read as RNAML: syntax error at line 12."), unless
 // the scanner gave up on it with its own message or it stopped at damaged gzip data, whose
 // reason the caller gives; one that did not (a PDB file) gets none, unless memory ran out
-// ("... memory ran out."). Validation only prints its warnings. errno EINVAL for a record of
+// ("... memory ran out."), as does every input, unread, while the DTD is missing (memory ran
+// out for it: rnamlinit). Validation only prints its warnings. errno EINVAL for a record of
 // another kind or a stream that is not an input stream of the engine. The stream stays the
 // caller's, and the engine's input until the next parse.
 rnamlRnaml* rnamlunmarshallUnmarshallerStream(rnamlUnmarshaller* um, tagweaveInputStream* is);

@@ -6,14 +6,14 @@
 #include "operations.h"
 #include "referenceTables.h"
 
-void tagweaveinit() {
-  if (staticDTDTable) return;
-  staticDTDTable = tagweavenewStaticDTDTable();
-  validatorStructure = tagweavenewMap();
-  GERTable = tagweavenewGEReferenceTable();
-  PERTable = tagweavenewPEReferenceTable();
-  EAITable = tagweavenewEAIDTable();
-  UETable = tagweavenewMap();
+bool tagweaveinit() {
+  if (!staticDTDTable) staticDTDTable = tagweavenewStaticDTDTable();
+  if (!validatorStructure) validatorStructure = tagweavenewMap();
+  if (!GERTable) GERTable = tagweavenewGEReferenceTable();
+  if (!PERTable) PERTable = tagweavenewPEReferenceTable();
+  if (!EAITable) EAITable = tagweavenewEAIDTable();
+  if (!UETable) UETable = tagweavenewMap();
+  return staticDTDTable && validatorStructure && GERTable && PERTable && EAITable && UETable;
 }
 
 void tagweavedestroy() {

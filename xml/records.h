@@ -110,6 +110,7 @@ void tagweavefatalError(const char* message);
 
 // The engine's global tables: created once by the first tagweaveinit, deleted by
 // tagweavedestroy, after which tagweaveinit creates them anew (init.cc; xml/README.md lists
-// the engine's global variables).
-void tagweaveinit();
+// the engine's global variables). A table that memory ran out for (after "Out of Memory") is
+// created by a later tagweaveinit, as each parse makes one; false while one is missing.
+bool tagweaveinit();
 void tagweavedestroy();

@@ -28,6 +28,18 @@ constexpr int kPELine = 147;
 constexpr const char* kPredefined[][2] = {
     {"amp", "&#38;"}, {"lt", "&#60;"}, {"gt", ">"}, {"apos", "'"}, {"quot", "\""}};
 
+// Enters `value` under `key` (a copy), deleting the value it replaces; false, with `value`
+// deleted, when memory ran out for the entry.
+bool enter(tagweaveMap* map, tagweaveObject* key, tagweaveObject* value) {
+  tagweaveObject* replaced = tagweaveput(map, key, value);
+  if (replaced || tagweavecontainsKey(map, key)) {
+    tagweavedelete(replaced);
+    return true;
+  }
+  tagweavedelete(value);
+  return false;
+}
+
 }  // namespace
 
 tagweaveMap* tagweavenewStaticDTDTable() { return tagweavenewMap(); }
@@ -41,6 +53,13 @@ ReferenceTable* tagweavenewGEReferenceTable() {
   for (const auto& entity : kPredefined)
     tagweaveputReferenceTable(table, entity[0],
                               tw::newStringCopy(entity[1], __LINE__));
+  // A table without a predefined entity that memory lost (said by the constructors) would read
+  // a document otherwise than as written.
+  for (const auto& entity : kPredefined)
+    if (*tagweavegetReferenceTable(table, entity[0]) == '\0') {
+      tagweavedelete(table);
+      return nullptr;
+    }
   return table;
 }
 
@@ -62,12 +81,25 @@ void tagweaveputEAIDTable(tagweaveElement* e, const char* id) {
 
 void tagweaveputStaticDTDTable(tagweaveObject* n, tagweaveObject* v, tagweaveObject* validator,
                                tagweaveObject* geTable, tagweaveObject* ueTable) {
-  tagweaveObject* entry = tagweavenewPair(validator, tagweavenewPair(geTable, ueTable));
+  // What memory runs out for (after "Out of Memory") is deleted, and the DTD is not entered.
+  tagweaveObject* tables = tagweavenewPair(geTable, ueTable);
+  tagweaveObject* entry = tables ? tagweavenewPair(validator, tables) : nullptr;
   auto* versions = tw::as<tagweaveMap>(tagweaveget(staticDTDTable, n));
-  if (!versions) {
+  if (!entry) {
+    if (!tables) {
+      tagweavedelete(geTable);
+      tagweavedelete(ueTable);
+    }
+    tagweavedelete(tables);
+    tagweavedelete(validator);
+  } else if (!versions) {
     versions = tagweavenewMap();
-    tagweaveput(versions, v, entry);
-    tagweaveput(staticDTDTable, n, versions);
+    if (!versions)
+      tagweavedelete(entry);
+    else if (enter(versions, v, entry))
+      enter(staticDTDTable, n, versions);
+    else
+      tagweavedelete(versions);
   } else {
     if (tagweavecontainsKey(versions, v)) {
       std::fputs("Warning: Static DTD table already contains an entry for ", stderr);
@@ -76,7 +108,7 @@ void tagweaveputStaticDTDTable(tagweaveObject* n, tagweaveObject* v, tagweaveObj
       tagweaveprint(stderr, v);
       std::fputs(".\n", stderr);
     }
-    tagweavedelete(tagweaveput(versions, v, entry));
+    enter(versions, v, entry);
   }
   tagweavedelete(n);
   tagweavedelete(v);

@@ -18,7 +18,8 @@ extern ReferenceTable* EAITable;         // IDs: value -> copy of the element
 extern tagweaveMap* UETable;             // unparsed entities of the current DTD
 
 tagweaveMap* tagweavenewStaticDTDTable();
-// A general entity table holding the five predefined entities.
+// A general entity table holding the five predefined entities; null when memory ran out for
+// any part of it (after "Out of Memory").
 ReferenceTable* tagweavenewGEReferenceTable();
 ReferenceTable* tagweavenewPEReferenceTable();
 ReferenceTable* tagweavenewEAIDTable();
@@ -27,7 +28,8 @@ void tagweaveputEAIDTable(tagweaveElement* e, const char* id);
 
 // Enters a DTD under its name `n` and version `v` (string records, deleted here; the table
 // keeps copies) and takes over the three tables. A version already known is replaced after a
-// warning on standard error.
+// warning on standard error. When memory runs out, after "Out of Memory", nothing is entered
+// and the tables are deleted.
 void tagweaveputStaticDTDTable(tagweaveObject* n, tagweaveObject* v, tagweaveObject* validator,
                                tagweaveObject* geTable, tagweaveObject* ueTable);
 // The version map of a DTD name (a string record), borrowed; null when unknown.

@@ -151,8 +151,10 @@ TEST(Rnaml11Dtd, GeneralEntitiesAndUnparsedEntities) {
   EXPECT_EQ(tagweavesize(unparsed.get()), 0u);
 }
 
-TEST(Rnaml11Dtd, FailedAllocationsLeaveDeclarationsOutAndNothingBehind) {
-  Owned<tagweaveMap> whole(buildrnaml_1_1Ast());
+// Memory that runs out anywhere in the declarations or the entities leaves the whole table
+// out, after the report: a DTD in part would read or warn about valid documents otherwise. What
+// was built is freed, as the sanitizer build checks.
+TEST(Rnaml11Dtd, FailedAllocationsLeaveTheTableOutAndNothingBehind) {
   for (long n : {1L, 2L, 3L, 10L, 400L, 3000L}) {
     std::string messages;
     Owned<tagweaveMap> partial;
@@ -161,14 +163,23 @@ TEST(Rnaml11Dtd, FailedAllocationsLeaveDeclarationsOutAndNothingBehind) {
       messages = stderrOf([&] { partial.reset(buildrnaml_1_1Ast()); });
     }
     EXPECT_TRUE(matches(messages, std::string("(") + kOutOfMemory + ")+")) << n << messages;
-    // What was built is a part of the whole table, every declaration complete.
-    if (!partial) continue;
-    EXPECT_LT(tagweavesize(partial.get()), 124u) << n;
-    for (tagweaveObject* entry : elementsOf(partial.get())) {
-      const char* name = text(tagweavegetKey(entry));
-      tagweavePair* expected = declarationOf(whole.get(), name);
-      EXPECT_TRUE(tagweaveequals(tagweavegetValue(entry), expected)) << n << name;
+    EXPECT_EQ(partial, nullptr) << n;
+  }
+  for (long n = 1;; ++n) {
+    std::string messages;
+    Owned<tagweaveMap> partial;
+    bool reached = false;
+    {
+      FailingAllocation failing(n);
+      messages = stderrOf([&] { partial.reset(buildrnaml_1_1GERTable()); });
+      reached = tagweave_detail::allocFailCountdown == 0;
     }
+    if (!reached) {
+      EXPECT_EQ(tagweavesize(partial.get()), 5u);
+      break;
+    }
+    EXPECT_NE(messages.find("Out of "), std::string::npos) << n;
+    EXPECT_EQ(partial, nullptr) << n;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "constraints.h"
 #include "contentHandler.h"
 #include "referenceTables.h"
+#include "rnaml_1_1Declarations.h"
 #include "validator.h"
 
 using namespace rnaml_test;
@@ -168,6 +169,54 @@ TEST(Unmarshaller, MemoryThatRunsOutIsSaid) {
     }
     EXPECT_GT(failures, 20) << document;
   }
+}
+
+// Memory that runs out at any allocation of the engine's tables and the built-in DTD, which
+// the first unmarshaller makes, is said by the engine; nothing of the DTD is then registered
+// (nor left behind, as the sanitizer build checks), and each document of that unmarshaller is
+// refused, unread, with the reason. The next unmarshaller makes the DTD whole.
+TEST(Unmarshaller, MemoryThatRunsOutForTheDtdIsSaid) {
+  OptionsGuard options;
+  const std::string document = "<rnaml version=\"1.1\"><molecule id=\"m\" type=\"rna\"/></rnaml>";
+  const Unmarshalled whole = unmarshal(document, 1);
+  ASSERT_NE(whole.root, nullptr);
+  auto declarations = [] {
+    Owned<tagweaveMap> validator(tagweavegetValidatorStructure("rnaml", "1.1"));
+    return validator ? tagweavesize(validator.get()) : 0u;
+  };
+  long failures = 0;
+  for (long n = 1;; ++n) {
+    tagweavedestroy();
+    Record<rnamlUnmarshaller> um;
+    bool reached = false;
+    std::string made = stderrOf([&] {
+      FailingAllocation failing(n, true);
+      um.reset(rnamlnewUnmarshaller());
+      reached = tagweave_detail::allocFailCountdown == 0;
+    });
+    if (!um) continue;  // the record itself
+    FILE* file = tagweave_test::fileWith(document);
+    Record<rnamlRnaml> root;
+    std::string err = stderrOf([&] { root.reset(rnamlunmarshallUnmarshaller(um.get(), file)); });
+    std::fclose(file);
+    // An allocation that only speeds the work up may fail without a word.
+    if (!reached || root) {
+      EXPECT_EQ(made, "") << n;
+      EXPECT_EQ(xmlOfRecord(root.get()), xmlOfRecord(whole.root.get())) << n;
+      EXPECT_EQ(err, whole.err) << n;
+      EXPECT_EQ(declarations(), rnaml_detail::kRnaml11ElementCount) << n;
+      if (!reached) break;
+      continue;
+    }
+    ++failures;
+    EXPECT_NE(made.find("Out of "), std::string::npos) << n << ": " << made;
+    EXPECT_EQ(err, "Document not read as RNAML: memory ran out.\n") << n;
+    EXPECT_EQ(declarations(), 0u) << n;
+    const Unmarshalled again = unmarshal(document, 1);
+    EXPECT_EQ(xmlOfRecord(again.root.get()), xmlOfRecord(whole.root.get())) << n;
+    EXPECT_EQ(again.err, whole.err) << n;
+  }
+  EXPECT_GT(failures, 100);
 }
 
 TEST(Unmarshaller, ReadsDocumentsOneAfterTheOther) {
