@@ -207,6 +207,8 @@ namespace
   // end was real, so that no report is made from part of a file.
   void checkRead (const zstreambuf &buf, const std::string &name)
   {
+    if (buf.out_of_memory ())
+      throw std::bad_alloc ();
     if (buf.has_error ())
       raise<FatalIntLibException> ("app/Pairscribe", __LINE__, "read error in '", name, "': ",
                                    buf.error_text ());
@@ -215,10 +217,13 @@ namespace
   // Damaged gzip data may first show as any failure of a reader, on the bytes zlib gave
   // before it found the damage: zlib's reason is then the true cause, said at the place the
   // reader failed. The buffer reads on only where the data are gzip, and not without end.
+  // zlib's want of memory is said as memory.
   void refuseDamaged (zstreambuf &buf, const std::string &file, int line)
   {
     if (buf.check_rest ())
       raise<FatalIntLibException> (file, line, "read error: ", buf.error_text ());
+    if (buf.out_of_memory ())
+      throw std::bad_alloc ();
   }
 
   // An input read once of which more than can be kept for the PDB reader had been read for
@@ -243,6 +248,29 @@ namespace
     if (replayed != nullptr && replayed->error () != 0)
       raise<FatalIntLibException> ("app/Pairscribe", __LINE__, "read error in '", name, "': ",
                                    std::strerror (replayed->error ()));
+  }
+
+  // The RNAML reader's stream over the first reading of an input read once. Only memory that
+  // runs out fails the engine's stream, which then leaves the descriptor open.
+  rnaml::GZIPInputStream* firstReading (ReplayedInput &replayed)
+  {
+    const int fd = replayed.takeFirst ();
+    std::unique_ptr<rnaml::GZIPInputStream> stream;
+    try
+      {
+        stream.reset (new rnaml::GZIPInputStream (fd));
+      }
+    catch (const std::bad_alloc &)
+      {
+        ::close (fd);
+        throw;
+      }
+    if (stream->getCStructure () == nullptr)
+      {
+        ::close (fd);
+        throw std::bad_alloc ();
+      }
+    return stream.release ();
   }
 
   // The factory of the annotated models, with the options' selection and environment.
@@ -332,7 +360,7 @@ namespace
     // to the PDB reader, before the rest.
     std::unique_ptr<ReplayedInput> replayed (ReplayedInput::open (name, replayCap));
     std::unique_ptr<RnamlReader> reader
-      (replayed ? new RnamlReader (new rnaml::GZIPInputStream (replayed->takeFirst ()), &fm)
+      (replayed ? new RnamlReader (firstReading (*replayed), &fm)
                 : new RnamlReader (name.c_str (), &fm));
     std::unique_ptr<Molecule> molecule (reader->read ());
     if (molecule)

@@ -163,7 +163,8 @@ namespace ribozen
     izfBinstream (const char *name, std::ios_base::openmode mode = std::ios_base::in);
     ~izfBinstream () override;
 
-    // Opens with compression level 1; sets the fail bit when the file cannot be opened.
+    // Opens with compression level 1; sets the fail bit when the file cannot be opened;
+    // std::bad_alloc when memory runs out for its decoder.
     void open (const char *name, std::ios_base::openmode mode = std::ios_base::in);
     // Sets the fail bit when closing fails (a truncated gzip file read to its end).
     void close () override;

@@ -188,7 +188,8 @@ namespace ribozen
     izfPdbstream (const char *name, std::ios_base::openmode mode = std::ios_base::in);
     ~izfPdbstream () override {}
 
-    // Sets the fail bit when the file cannot be opened.
+    // Sets the fail bit when the file cannot be opened; std::bad_alloc when memory runs out
+    // for its decoder.
     void open (const char *name, std::ios_base::openmode mode = std::ios_base::in);
     // Sets the fail bit when the buffer fails to close.
     void close () override;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "AbstractModel.h"
@@ -57,6 +58,9 @@ namespace ribozen
       explicit Unlinking (tagweaveList *list)
         : it (list != nullptr ? tagweavenewIterator (list) : nullptr)
       {
+        // Without memory for the walk the records would seem none.
+        if (list != nullptr && it == nullptr)
+          throw std::bad_alloc ();
       }
       Unlinking (const Unlinking &) = delete;
       Unlinking& operator= (const Unlinking &) = delete;
@@ -125,7 +129,12 @@ namespace ribozen
   {
     if (name == nullptr)
       return;
+    // A stream that memory ran out for (errno ENOMEM) says nothing of the file: the file is
+    // not left to the other readers.
+    errno = 0;
     std::unique_ptr<rnaml::FileInputStream> file (new rnaml::FileInputStream (name));
+    if (file->getCStructure () == nullptr && errno == ENOMEM)
+      throw std::bad_alloc ();
     if (file->getError ())
       {
         gOut (2) << "File " << name << " " << file->getErrorString () << std::endl;
@@ -133,11 +142,15 @@ namespace ribozen
       }
     // The gzip stream takes the file stream's place (and deletes it) when it succeeds;
     // plain bytes pass through it unchanged.
+    errno = 0;
     std::unique_ptr<rnaml::GZIPInputStream> gzip (new rnaml::GZIPInputStream (file.get ()));
     if (gzip->getCStructure () == nullptr)
       {
-        // No room for zlib's stream: the file is left to the other readers.
+        // No descriptor for the decoder: the file is left to the other readers.
+        const bool memory = errno == ENOMEM;
         file->close ();
+        if (memory)
+          throw std::bad_alloc ();
         return;
       }
     file.release ();
@@ -145,8 +158,18 @@ namespace ribozen
   }
 
   RnamlReader::RnamlReader (rnaml::InputStream *stream, const ModelFactoryMethod *fm)
-    : is (stream), modelFM (factoryOf (fm))
+    : is (stream)
   {
+    // A stream deleted unclosed would keep its decoder and its file.
+    try
+      {
+        modelFM.reset (factoryOf (fm));
+      }
+    catch (const std::bad_alloc &)
+      {
+        close ();
+        throw;
+      }
   }
 
   RnamlReader::~RnamlReader ()
@@ -226,6 +249,9 @@ namespace ribozen
     // and one with a damaged block like a failed read: only the error text tells them from a
     // sound stream.
     tagweave_detail::checkGzipRest (is->getCStructure ());
+    // zlib had no memory for its state, which is no read error.
+    if (tagweave_detail::gzipInputOutOfMemory (is->getCStructure ()))
+      throw std::bad_alloc ();
     std::string reason = is->getErrorString ();
     if (reason.empty ())
       return;

@@ -64,8 +64,9 @@ namespace ribozen
 
   public:
     // Opens the named file, plain or gzip-compressed; a file that cannot be opened gets a
-    // line on gOut at level 2 and leaves the reader without stream. The factory is a clone of
-    // fm, or graph models of extended residues when fm is null.
+    // line on gOut at level 2 and leaves the reader without stream, but memory that runs out
+    // for the streams throws std::bad_alloc. The factory is a clone of fm, or graph models of
+    // extended residues when fm is null.
     RnamlReader (const char *name, const ModelFactoryMethod *fm = nullptr);
     // Adopts the stream.
     RnamlReader (rnaml::InputStream *stream, const ModelFactoryMethod *fm = nullptr);

@@ -91,11 +91,16 @@ namespace ribozen
         const int fd = ::open (name, O_RDONLY | O_CLOEXEC);
         if (fd < 0)
           return nullptr;
-        input.reset (new (std::nothrow) GzipInput (fd));
-        if (! input)
+        // Memory that runs out for the decoder is said as such, not as a file that cannot be
+        // opened.
+        try
+          {
+            input.reset (new GzipInput (fd));
+          }
+        catch (const std::bad_alloc &)
           {
             ::close (fd);
-            return nullptr;
+            throw;
           }
       }
     else

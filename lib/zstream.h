@@ -52,7 +52,7 @@ namespace ribozen
     // Opens name for reading (mode has in) or writing (mode has out) at the given
     // compression level (0-9). Returns this, or null when already open, the mode is
     // refused (ate, app, in with out, neither in nor out), the level is out of range or
-    // the file cannot be opened.
+    // the file cannot be opened; std::bad_alloc when memory runs out for the decoder.
     zstreambuf* open (const char *name, int mode, int level);
 
     // Flushes and closes. Returns this (also when nothing was open), null when the final
@@ -70,6 +70,8 @@ namespace ribozen
     // Whether that failure is zlib's finding that the gzip data are damaged or cut short,
     // as against a failure of the system: error_text then gives zlib's reason.
     bool damaged () const;
+    // Whether that failure is zlib's want of memory for its state.
+    bool out_of_memory () const { return err && err_code == Z_MEM_ERROR; }
 
     // After a reader's failure: reads a gzip file on, at most kMaxExtraInput inflated bytes,
     // so that zlib checks its data and its trailer; a plain file (a device or a pipe may

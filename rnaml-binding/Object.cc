@@ -12,12 +12,18 @@ namespace {
 constexpr const char* kModule = "tagweave/rnaml-binding/Object";
 constexpr int kInvalidObjectLine = 376;
 
-// The strings of an id list, in list order.
+// The strings of an id list, in list order; std::bad_alloc when memory runs out for them.
 void collect(std::vector<const char*>& ids, tagweaveList* list) {
   ids.clear();
   if (!list) return;
   tagweaveIterator* it = tagweavenewIterator(list);
-  while (tagweavehasNext(it)) ids.push_back(rnaml_detail::textIn(tagweavenext(it)));
+  if (!it) throw std::bad_alloc();
+  try {
+    while (tagweavehasNext(it)) ids.push_back(rnaml_detail::textIn(tagweavenext(it)));
+  } catch (const std::bad_alloc&) {
+    tagweavedelete(it);
+    throw;
+  }
   tagweavedelete(it);
 }
 
@@ -110,7 +116,14 @@ Object* Object::pack(rnamlObject* record) {
     tagweaveinternalError("Invalid Object", kModule, kInvalidObjectLine);
     return nullptr;
   }
-  object->setCStructure(record);
+  // Memory that runs out for the objects under it leaves the record as it was.
+  try {
+    object->setCStructure(record);
+  } catch (const std::bad_alloc&) {
+    object->setCStructure(nullptr);
+    delete object;
+    throw;
+  }
   return object;
 }
 

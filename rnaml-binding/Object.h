@@ -13,6 +13,7 @@
 // The id vectors lend the record's own strings: they are valid while the record holds them.
 #pragma once
 
+#include <new>
 #include <vector>
 
 #include "rnaml.h"
@@ -65,7 +66,8 @@ class Object {
   static void consume(Object* child, bool adopted);
 
   // Containers: one object per record of `list`, in list order (null for a record of no
-  // class); and detaching and deleting them again.
+  // class); and detaching and deleting them again. Memory that runs out while the objects are
+  // made throws std::bad_alloc, those made so far left in `children` for the release.
   template <class C>
   static void wrapEach(std::vector<C*>& children, tagweaveList* list);
   template <class C>
@@ -84,8 +86,17 @@ template <class C>
 void Object::wrapEach(std::vector<C*>& children, tagweaveList* list) {
   if (!list) return;
   tagweaveIterator* it = tagweavenewIterator(list);
-  while (tagweavehasNext(it))
-    children.push_back(static_cast<C*>(pack(reinterpret_cast<rnamlObject*>(tagweavenext(it)))));
+  if (!it) throw std::bad_alloc();
+  try {
+    // The place first: an object made could not be put anywhere.
+    while (tagweavehasNext(it)) {
+      children.push_back(nullptr);
+      children.back() = static_cast<C*>(pack(reinterpret_cast<rnamlObject*>(tagweavenext(it))));
+    }
+  } catch (const std::bad_alloc&) {
+    tagweavedelete(it);
+    throw;
+  }
   tagweavedelete(it);
 }
 

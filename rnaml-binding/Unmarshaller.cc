@@ -1,6 +1,7 @@
 // rnaml::Unmarshaller: the document model's unmarshalling, its root wrapped in a binding root.
 #include "Unmarshaller.h"
 
+#include <memory>
 #include <new>
 
 #include "FileInputStream.h"
@@ -29,22 +30,27 @@ void Unmarshaller::setValidating(bool validating) {
 }
 
 Rnaml* Unmarshaller::unmarshall(InputStream& is) const {
+  // Memory ran out for the record (said by it): no document can be read.
+  if (!um) throw std::bad_alloc();
   rnamlRnaml* root = rnamlunmarshallUnmarshallerStream(um, is.getCStructure());
   if (!root) return nullptr;
-  Rnaml* document;
+  std::unique_ptr<Rnaml> document;
   try {
-    document = new Rnaml(nullptr);
+    document.reset(new Rnaml(nullptr));
   } catch (const std::bad_alloc&) {
     rnamldelete(root);
     throw;
   }
   rnamldelete(const_cast<rnamlObject*>(document->getCStructure()));
+  // The document owns the root from here, also when memory runs out for its objects.
   document->setCStructure(root);
-  return document;
+  return document.release();
 }
 
 Rnaml* Unmarshaller::unmarshall(FILE* file) const {
   FileInputStream is(file);
+  // Over an open file only memory can fail the stream's record.
+  if (file && !is.getCStructure()) throw std::bad_alloc();
   return unmarshall(is);
 }
 

@@ -24,8 +24,10 @@ class Unmarshaller {
   void setValidating(bool validating);
   // The document's root with an object for each record under it, which the caller owns; null
   // when the stream holds no RNAML document (or has no record). The stream stays open.
+  // std::bad_alloc when memory ran out for this unmarshaller's record or for the root.
   Rnaml* unmarshall(InputStream& is) const;
-  // The same from an open file, which stays open and the caller's.
+  // The same from an open file, which stays open and the caller's; std::bad_alloc also when
+  // memory runs out for the stream over it.
   Rnaml* unmarshall(FILE* file) const;
 
  private:

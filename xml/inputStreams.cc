@@ -63,6 +63,12 @@ bool tw::damagedGzipInput(const tagweaveInputStream* is) {
   return stream && stream->file->damaged();
 }
 
+bool tw::gzipInputOutOfMemory(const tagweaveInputStream* is) {
+  if (!tagweaveisGZIPInputStream(is)) return false;
+  const auto* stream = tw::openStreamOf<tagweaveGZIPInputStream>(is);
+  return stream && stream->file->error() == Z_MEM_ERROR;
+}
+
 bool tw::checkGzipRest(tagweaveInputStream* is) {
   if (!tagweaveisGZIPInputStream(is)) return false;
   auto* stream = tw::openStreamOf<tagweaveGZIPInputStream>(is);

@@ -60,6 +60,8 @@ namespace tagweave_detail {
 // Whether `is` is a gzip stream whose compressed data zlib found damaged or cut short, as
 // against a failure of the system: its error string then gives zlib's reason.
 bool damagedGzipInput(const tagweaveInputStream* is);
+// Whether `is` is a gzip stream that stopped because zlib had no memory for its state.
+bool gzipInputOutOfMemory(const tagweaveInputStream* is);
 // After a reader's failure: whether `is` is a gzip stream whose data are damaged or cut short,
 // read on first, where they are gzip, as far as the gzip decoder's check_rest goes (GzipInput.h:
 // never plain data, at most its cap of inflated bytes).

@@ -111,6 +111,44 @@ TEST(BindingUnmarshaller, InputsWithoutDocument) {
   EXPECT_EQ(tagweavein, nullptr);  // the engine keeps no freed stream
 }
 
+// Memory that runs out at any allocation of a read, the unmarshaller's record and the objects
+// of the tree included, gives the whole document, std::bad_alloc, or no document and the
+// reason said; nothing is left behind, as the sanitizer build checks.
+TEST(BindingUnmarshaller, MemoryThatRunsOutIsSaid) {
+  rnaml_test::OptionsGuard options;
+  FILE* file = tagweave_test::fileWith(kOneMolecule);
+  const std::unique_ptr<rnaml::Rnaml> whole(rnaml::Unmarshaller().unmarshall(file));
+  ASSERT_NE(whole, nullptr);
+  long thrown = 0;
+  for (long n = 1;; ++n) {
+    std::rewind(file);
+    std::unique_ptr<rnaml::Rnaml> document;
+    bool reached = false, threw = false;
+    std::string err = stderrOf([&] {
+      tagweave_test::FailingAllocation failing(n, true);
+      try {
+        rnaml::Unmarshaller unmarshaller;
+        document.reset(unmarshaller.unmarshall(file));
+      } catch (const std::bad_alloc&) {
+        threw = true;
+      }
+      reached = tagweave_detail::allocFailCountdown == 0;
+    });
+    if (document) {
+      EXPECT_TRUE(rnamlequals(document->getCStructure(), whole->getCStructure())) << n;
+      EXPECT_EQ(document->getChildren().size(), 1u) << n;
+    } else if (threw) {
+      ++thrown;
+    } else {
+      EXPECT_NE(err.find("Document not read as RNAML: memory ran out.\n"), std::string::npos)
+          << n << ": " << err;
+    }
+    if (!reached) break;
+  }
+  EXPECT_GT(thrown, 2);
+  std::fclose(file);
+}
+
 TEST(BindingUnmarshaller, CopiesAndEquality) {
   rnaml_test::OptionsGuard options;
   rnaml::Unmarshaller plain;
