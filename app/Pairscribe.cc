@@ -250,6 +250,23 @@ namespace
                                    std::strerror (replayed->error ()));
   }
 
+  // A reader of an input read once may fail at the end that a failed read of the input gave
+  // it (a gzip stream cut short): that read's failure is said in its place.
+  template <class Read>
+  auto readOnce (const ReplayedInput *replayed, const std::string &name, Read read)
+    -> decltype (read ())
+  {
+    try
+      {
+        return read ();
+      }
+    catch (const std::exception &)
+      {
+        checkInput (replayed, name);
+        throw;
+      }
+  }
+
   // The RNAML reader's stream over the first reading of an input read once. Only memory that
   // runs out fails the engine's stream, which then leaves the descriptor open.
   rnaml::GZIPInputStream* firstReading (ReplayedInput &replayed)
@@ -362,7 +379,8 @@ namespace
     std::unique_ptr<RnamlReader> reader
       (replayed ? new RnamlReader (firstReading (*replayed), &fm)
                 : new RnamlReader (name.c_str (), &fm));
-    std::unique_ptr<Molecule> molecule (reader->read ());
+    std::unique_ptr<Molecule> molecule
+      (readOnce (replayed.get (), name, [&reader] { return reader->read (); }));
     if (molecule)
       {
         leaveOutModelsWithoutAtoms (*molecule, name);
@@ -375,9 +393,14 @@ namespace
     if (reader->scannerFailed ())
       scannerFailed = true;
     if (replayed && ! replayed->replay ())
-      return refuseReplay (name);
-    molecule.reset (readMolecule<izfPdbstream> (replayed ? replayed->secondName () : name, name,
-                                                "pdb", fm, [] (izfPdbstream &) {}));
+      {
+        checkInput (replayed.get (), name);
+        return refuseReplay (name);
+      }
+    molecule.reset (readOnce (replayed.get (), name, [&] {
+        return readMolecule<izfPdbstream> (replayed ? replayed->secondName () : name, name,
+                                           "pdb", fm, [] (izfPdbstream &) {});
+      }));
     checkInput (replayed.get (), name);
     return molecule.release ();
   }
