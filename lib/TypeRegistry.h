@@ -69,10 +69,19 @@ namespace ribozen
     }
 
     // Takes ownership of a new type; when its key is already held the newcomer is deleted and
-    // the held type returned.
+    // the held type returned. When memory runs out for its place, it is deleted too.
     const T* adopt (T *t)
     {
-      std::pair<const_iterator, bool> res = repository.insert (t);
+      std::pair<const_iterator, bool> res;
+      try
+        {
+          res = repository.insert (t);
+        }
+      catch (...)
+        {
+          delete t;
+          throw;
+        }
       if (!res.second)
         delete t;
       return *res.first;

@@ -1,18 +1,20 @@
 // Memory that runs out anywhere while a structure is read, annotated and reported as the tool
 // does it: each allocation of the run is made to fail in turn (the engine's test operator new,
 // counted down by its seam). A run ends with std::bad_alloc or with the whole report; in the
-// build with the sanitizers, a pointer with two owners or none ends the program. The graph
+// build with the sanitizers, a pointer with two owners or none is their error. The graph
 // steps under it are swept alone too: one that fails leaves its graph as it was.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "AnnotateModel.h"
 #include "Binstream.h"
@@ -138,51 +140,116 @@ namespace
     gOut (0).flush ();
   }
 
-  struct Sweep
+  // How a run ended when nothing stopped it; else, for a child process, its exit status or
+  // 128 and the signal.
+  const int kWhole = 40, kBadAlloc = 41, kRecovered = 42;
+
+  struct Outcome
   {
-    long runs = 0;
-    long failed = 0;
-    std::string whole;
+    int status;
+    std::string printed;
+    // What the child printed when it ran the case once more, without a failure.
+    std::string again;
   };
 
-  // Runs the case with its first, second, ... allocation failing, until a run makes fewer:
-  // that one prints the whole report. A run that meets its failure and still ends normally
-  // must print the whole report too.
-  Sweep sweep (const Case &c)
+  // The case with its n-th allocation failing (none for 0).
+  int failingAt (const Case &c, long n)
   {
-    Sweep result;
-    std::vector<std::pair<long, std::string> > recovered;
+    tagweave_test::FailingAllocation failing (n, true);
+    try
+      {
+        report (c);
+        return n > 0 && tagweave_detail::allocFailCountdown == 0 ? kRecovered : kWhole;
+      }
+    catch (const std::bad_alloc &)
+      {
+        return kBadAlloc;
+      }
+  }
+
+  // A run in this process: the tables built on first use are made by the first run and kept.
+  Outcome runHere (const Case &c, long n)
+  {
+    testsupport::Capture out (true);
+    const int status = failingAt (c, n);
+    return Outcome { status, out.text (), "" };
+  }
+
+  // Ends the output of the failing run in a child; the next run's follows.
+  const char kAgain[] = "\f(again)\n";
+
+  // A run in a child process, gOut at the given level. The child starts from this process's
+  // state, so that when this process has made no table on first use, every run makes them and
+  // fails in them as well; then it runs the case once more without a failure, as the tool
+  // reads its next file, and the sanitizers check its heap when it exits.
+  Outcome runInChild (const Case &c, long n, unsigned int level = 2)
+  {
+    int fds[2];
+    if (pipe (fds) != 0)
+      throw std::runtime_error ("no pipe");
+    std::fflush (nullptr);
+    const pid_t child = fork ();
+    if (child == 0)
+      {
+        close (fds[0]);
+        dup2 (fds[1], 1);
+        close (fds[1]);
+        gOut.setVerboseLevel (level);
+        const int status = failingAt (c, n);
+        std::fputs (kAgain, stdout);
+        std::fflush (nullptr);
+        failingAt (c, 0);
+        std::fflush (nullptr);
+        std::exit (status);
+      }
+    close (fds[1]);
+    Outcome run { 0, "", "" };
+    char buf[4096];
+    for (ssize_t got; (got = read (fds[0], buf, sizeof buf)) > 0;)
+      run.printed.append (buf, (std::size_t) got);
+    close (fds[0]);
+    const std::size_t again = run.printed.find (kAgain);
+    if (again != std::string::npos)
+      {
+        run.again = run.printed.substr (again + sizeof kAgain - 1);
+        run.printed.erase (again);
+      }
+    int status = 0;
+    waitpid (child, &status, 0);
+    run.status = WIFEXITED (status) ? WEXITSTATUS (status) : 128 + WTERMSIG (status);
+    return run;
+  }
+
+  // Runs the case with its first, second, ... allocation failing, until a run makes fewer. Each
+  // run ends with std::bad_alloc, or prints the whole report: the run without a failure's, or
+  // that of a run that met its failure and went on. A run in a child process prints the whole
+  // report once more after it.
+  template <class Runner>
+  void sweep (const Case &c, Runner run, bool again)
+  {
+    const Outcome whole = run (c, 0);
+    ASSERT_EQ (whole.status, kWhole);
+    EXPECT_NE (whole.printed.find (c.line), std::string::npos) << whole.printed;
+    long failed = 0;
     for (long n = 1;; ++n)
       {
-        bool threw = false, reached = false;
-        testsupport::Capture out (true);
-        {
-          tagweave_test::FailingAllocation failing (n, true);
-          try
-            {
-              report (c);
-            }
-          catch (const std::bad_alloc &)
-            {
-              threw = true;
-            }
-          reached = tagweave_detail::allocFailCountdown == 0;
-        }
-        std::string printed = out.text ();
-        if (threw)
-          ++result.failed;
-        else if (reached)
-          recovered.emplace_back (n, std::move (printed));
-        else
+        const Outcome failing = run (c, n);
+        if (again)
           {
-            result.runs = n;
-            result.whole = std::move (printed);
-            break;
+            ASSERT_EQ (whole.printed, failing.again) << c.file << ", after allocation " << n;
           }
+        if (failing.status == kBadAlloc)
+          {
+            ++failed;
+            continue;
+          }
+        ASSERT_TRUE (failing.status == kRecovered || failing.status == kWhole)
+          << c.file << ", allocation " << n << ": status " << failing.status;
+        EXPECT_EQ (whole.printed, failing.printed) << c.file << ", allocation " << n;
+        if (failing.status == kWhole)
+          break;
       }
-    for (const std::pair<long, std::string> &run : recovered)
-      EXPECT_EQ (result.whole, run.second) << c.file << ", allocation " << run.first;
-    return result;
+    EXPECT_GT (failed, 100);
   }
 
   class MemoryRunsOut : public testing::TestWithParam<Case>
@@ -238,20 +305,14 @@ namespace
   }
 }
 
-// The first sweep meets the tables that are built on first use (naming tables, face points,
-// atom filters), each made again at its next use after a failure stopped it; a table built
-// makes no more allocations, so that the sweep passes over as many of the run's later ones.
-// The second sweep, on the run as it then stands, fails each of them.
+// In this process: the run without a failure makes the tables built on first use, and the
+// sweep fails each allocation of the run as it then stands.
 TEST_P (MemoryRunsOut, EndsWithTheReportOrBadAlloc)
 {
   const Case &c = GetParam ();
   if (c.road == Road::StoredGraph || c.road == Road::StoredModel)
     stored = storedMolecule (c.file, c.road == Road::StoredGraph);
-  const Sweep first = sweep (c);
-  const Sweep second = sweep (c);
-  EXPECT_NE (first.whole.find (c.line), std::string::npos) << first.whole;
-  EXPECT_EQ (first.whole, second.whole);
-  EXPECT_GT (second.failed, 100);
+  sweep (c, runHere, false);
 }
 
 INSTANTIATE_TEST_SUITE_P (
@@ -269,19 +330,23 @@ INSTANTIATE_TEST_SUITE_P (
            "'1'381-'1'386 : U-A Ww/Ww pairing antiparallel cis XX" },
     // Three residues of the hairpin, joined in one cycle by a pair, a link and a stacking.
     Case { "CycleModels", Road::Cycles, "GNRA-cycle.pdb",
-           "{'1'381R:U -> '1'386R:A: pairing antiparallel cis XX Ww/Ww }" },
-    // An adenine ligand without a ribose, paired with a uridine: the analysis raises
-    // NoSuchAtomException for the ribose atoms it looks up there.
-    Case { "MissingAtoms", Road::Pdb, "1y26-ligand.pdb",
-           "X74-X90 : U-A Ww/Ww pairing antiparallel XX" }),
+           "{'1'381R:U -> '1'386R:A: pairing antiparallel cis XX Ww/Ww }" }),
   caseName);
 
-TEST (MemoryRunsOut, LigandRaisesNoSuchAtom)
+// Each run in a child process of this one, which has made none of the tables built on first
+// use (naming tables, face points, atom filters, the types the registries learn): their
+// allocations fail in turn with the others, and a table that a failure left half made shows
+// in the run after it. An adenine ligand without a ribose, paired with a
+// uridine (the analysis raises NoSuchAtomException for the ribose atoms it looks up there),
+// and a magnesium ion, whose residue name the registry learns.
+TEST (MemoryRunsOut, TablesBuiltOnFirstUseToo)
 {
-  const Case ligand { "", Road::Pdb, "1y26-ligand.pdb", "" };
-  const std::string trace = testsupport::outAtLevel (3, [&ligand] { report (ligand); });
-  EXPECT_NE (trace.find ("NoSuchAtomException: residue <X90:R:A> is missing atom"),
-             std::string::npos) << trace;
+  const Case ligand { "", Road::Pdb, "1y26-ligand.pdb",
+                      "X74-X90 : U-A Ww/Ww pairing antiparallel XX" };
+  sweep (ligand, [] (const Case &c, long n) { return runInChild (c, n); }, true);
+  const Outcome trace = runInChild (ligand, 0, 3);
+  EXPECT_NE (trace.printed.find ("NoSuchAtomException: residue <X90:R:A> is missing atom"),
+             std::string::npos) << trace.printed;
 }
 
 // The steps that grow a graph's parallel vectors and indexes take back what they did when a
