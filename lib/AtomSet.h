@@ -150,6 +150,16 @@ namespace ribozen
   std::ostream& operator<< (std::ostream &os, const AtomSet &as);
   oBinstream& operator<< (oBinstream &obs, const AtomSet &as);
 
+  // The filter Set of the given operands, which it adopts once it is made: built from owned
+  // parts, a nested filter leaves none of them behind when memory runs out for another.
+  template <class Set, class... Operands>
+  std::unique_ptr<AtomSet> makeAtomSet (std::unique_ptr<Operands>... operands)
+  {
+    std::unique_ptr<AtomSet> set (new Set (operands.get ()...));
+    (operands.release (), ...);
+    return set;
+  }
+
   // Builds a new filter from its binary form; the caller owns it. A corrupt tag, or nesting
   // deeper than the reader accepts, throws FatalIntLibException.
   iBinstream& operator>> (iBinstream &ibs, AtomSet *&as);

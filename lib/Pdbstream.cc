@@ -676,7 +676,8 @@ namespace ribozen
   void oPdbstream::_init ()
   {
     header_written = false;
-    atomset.reset (new AtomSetNot (new AtomSetOr (new AtomSetLP (), new AtomSetPSE ())));
+    atomset = makeAtomSet<AtomSetNot> (makeAtomSet<AtomSetOr> (makeAtomSet<AtomSetLP> (),
+                                                               makeAtomSet<AtomSetPSE> ()));
     rtype = ResidueType::rNull;
     rid = ResId ();
     modelnb = 1;
@@ -688,10 +689,18 @@ namespace ribozen
     end_pending = false;
   }
 
+  // A destructor cannot report: memory that runs out for the END record (or the header
+  // before it) loses that record, not the program. close () says so to a caller who asks.
   oPdbstream::~oPdbstream ()
   {
     if (end_pending)
-      close ();
+      try
+        {
+          close ();
+        }
+      catch (...)
+        {
+        }
   }
 
   void oPdbstream::setResidueType (const ResidueType *t)

@@ -204,14 +204,15 @@ namespace ribozen
         std::unique_ptr<Residue> tmpRef (clone ());
         std::unique_ptr<Residue> tmpRes (r.clone ());
         tmpRes->setReferential (tmpRef->getReferential ());
-        AtomSetAnd as (new AtomSetBackbone (),
-                       new AtomSetNot (new AtomSetOr (new AtomSetHydrogen (),
-                                                      new AtomSetAtom (AtomType::aO2p))));
+        const std::unique_ptr<AtomSet> as = makeAtomSet<AtomSetAnd> (
+          makeAtomSet<AtomSetBackbone> (),
+          makeAtomSet<AtomSetNot> (makeAtomSet<AtomSetOr> (
+            makeAtomSet<AtomSetHydrogen> (), std::make_unique<AtomSetAtom> (AtomType::aO2p))));
         const Residue &ref = *tmpRef;
         const Residue &res = *tmpRes;
         float sum = 0;
         unsigned int count = 0;
-        for (const_iterator i = ref.begin (as), j = res.begin (as);
+        for (const_iterator i = ref.begin (*as), j = res.begin (*as);
              i != ref.end () && j != res.end (); ++i, ++j)
           {
             float dx = i->x - j->x;

@@ -19,16 +19,6 @@ namespace ribozen
 
     typedef std::unique_ptr<AtomSet> Filter;
 
-    // The filter Set of the given operands, which it takes once it is made: memory that runs
-    // out for any part leaves none behind.
-    template <class Set, class... Operands>
-    Filter made (Operands... operands)
-    {
-      Filter set (new Set (operands.get ()...));
-      (operands.release (), ...);
-      return set;
-    }
-
     Filter typeFilter (const AtomType *type)
     {
       return Filter (new AtomSetAtom (type));
@@ -42,15 +32,17 @@ namespace ribozen
     // The base atoms without the second and third methyl hydrogens: a methyl group donates
     // once.
     static const Filter pairing
-      = made<AtomSetAnd> (made<AtomSetSideChain> (),
-                          made<AtomSetNot> (made<AtomSetOr> (typeFilter (AtomType::a2H5M),
-                                                             typeFilter (AtomType::a3H5M))));
+      = makeAtomSet<AtomSetAnd> (makeAtomSet<AtomSetSideChain> (),
+                                 makeAtomSet<AtomSetNot> (
+                                   makeAtomSet<AtomSetOr> (typeFilter (AtomType::a2H5M),
+                                                           typeFilter (AtomType::a3H5M))));
     // The base atoms with O2', O2P and O1P.
     static const Filter backbone
-      = made<AtomSetOr> (made<AtomSetSideChain> (),
-                         made<AtomSetOr> (typeFilter (AtomType::aO2p),
-                                          made<AtomSetOr> (typeFilter (AtomType::aO2P),
-                                                           typeFilter (AtomType::aO1P))));
+      = makeAtomSet<AtomSetOr> (makeAtomSet<AtomSetSideChain> (),
+                                makeAtomSet<AtomSetOr> (
+                                  typeFilter (AtomType::aO2p),
+                                  makeAtomSet<AtomSetOr> (typeFilter (AtomType::aO2P),
+                                                          typeFilter (AtomType::aO1P))));
 
     std::vector<const Atom *> atoms;
     const Residue::const_iterator end = res.end ();

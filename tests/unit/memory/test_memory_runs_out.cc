@@ -9,12 +9,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <new>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "AnnotateModel.h"
 #include "Binstream.h"
@@ -361,4 +363,48 @@ TEST (GraphSteps, MemoryThatRunsOutLeavesTheGraphAsItWas)
   auto connect = [] (auto &g) { g.connect (2u, 0u, 7u, 8u); };
   leavesTheGraphWhole<Oriented> (3, connect);
   leavesTheGraphWhole<Undirected> (3, connect);
+}
+
+// Atom filters nested one in another, made where a residue is measured against another and
+// where a PDB writer starts: memory that runs out for one part leaves none of the others
+// behind (in the build with the sanitizers, a part left is a leak).
+TEST (MemoryRunsOut, NestedAtomFiltersLeaveNoPartBehind)
+{
+  ResidueFM rFM;
+  const ModelFM fm (&rFM);
+  Molecule molecule (&fm);
+  izfPdbstream in (testsupport::dataFile ("pair-gc.pdb").c_str ());
+  in >> molecule;
+  const AbstractModel &model = *molecule.begin ();
+  ASSERT_GE (model.size (), 2u);
+  const Residue &first = *model.begin (), &second = *(++model.begin ());
+
+  const std::pair<const char *, std::function<void ()>> steps[] = {
+    { "distance", [&] { first.distance (second); } },
+    { "writer", [&] {
+        std::ostringstream text;
+        oPdbstream out (text);
+        out << model;
+      } },
+  };
+  for (const auto &step : steps)
+    {
+      step.second ();
+      long failed = 0;
+      for (long n = 1;; ++n)
+        {
+          tagweave_test::FailingAllocation failing (n, true);
+          try
+            {
+              step.second ();
+            }
+          catch (const std::bad_alloc &)
+            {
+            }
+          if (tagweave_detail::allocFailCountdown != 0)
+            break;
+          ++failed;
+        }
+      EXPECT_GT (failed, 3) << step.first;
+    }
 }
