@@ -408,9 +408,9 @@ namespace ribozen
     // first keeps the entry.
     void rebuildV2VLabel ()
     {
+      // Cleared first: should memory run out, no entry is left pointing into moved storage.
       v2vlabel.clear ();
-      for (unsigned int i = 0; i < vertices.size (); ++i)
-        v2vlabel.insert (std::make_pair (&vertices[i], i));
+      v2vlabel = indexOf (vertices);
     }
 
     // Appends v with weight w and indexes it. When memory runs out, the graph is left as it
@@ -419,38 +419,49 @@ namespace ribozen
     // moves, and then it is built for the new storage before the graph takes either.
     void appendIndexed (const V &v, const VW &w)
     {
-      vertexWeights.push_back (w);
+      if (vertices.size () < vertices.capacity ())
+        {
+          appendPair (vertices, v, vertexWeights, w);
+          try
+            {
+              v2vlabel.insert (std::make_pair (&vertices.back (),
+                                               (unsigned int) vertices.size () - 1));
+            }
+          catch (...)
+            {
+              vertices.pop_back ();
+              vertexWeights.pop_back ();
+              throw;
+            }
+        }
+      else
+        {
+          // Doubled, as push_back would grow it.
+          std::vector<V> grown;
+          grown.reserve (std::max<size_t> (1, 2 * vertices.size ()));
+          grown.assign (vertices.begin (), vertices.end ());
+          grown.push_back (v);
+          VertexIndex index = indexOf (grown);
+          vertexWeights.push_back (w);
+          vertices.swap (grown);
+          v2vlabel.swap (index);
+        }
+    }
+
+    // Appends x to xs and y to ys, both or neither: the parallel vectors of the vertices or
+    // of the edges and their weights.
+    template <class Xs, class Ys>
+    static void appendPair (Xs &xs, const typename Xs::value_type &x,
+                            Ys &ys, const typename Ys::value_type &y)
+    {
+      xs.push_back (x);
       try
         {
-          if (vertices.size () < vertices.capacity ())
-            {
-              vertices.push_back (v);
-              try
-                {
-                  v2vlabel.insert (std::make_pair (&vertices.back (),
-                                                   (unsigned int) vertices.size () - 1));
-                }
-              catch (...)
-                {
-                  vertices.pop_back ();
-                  throw;
-                }
-            }
-          else
-            {
-              // Doubled, as push_back would grow it.
-              std::vector<V> grown;
-              grown.reserve (std::max<size_t> (1, 2 * vertices.size ()));
-              grown.assign (vertices.begin (), vertices.end ());
-              grown.push_back (v);
-              VertexIndex index = indexOf (grown);
-              vertices.swap (grown);
-              v2vlabel.swap (index);
-            }
+          ys.push_back (y);
         }
       catch (...)
         {
-          vertexWeights.pop_back ();
+          xs.pop_back ();
           throw;
         }
     }
@@ -458,16 +469,7 @@ namespace ribozen
     // Appends e with weight w as the edge of the next label, both or neither.
     void appendEdge (const E &e, const EW &w)
     {
-      edges.push_back (e);
-      try
-        {
-          edgeWeights.push_back (w);
-        }
-      catch (...)
-        {
-          edges.pop_back ();
-          throw;
-        }
+      appendPair (edges, e, edgeWeights, w);
     }
 
     // Removes the edge that appendEdge added last.

@@ -120,16 +120,7 @@ namespace ribozen
 
   void GraphModel::appendVertex (Residue *res, int w)
   {
-    vertices.push_back (res);
-    try
-      {
-        vertexWeights.push_back (w);
-      }
-    catch (...)
-      {
-        vertices.pop_back ();
-        throw;
-      }
+    appendPair (vertices, res, vertexWeights, w);
   }
 
   void GraphModel::deepCopy (const GraphModel &right)

@@ -16,13 +16,6 @@ namespace ribozen
   {
     // A hydrogen or lone pair hangs on a heavy atom of its residue closer than this.
     const float kBoundDistance = 1.7f;
-
-    typedef std::unique_ptr<AtomSet> Filter;
-
-    Filter typeFilter (const AtomType *type)
-    {
-      return Filter (new AtomSetAtom (type));
-    }
   }
 
   ResidueSites::ResidueSites (const Residue &res)
@@ -31,18 +24,18 @@ namespace ribozen
     rings.purine = false;
     // The base atoms without the second and third methyl hydrogens: a methyl group donates
     // once.
-    static const Filter pairing
-      = makeAtomSet<AtomSetAnd> (makeAtomSet<AtomSetSideChain> (),
-                                 makeAtomSet<AtomSetNot> (
-                                   makeAtomSet<AtomSetOr> (typeFilter (AtomType::a2H5M),
-                                                           typeFilter (AtomType::a3H5M))));
+    static const std::unique_ptr<AtomSet> pairing = makeAtomSet<AtomSetAnd> (
+      makeAtomSet<AtomSetSideChain> (),
+      makeAtomSet<AtomSetNot> (
+        makeAtomSet<AtomSetOr> (std::make_unique<AtomSetAtom> (AtomType::a2H5M),
+                                std::make_unique<AtomSetAtom> (AtomType::a3H5M))));
     // The base atoms with O2', O2P and O1P.
-    static const Filter backbone
-      = makeAtomSet<AtomSetOr> (makeAtomSet<AtomSetSideChain> (),
-                                makeAtomSet<AtomSetOr> (
-                                  typeFilter (AtomType::aO2p),
-                                  makeAtomSet<AtomSetOr> (typeFilter (AtomType::aO2P),
-                                                          typeFilter (AtomType::aO1P))));
+    static const std::unique_ptr<AtomSet> backbone = makeAtomSet<AtomSetOr> (
+      makeAtomSet<AtomSetSideChain> (),
+      makeAtomSet<AtomSetOr> (
+        std::make_unique<AtomSetAtom> (AtomType::aO2p),
+        makeAtomSet<AtomSetOr> (std::make_unique<AtomSetAtom> (AtomType::aO2P),
+                                std::make_unique<AtomSetAtom> (AtomType::aO1P))));
 
     std::vector<const Atom *> atoms;
     const Residue::const_iterator end = res.end ();

@@ -27,12 +27,10 @@ tagweaveString* newName(const char* text) {
 bool put(tagweaveMap* map, const char* name, tagweaveObject* value) {
   tagweaveString* key = newName(name);
   bool entered = false;
-  if (key && value) {
-    tagweaveObject* replaced = tagweaveput(map, key, value);
-    entered = replaced || tagweavecontainsKey(map, key);
-    if (entered) value = replaced;
-  }
-  tagweavedelete(value);
+  if (key && value)
+    entered = tagweave_detail::putOrDelete(map, key, value);
+  else
+    tagweavedelete(value);
   tagweavedelete(key);
   return entered;
 }

@@ -57,22 +57,28 @@ int tagweavereadGZIPInputStreamChar(tagweaveInputStream* is) {
   return stream && stream->file->read(&byte, 1) == 1 ? byte : -1;
 }
 
-bool tw::damagedGzipInput(const tagweaveInputStream* is) {
-  if (!tagweaveisGZIPInputStream(is)) return false;
+namespace {
+// The decoder of `is` when it is an open gzip input stream, else null.
+ribozen::GzipInput* decoderOf(const tagweaveInputStream* is) {
+  if (!tagweaveisGZIPInputStream(is)) return nullptr;
   const auto* stream = tw::openStreamOf<tagweaveGZIPInputStream>(is);
-  return stream && stream->file->damaged();
+  return stream ? stream->file : nullptr;
+}
+}  // namespace
+
+bool tw::damagedGzipInput(const tagweaveInputStream* is) {
+  const ribozen::GzipInput* input = decoderOf(is);
+  return input && input->damaged();
 }
 
 bool tw::gzipInputOutOfMemory(const tagweaveInputStream* is) {
-  if (!tagweaveisGZIPInputStream(is)) return false;
-  const auto* stream = tw::openStreamOf<tagweaveGZIPInputStream>(is);
-  return stream && stream->file->error() == Z_MEM_ERROR;
+  const ribozen::GzipInput* input = decoderOf(is);
+  return input && input->error() == Z_MEM_ERROR;
 }
 
 bool tw::checkGzipRest(tagweaveInputStream* is) {
-  if (!tagweaveisGZIPInputStream(is)) return false;
-  auto* stream = tw::openStreamOf<tagweaveGZIPInputStream>(is);
-  return stream && stream->file->check_rest();
+  ribozen::GzipInput* input = decoderOf(is);
+  return input && input->check_rest();
 }
 
 int tagweaveisInputStream(const tagweaveObject* obj) {

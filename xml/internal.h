@@ -250,6 +250,9 @@ inline void fieldSet(tagweavePair*) {
 // error).
 bool addLast(tagweaveList* list, tagweaveObject* obj);
 bool addFirst(tagweaveList* list, tagweaveObject* obj);
+// tagweaveput that owns `value` either way: the value it replaces, or `value` itself when
+// memory ran out for the entry, is deleted. Whether `value` was entered.
+bool putOrDelete(tagweaveMap* map, tagweaveObject* key, tagweaveObject* value);
 
 // An iterator on the stack for the engine's own walks over a list, which cannot fail; over
 // anything that is not a list it has nothing to visit.

@@ -259,6 +259,13 @@ tagweaveObject* tagweaveput(tagweaveMap* map, tagweaveObject* key, tagweaveObjec
   return nullptr;
 }
 
+bool tagweave_detail::putOrDelete(tagweaveMap* map, tagweaveObject* key, tagweaveObject* value) {
+  tagweaveObject* replaced = tagweaveput(map, key, value);
+  const bool entered = replaced || tagweavecontainsKey(map, key);
+  tagweavedelete(entered ? replaced : value);
+  return entered;
+}
+
 int tagweavecontainsKey(tagweaveObject* map, tagweaveObject* key) {
   auto* m = tw::as<tagweaveMap>(map);
   return m && tw::findEntry(m, key) ? 1 : 0;

@@ -28,18 +28,6 @@ constexpr int kPELine = 147;
 constexpr const char* kPredefined[][2] = {
     {"amp", "&#38;"}, {"lt", "&#60;"}, {"gt", ">"}, {"apos", "'"}, {"quot", "\""}};
 
-// Enters `value` under `key` (a copy), deleting the value it replaces; false, with `value`
-// deleted, when memory ran out for the entry.
-bool enter(tagweaveMap* map, tagweaveObject* key, tagweaveObject* value) {
-  tagweaveObject* replaced = tagweaveput(map, key, value);
-  if (replaced || tagweavecontainsKey(map, key)) {
-    tagweavedelete(replaced);
-    return true;
-  }
-  tagweavedelete(value);
-  return false;
-}
-
 }  // namespace
 
 tagweaveMap* tagweavenewStaticDTDTable() { return tagweavenewMap(); }
@@ -50,16 +38,15 @@ ReferenceTable* tagweavenewGEReferenceTable() {
     tw::reportOutOfMemory(kModule, kGELine);
     return nullptr;
   }
-  for (const auto& entity : kPredefined)
-    tagweaveputReferenceTable(table, entity[0],
-                              tw::newStringCopy(entity[1], __LINE__));
   // A table without a predefined entity that memory lost (said by the constructors) would read
   // a document otherwise than as written.
-  for (const auto& entity : kPredefined)
+  for (const auto& entity : kPredefined) {
+    tagweaveputReferenceTable(table, entity[0], tw::newStringCopy(entity[1], __LINE__));
     if (*tagweavegetReferenceTable(table, entity[0]) == '\0') {
       tagweavedelete(table);
       return nullptr;
     }
+  }
   return table;
 }
 
@@ -96,8 +83,8 @@ void tagweaveputStaticDTDTable(tagweaveObject* n, tagweaveObject* v, tagweaveObj
     versions = tagweavenewMap();
     if (!versions)
       tagweavedelete(entry);
-    else if (enter(versions, v, entry))
-      enter(staticDTDTable, n, versions);
+    else if (tw::putOrDelete(versions, v, entry))
+      tw::putOrDelete(staticDTDTable, n, versions);
     else
       tagweavedelete(versions);
   } else {
@@ -108,7 +95,7 @@ void tagweaveputStaticDTDTable(tagweaveObject* n, tagweaveObject* v, tagweaveObj
       tagweaveprint(stderr, v);
       std::fputs(".\n", stderr);
     }
-    enter(versions, v, entry);
+    tw::putOrDelete(versions, v, entry);
   }
   tagweavedelete(n);
   tagweavedelete(v);

@@ -458,13 +458,6 @@ const char* checkAttributes(tagweaveElement* element, tagweaveMap* attributes,
   return summary.idName;
 }
 
-// Puts `value` under `key`; a value replaced, or one the map could not take, is deleted.
-void putOrDelete(tagweaveMap* map, tagweaveObject* key, tagweaveObject* value) {
-  tagweaveObject* replaced = tagweaveput(map, key, value);
-  if (!replaced && !tagweavecontainsKey(map, key)) replaced = value;
-  tagweavedelete(replaced);
-}
-
 // A new pair of copies of `head` and `tail`; null, with nothing left allocated, when memory
 // runs out.
 tagweavePair* pairOfCopies(const tagweaveObject* head, const tagweaveObject* tail) {
@@ -487,7 +480,7 @@ void addDefinitions(tagweaveMap* attributes, const tagweaveAttlistDecl* list) {
     const auto* definition = tw::as<tagweaveAttDef>(tagweavenext(&it));
     if (!definition || tagweavecontainsKey(attributes, definition->name)) continue;
     if (tagweavePair* declaration = pairOfCopies(definition->attType, definition->defaultDecl))
-      putOrDelete(attributes, definition->name, declaration);
+      tw::putOrDelete(attributes, definition->name, declaration);
   }
 }
 
@@ -596,7 +589,7 @@ tagweaveMap* tagweavegenerateValidatorStructure(const tagweaveList* dtd) {
         tagweavePair* entry = attributes ? pairOfCopies(element->contentspec, nullptr) : nullptr;
         if (entry) {
           entry->tail = attributes;
-          putOrDelete(elements, element->name, entry);
+          tw::putOrDelete(elements, element->name, entry);
         } else {
           tagweavedelete(attributes);
         }
@@ -641,7 +634,7 @@ tagweaveMap* tagweavegenerateUnparsedEntityStructure(const tagweaveList* dtd) {
     const auto* notation = tw::as<tagweaveNotationDecl>(tagweavenext(&it));
     if (!notation) continue;
     tagweaveObject* id = tagweaveclone(notation->id);
-    if (id || !notation->id) putOrDelete(entities, notation->name, id);
+    if (id || !notation->id) tw::putOrDelete(entities, notation->name, id);
   }
   return entities;
 }

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <zlib.h>
@@ -162,6 +163,21 @@ namespace gzipdamage
                                 length == end, a });
           }
       }
+    return cuts;
+  }
+
+  // `text` as two members, its halves, cut at every length from 3 bytes before the end of
+  // the first to 4 after it, each length with its bytes; the cut at that end, a whole file,
+  // is left out.
+  inline std::vector<std::pair<std::size_t, std::string>>
+  twoMembersCutAroundTheFirstEnd (const std::string &text)
+  {
+    const std::string first = compressed (text.substr (0, text.size () / 2));
+    const std::string two = first + compressed (text.substr (text.size () / 2));
+    std::vector<std::pair<std::size_t, std::string>> cuts;
+    for (std::size_t length = first.size () - 3; length <= first.size () + 4; ++length)
+      if (length != first.size ())
+        cuts.emplace_back (length, two.substr (0, length));
     return cuts;
   }
 

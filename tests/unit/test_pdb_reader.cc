@@ -212,12 +212,8 @@ TEST (PdbReader, DamagedGzip)
   for (std::size_t cut : cuts)
     for (std::size_t length : { cut - 1, cut, cut + 1 })
       damaged.push_back (whole.substr (0, length));
-  const std::size_t split = text.size () / 2;
-  const std::string first = gzipdamage::compressed (text.substr (0, split));
-  const std::string two = first + gzipdamage::compressed (text.substr (split));
-  for (std::size_t length = first.size () - 3; length <= first.size () + 4; ++length)
-    if (length != first.size ())
-      damaged.push_back (two.substr (0, length));
+  for (const auto &cut : gzipdamage::twoMembersCutAroundTheFirstEnd (text))
+    damaged.push_back (cut.second);
   for (const std::string &bytes : damaged)
     {
       testfiles::writePlain (gz.path (), bytes);

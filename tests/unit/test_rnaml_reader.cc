@@ -404,14 +404,10 @@ TEST (RnamlReader, RefusesADamagedGzipDocumentWithZlibsReason)
                          stopped + "unexpected end of the document at line [0-9]+\\.\n" });
   // In two members, cut around the end of the first, its first magic byte alone left too (the
   // cut at the end leaves a whole file, the document's first half).
-  const std::size_t split = bytes.size () / 2;
-  const std::string first = gzipdamage::compressed (bytes.substr (0, split));
-  const std::string two = first + gzipdamage::compressed (bytes.substr (split));
-  for (std::size_t length = first.size () - 3; length <= first.size () + 4; ++length)
-    if (length != first.size ())
-      cases.push_back ({ "two members cut at " + std::to_string (length), two.substr (0, length),
-                         "unexpected end of file",
-                         stopped + "unexpected end of the document at line [0-9]+\\.\n" });
+  for (const auto &cut : gzipdamage::twoMembersCutAroundTheFirstEnd (bytes))
+    cases.push_back ({ "two members cut at " + std::to_string (cut.first), cut.second,
+                       "unexpected end of file",
+                       stopped + "unexpected end of the document at line [0-9]+\\.\n" });
   for (const Case &c : cases)
     {
       writePlain (damaged.path (), c.bytes);
