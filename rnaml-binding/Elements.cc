@@ -130,12 +130,11 @@ void append(std::vector<C*>& children, typename D::R* parent, C* child) {
   RNAML_EACH_FIELD(RNAMLB_DEFINE_FIELD_, TW_NOSEP, Record, __VA_ARGS__)
 
 namespace {
-// The values of a numbering table's list, in list order.
+// The values of a numbering table's list, in list order; std::bad_alloc when memory runs out
+// for them.
 void fillValues(std::vector<int>& values, tagweaveList* list) {
-  if (!list) return;
-  tagweaveIterator* it = tagweavenewIterator(list);
-  while (tagweavehasNext(it)) values.push_back(rd::intIn(tagweavenext(it)));
-  tagweavedelete(it);
+  detail::forEachCell(list,
+                      [&values](tagweaveObject* cell) { values.push_back(rd::intIn(cell)); });
 }
 }  // namespace
 

@@ -15,16 +15,9 @@ constexpr int kInvalidObjectLine = 376;
 // The strings of an id list, in list order; std::bad_alloc when memory runs out for them.
 void collect(std::vector<const char*>& ids, tagweaveList* list) {
   ids.clear();
-  if (!list) return;
-  tagweaveIterator* it = tagweavenewIterator(list);
-  if (!it) throw std::bad_alloc();
-  try {
-    while (tagweavehasNext(it)) ids.push_back(rnaml_detail::textIn(tagweavenext(it)));
-  } catch (const std::bad_alloc&) {
-    tagweavedelete(it);
-    throw;
-  }
-  tagweavedelete(it);
+  detail::forEachCell(list, [&ids](tagweaveObject* cell) {
+    ids.push_back(rnaml_detail::textIn(cell));
+  });
 }
 
 }  // namespace

@@ -20,6 +20,25 @@
 
 namespace rnaml {
 
+namespace detail {
+// Calls each(cell) for the cells of `list` (none when it is null), in list order. When memory
+// runs out for the walk, or each throws, the walk is freed and the exception goes on: a walk
+// that could not start would otherwise pass for an empty list.
+template <class Each>
+void forEachCell(tagweaveList* list, Each each) {
+  if (!list) return;
+  tagweaveIterator* it = tagweavenewIterator(list);
+  if (!it) throw std::bad_alloc();
+  try {
+    while (tagweavehasNext(it)) each(tagweavenext(it));
+  } catch (...) {
+    tagweavedelete(it);
+    throw;
+  }
+  tagweavedelete(it);
+}
+}  // namespace detail
+
 class Object {
  public:
   // Stands for `record` (a detached object when it is no RNAML record) and owns it.
@@ -84,20 +103,11 @@ class Object {
 
 template <class C>
 void Object::wrapEach(std::vector<C*>& children, tagweaveList* list) {
-  if (!list) return;
-  tagweaveIterator* it = tagweavenewIterator(list);
-  if (!it) throw std::bad_alloc();
-  try {
-    // The place first: an object made could not be put anywhere.
-    while (tagweavehasNext(it)) {
-      children.push_back(nullptr);
-      children.back() = static_cast<C*>(pack(reinterpret_cast<rnamlObject*>(tagweavenext(it))));
-    }
-  } catch (const std::bad_alloc&) {
-    tagweavedelete(it);
-    throw;
-  }
-  tagweavedelete(it);
+  // The place first: an object made could not be put anywhere.
+  detail::forEachCell(list, [&children](tagweaveObject* cell) {
+    children.push_back(nullptr);
+    children.back() = static_cast<C*>(pack(reinterpret_cast<rnamlObject*>(cell)));
+  });
 }
 
 template <class C>

@@ -111,42 +111,69 @@ TEST(BindingUnmarshaller, InputsWithoutDocument) {
   EXPECT_EQ(tagweavein, nullptr);  // the engine keeps no freed stream
 }
 
+// The values of the numbering tables of a document's first sequences, which the binding's
+// objects mirror.
+std::vector<int> numberingValues(rnaml::Rnaml& document) {
+  std::vector<int> values;
+  for (rnaml::Object* child : document.getChildren())
+    if (auto* molecule = dynamic_cast<rnaml::Molecule*>(child))
+      for (rnaml::Sequence* sequence : molecule->getSequences())
+        for (rnaml::NumberingSystem* system : sequence->getNumberingSystems())
+          for (rnaml::Object* part : system->getChildren())
+            if (auto* table = dynamic_cast<rnaml::NumberingTable*>(part))
+              values.insert(values.end(), table->getValues().begin(), table->getValues().end());
+  return values;
+}
+
 // Memory that runs out at any allocation of a read, the unmarshaller's record and the objects
 // of the tree included, gives the whole document, std::bad_alloc, or no document and the
-// reason said; nothing is left behind, as the sanitizer build checks.
+// reason said; nothing is left behind, as the sanitizer build checks. The objects mirror the
+// record's lists of children, of numbers (a numbering table) and of ids.
 TEST(BindingUnmarshaller, MemoryThatRunsOutIsSaid) {
   rnaml_test::OptionsGuard options;
-  FILE* file = tagweave_test::fileWith(kOneMolecule);
-  const std::unique_ptr<rnaml::Rnaml> whole(rnaml::Unmarshaller().unmarshall(file));
-  ASSERT_NE(whole, nullptr);
-  long thrown = 0;
-  for (long n = 1;; ++n) {
-    std::rewind(file);
-    std::unique_ptr<rnaml::Rnaml> document;
-    bool reached = false, threw = false;
-    std::string err = stderrOf([&] {
-      tagweave_test::FailingAllocation failing(n, true);
-      try {
-        rnaml::Unmarshaller unmarshaller;
-        document.reset(unmarshaller.unmarshall(file));
-      } catch (const std::bad_alloc&) {
-        threw = true;
+  const std::string numbered =
+      "<rnaml version=\"1.1\"><molecule id=\"m\"><sequence>"
+      "<numbering-system id=\"n\" used-in-file=\"false\"><numbering-range><start>1</start>"
+      "<end>4</end></numbering-range><numbering-table length=\"4\">1 2 3 4</numbering-table>"
+      "</numbering-system><seq-data>GCAU</seq-data>"
+      "</sequence><structure><model id=\"a\" reference-ids=\"r1 r2\" analysis-ids=\"x\">"
+      "<base><position>1</position><base-type>G</base-type></base></model></structure>"
+      "</molecule></rnaml>";
+  for (const std::string& text : {kOneMolecule, numbered}) {
+    FILE* file = tagweave_test::fileWith(text);
+    const std::unique_ptr<rnaml::Rnaml> whole(rnaml::Unmarshaller().unmarshall(file));
+    ASSERT_NE(whole, nullptr) << text;
+    EXPECT_EQ(numberingValues(*whole).size(), text == numbered ? 4u : 0u);
+    long thrown = 0;
+    for (long n = 1;; ++n) {
+      std::rewind(file);
+      std::unique_ptr<rnaml::Rnaml> document;
+      bool reached = false, threw = false;
+      std::string err = stderrOf([&] {
+        tagweave_test::FailingAllocation failing(n, true);
+        try {
+          rnaml::Unmarshaller unmarshaller;
+          document.reset(unmarshaller.unmarshall(file));
+        } catch (const std::bad_alloc&) {
+          threw = true;
+        }
+        reached = tagweave_detail::allocFailCountdown == 0;
+      });
+      if (document) {
+        EXPECT_TRUE(rnamlequals(document->getCStructure(), whole->getCStructure())) << n;
+        EXPECT_EQ(document->getChildren().size(), 1u) << n;
+        EXPECT_EQ(numberingValues(*document), numberingValues(*whole)) << n;
+      } else if (threw) {
+        ++thrown;
+      } else {
+        EXPECT_NE(err.find("Document not read as RNAML: memory ran out.\n"), std::string::npos)
+            << n << ": " << err;
       }
-      reached = tagweave_detail::allocFailCountdown == 0;
-    });
-    if (document) {
-      EXPECT_TRUE(rnamlequals(document->getCStructure(), whole->getCStructure())) << n;
-      EXPECT_EQ(document->getChildren().size(), 1u) << n;
-    } else if (threw) {
-      ++thrown;
-    } else {
-      EXPECT_NE(err.find("Document not read as RNAML: memory ran out.\n"), std::string::npos)
-          << n << ": " << err;
+      if (!reached) break;
     }
-    if (!reached) break;
+    EXPECT_GT(thrown, 2);
+    std::fclose(file);
   }
-  EXPECT_GT(thrown, 2);
-  std::fclose(file);
 }
 
 TEST(BindingUnmarshaller, CopiesAndEquality) {
